@@ -1,0 +1,42 @@
+# The two commands a new machine needs: `make run` and `make test`.
+BUILD     ?= build
+JOBS      ?= 2
+TEST_PKGS := xvfb xauth xdotool x11-utils
+
+.PHONY: deps build run test bench fuzz test-sanitize clean
+
+deps:
+	@scripts/install-deps.sh $(EXTRA_PKGS)
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+
+build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	$(BUILD)/ostryx
+
+test: EXTRA_PKGS = $(TEST_PKGS)
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest -j$(JOBS) --output-on-failure
+
+bench: build
+	$(BUILD)/bench/ostryx-bench
+
+fuzz:
+	@scripts/install-deps.sh clang libclang-rt-14-dev
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DOSTRYX_FUZZ=ON -DOSTRYX_BUILD_TESTS=OFF -DOSTRYX_BUILD_BENCH=OFF
+	cmake --build build-fuzz -j$(JOBS)
+	scripts/run-fuzzers.sh build-fuzz
+
+test-sanitize:
+	@scripts/install-deps.sh $(TEST_PKGS)
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DOSTRYX_SANITIZE=ON -DOSTRYX_BUILD_BENCH=OFF
+	cmake --build build-sanitize -j$(JOBS)
+	cd build-sanitize && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest -j$(JOBS) --output-on-failure
+
+clean:
+	rm -rf $(BUILD) build-fuzz build-sanitize
