@@ -1,0 +1,10 @@
+#pragma once
+// The program's icon, drawn by code so that the window, the desktop entry and every size come from one picture.
+
+#include <QIcon>
+#include <QImage>
+
+inline constexpr int kOstryxIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+QImage DrawOstryxIcon(int size);
+QIcon OstryxIcon();

@@ -1,0 +1,46 @@
+#include "app/InputBlocker.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+TInputBlocker::TInputBlocker(QWidget* window) : FWindow(window)
+{
+    qApp->installEventFilter(this);
+}
+
+TInputBlocker::~TInputBlocker()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool TInputBlocker::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != FWindow)
+        return false;
+    switch (event->type()) {
+    case QEvent::Close:
+        event->ignore();
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,375 @@
+#include "app/MainUnit.h"
+
+#include "app/AppIcon.h"
+#include "app/ErrorGuard.h"
+#include "app/FileNameEdit.h"
+#include "app/InputBlocker.h"
+#include "app/SortedListBox.h"
+#include "discovery/EngineGuess.h"
+#include "discovery/FileSystem.h"
+#include "discovery/ListContents.h"
+#include "discovery/QuakeScan.h"
+#include "launch/CommandLine.h"
+#include "launch/ProcessStart.h"
+#include "settings/LauncherSettings.h"
+#include "settings/SettingsLocation.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+
+TMain* Main = nullptr;
+
+namespace {
+const QString kAll = QStringLiteral("(all)");
+const QString kId1 = QStringLiteral("(id1)");
+const QString kHipnotic = QStringLiteral("(hipnotic)");
+const QString kRogue = QStringLiteral("(rogue)");
+} // namespace
+
+TMain::TMain(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    Main = this;
+    setWindowTitle(QStringLiteral("Ostryx"));
+    setWindowIcon(OstryxIcon());
+    setObjectName(QStringLiteral("Main"));
+    CreateControls();
+    ArrangeControls();
+    SetTabOrder();
+    ConnectUserEvents();
+    move(549, 198);
+    fnQuakeDir->Edit()->setFocus();
+    Cfg.SetRootName(QStringLiteral("Configuration"));
+    Guarded(this, [this] { FormCreate(); });
+}
+
+TMain::~TMain()
+{
+    if (Main == this)
+        Main = nullptr;
+}
+
+void TMain::ShowCentred()
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary) {
+        const QRect desktop = primary->virtualGeometry();
+        move(desktop.left() + (desktop.width() - width()) / 2, desktop.top() + (desktop.height() - height()) / 2);
+    }
+    show();
+    fnQuakeDir->Edit()->setFocus();
+}
+
+void TMain::keyPressEvent(QKeyEvent* event)
+{
+    // The window has no cancel button: Esc does nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TMain::closeEvent(QCloseEvent* event)
+{
+    // A failed save keeps the window open; the user may fix the cause and close again.
+    if (!Guarded(this, [this] { FormClose(); })) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Creation and closing.
+
+void TMain::FormCreate()
+{
+    QDir().mkpath(SettingsFolder());
+    Cfg.SetFilename(SettingsFilePath());
+    LoadSettings();
+}
+
+void TMain::FormClose()
+{
+    SaveSettings();
+}
+
+void TMain::LoadSettings()
+{
+    {
+        // Every stored value reaches its control before anything is saved.
+        const QScopedValueRollback loading(FLoading, true);
+        const TLauncherSettings stored = ReadLauncherSettings(Cfg);
+        fnQuakeDir->Edit()->setText(stored.QuakeDirectory);
+        SetFieldText(fnEngine->Edit(), stored.EngineExecutable);
+        SetChecked(cbHipnotic, stored.HipnoticChecked);
+        SetChecked(cbRogue, stored.RogueChecked);
+        SetChecked(cbBpp, stored.Bpp32Checked);
+        SetChecked(cbWindow, stored.WindowChecked);
+        {
+            const QSignalBlocker blocker(cbMode);
+            cbMode->setEditText(stored.Mode);
+        }
+        if (stored.Skill >= -1 && stored.Skill <= 4) {
+            const QSignalBlocker blocker(cbSkill);
+            cbSkill->setCurrentIndex(stored.Skill);
+        }
+        SetFieldText(edArgs, stored.Arguments);
+    }
+    if (!fnQuakeDir->Text().isEmpty())
+        fnQuakeDirExit();
+}
+
+void TMain::SaveSettings()
+{
+    if (FLoading)
+        return;
+    TLauncherSettings values;
+    values.QuakeDirectory = fnQuakeDir->Text();
+    values.EngineExecutable = fnEngine->Text();
+    values.HipnoticChecked = cbHipnotic->isChecked();
+    values.RogueChecked = cbRogue->isChecked();
+    values.Bpp32Checked = cbBpp->isChecked();
+    values.WindowChecked = cbWindow->isChecked();
+    values.Mode = cbMode->currentText();
+    values.Skill = cbSkill->currentIndex();
+    values.Arguments = edArgs->text();
+    WriteLauncherSettings(Cfg, values);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The Quake directory field.
+
+void TMain::fnQuakeDirExit()
+{
+    const QString quakeDir = fnQuakeDir->Text();
+    if (FolderExists(quakeDir)) {
+        if (fnEngine->Text().isEmpty()) {
+            const QString guess = GuessEngine(quakeDir);
+            if (!guess.isEmpty())
+                SetFieldText(fnEngine->Edit(), guess);
+        }
+        if (lbGames->count() == 0)
+            btRefreshClick();
+    }
+    UpdateCommandLine();
+    SaveSettings();
+}
+
+void TMain::fnQuakeDirAcceptDirectory(QString& path)
+{
+    fnQuakeDir->Edit()->setText(path);
+    btRefreshClick();
+    SaveSettings();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Choices that only recompose the command line, or recompose it and save.
+
+void TMain::fnEngineChange() { UpdateCommandLine(); }
+void TMain::lbMapsSelectionChange() { UpdateCommandLine(); }
+void TMain::cbModeChange() { UpdateCommandLine(); }
+void TMain::cbModeExit() { SaveSettings(); }
+void TMain::cbBppChange() { UpdateCommandLine(); }
+void TMain::cbSkillChange() { UpdateCommandLine(); }
+void TMain::edArgsChange() { UpdateCommandLine(); }
+void TMain::edArgsExit() { SaveSettings(); }
+
+void TMain::cbWindowChange()
+{
+    UpdateCommandLine();
+    SaveSettings();
+}
+
+void TMain::cbHipnoticChange() { ExcludeOtherExpansion(cbHipnotic, cbRogue); }
+void TMain::cbRogueChange() { ExcludeOtherExpansion(cbRogue, cbHipnotic); }
+
+void TMain::ExcludeOtherExpansion(QCheckBox* changed, QCheckBox* other)
+{
+    // At most one expansion: ticking one unticks the other, whose own handler runs nested first.
+    if (changed->isChecked() && other->isChecked())
+        SetChecked(other, false);
+    UpdateCommandLine();
+    SaveSettings();
+}
+
+void TMain::btExitClick()
+{
+    close();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Games and maps.
+
+void TMain::lbGamesSelectionChange()
+{
+    if (lbGames->SelectedIndex() >= 0)
+        FillMapList(lbGames->SelectedText());
+}
+
+void TMain::FillGameList()
+{
+    ClearList(lbGames);
+    lbGames->SetTexts(GameListTexts(FCatalogue));
+    SelectListIndex(lbGames, lbGames->Lookup(kId1));
+}
+
+void TMain::UpdateExpansionAvailability()
+{
+    cbHipnotic->setEnabled(lbGames->Lookup(kHipnotic) >= 0);
+    cbRogue->setEnabled(lbGames->Lookup(kRogue) >= 0);
+}
+
+void TMain::FillMapList(const QString& game)
+{
+    UpdateExpansionAvailability();
+    if (FExpansionsForced) {
+        SetChecked(cbHipnotic, false);
+        SetChecked(cbRogue, false);
+        FExpansionsForced = false;
+    }
+    ClearList(lbMaps);
+    lbMaps->SetTexts(MapListTexts(FCatalogue, game));
+    const int defaultMap = DefaultMapIndex(lbMaps->Texts(), game);
+    if (defaultMap >= 0)
+        SelectListIndex(lbMaps, defaultMap);
+
+    // The built-in games decide the expansion switches themselves.
+    if (game == kId1 || game == kHipnotic || game == kRogue) {
+        SetChecked(cbHipnotic, game == kHipnotic);
+        SetChecked(cbRogue, game == kRogue);
+        cbHipnotic->setEnabled(false);
+        cbRogue->setEnabled(false);
+        FExpansionsForced = true;
+    }
+    UpdateCommandLine();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Scanning the Quake directory.
+
+void TMain::ShowPlainMessage(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ostryx"), text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("PlainMessageBox"));
+    box.exec();
+}
+
+bool TMain::CheckQuakeDirectory()
+{
+    const QString quakeDir = fnQuakeDir->Text();
+    if (quakeDir.isEmpty()) {
+        ShowPlainMessage(QStringLiteral("Select the directory where Quake is located"));
+        MoveFocus(fnQuakeDir->Edit());
+        return false;
+    }
+    if (!FolderExists(quakeDir)) {
+        ShowPlainMessage(QStringLiteral("The directory \"%1\" does not exist. Please give the correct directory path")
+                             .arg(quakeDir));
+        MoveFocus(fnQuakeDir->Edit());
+        return false;
+    }
+    return true;
+}
+
+void TMain::btRefreshClick()
+{
+    if (CheckQuakeDirectory())
+        ScanFolder();
+}
+
+void TMain::ScanFolder()
+{
+    // The button is decided before the walk, so it stays decided even when a broken archive ends the scan;
+    // the lists are rebuilt only after a complete walk.
+    const QString quakeDir = fnQuakeDir->Text();
+    FCatalogue.Clear();
+    btQuakeInjector->setVisible(QuakeInjectorPresent(quakeDir));
+    WalkQuakeFolder(quakeDir, FCatalogue);
+    FillGameList();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The command line and launching.
+
+void TMain::UpdateCommandLine()
+{
+    if (lbGames->SelectedIndex() < 0 || lbMaps->SelectedIndex() < 0)
+        return;
+    TCommandChoices choices;
+    choices.Engine = fnEngine->Text();
+    choices.Hipnotic = cbHipnotic->isChecked();
+    choices.Rogue = cbRogue->isChecked();
+    choices.Game = lbGames->SelectedText();
+    choices.Map = lbMaps->SelectedText();
+    choices.Mode = cbMode->currentText();
+    choices.Bpp32 = cbBpp->isChecked();
+    choices.Window = cbWindow->isChecked();
+    choices.Arguments = edArgs->text();
+    choices.Skill = cbSkill->currentIndex();
+    // Engines take device pixels: the full size of the monitor that holds the window's centre.
+    const QScreen* monitor = QGuiApplication::screenAt(frameGeometry().center());
+    if (!monitor)
+        monitor = screen();
+    if (monitor) {
+        const QRect bounds = monitor->geometry();
+        const qreal ratio = monitor->devicePixelRatio();
+        choices.DesktopWidth = qRound(bounds.width() * ratio);
+        choices.DesktopHeight = qRound(bounds.height() * ratio);
+    }
+    const QSignalBlocker blocker(edCmdLine);
+    edCmdLine->setText(ComposeCommandLine(choices));
+}
+
+void TMain::btRunClick()
+{
+    if (!CheckQuakeDirectory())
+        return;
+    const QString engine = fnEngine->Text();
+    if (engine.isEmpty()) {
+        ShowPlainMessage(QStringLiteral("Select an engine executable to use"));
+        MoveFocus(fnEngine->Edit());
+        return;
+    }
+    if (!FileExists(engine)) {
+        ShowPlainMessage(QStringLiteral("The engine executable was not found. Please select a valid engine executable"));
+        MoveFocus(fnEngine->Edit());
+        return;
+    }
+    SaveSettings();
+    UpdateCommandLine();
+    // Taken before the directory changes: a relative engine path names a file in the old current directory.
+    const QString engineFile = QFileInfo(engine).absoluteFilePath();
+    ChangeCurrentDirectory(fnQuakeDir->Text());
+    const TProgramAndArguments start = SplitCommandLine(edCmdLine->text(), EngineFileName(engine));
+    const TInputBlocker noInputWhileRunning(this);
+    ExecuteAndWait(start.Program, start.Arguments, engineFile);
+}
+
+void TMain::btQuakeInjectorClick()
+{
+    try {
+        const QString quakeDir = fnQuakeDir->Text();
+        if (!quakeDir.isEmpty())
+            ChangeCurrentDirectory(quakeDir);
+        const TInputBlocker noInputWhileStarting(this);
+        StartQuakeInjector();
+    } catch (const std::exception&) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QStringLiteral("Failed to launch Quake Injector"),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("QuakeInjectorErrorBox"));
+        box.exec();
+    }
+}

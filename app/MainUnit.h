@@ -1,0 +1,125 @@
+#pragma once
+// The launcher's one window: its controls, the handlers bound to their events, and the operations they run.
+// It is a switchboard: it reads the controls, calls the discovery, launch and settings libraries, and writes
+// the results back into the controls.
+
+#include "discovery/MapCatalogue.h"
+#include "settings/XMLConfig.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TFileNameEdit;
+class TSortedListBox;
+
+class TMain : public QDialog {
+    Q_OBJECT
+public:
+    // Creates every control at its initial value, then runs FormCreate; an error there is shown in the
+    // default error box and the window is completed with the state reached so far.
+    explicit TMain(QWidget* parent = nullptr);
+    ~TMain() override;
+
+    // Shows the window for the first time, centred on the rectangle that spans all monitors.
+    void ShowCentred();
+
+    // Controls, named as the rest of the launcher refers to them.
+    QLabel* Label1;
+    TFileNameEdit* fnQuakeDir;
+    QLabel* Label2;
+    TFileNameEdit* fnEngine;
+    QFrame* Bevel1;
+    QLabel* Label3;
+    TSortedListBox* lbGames;
+    QLabel* Label4;
+    TSortedListBox* lbMaps;
+    QLabel* Label5;
+    QLineEdit* edArgs;
+    QLabel* Label6;
+    QLineEdit* edCmdLine;
+    QPushButton* btRefresh;
+    QPushButton* btRun;
+    QPushButton* btExit;
+    QLabel* Label7;
+    QCheckBox* cbHipnotic;
+    QCheckBox* cbRogue;
+    QComboBox* cbMode;
+    QLabel* Label8;
+    QFrame* Bevel2;
+    QCheckBox* cbWindow;
+    QCheckBox* cbBpp;
+    QLabel* Label9;
+    QComboBox* cbSkill;
+    QPushButton* btQuakeInjector;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Window construction (MainLayout.cpp).
+    void CreateControls();
+    void ArrangeControls();
+    void SetTabOrder();
+    void ConnectUserEvents();
+
+    // Handlers of the event table.
+    void FormCreate();
+    void FormClose();
+    void fnQuakeDirAcceptDirectory(QString& path);
+    void fnQuakeDirExit();
+    void fnEngineChange();
+    void lbGamesSelectionChange();
+    void lbMapsSelectionChange();
+    void cbHipnoticChange();
+    void cbRogueChange();
+    void cbModeChange();
+    void cbModeExit();
+    void cbBppChange();
+    void cbWindowChange();
+    void cbSkillChange();
+    void edArgsChange();
+    void edArgsExit();
+    void btRefreshClick();
+    void btRunClick();
+    void btQuakeInjectorClick();
+    void btExitClick();
+
+    // Operations.
+    void LoadSettings();
+    void SaveSettings();
+    void UpdateCommandLine();
+    bool CheckQuakeDirectory();
+    void ScanFolder();
+    void FillGameList();
+    void FillMapList(const QString& game);
+    void UpdateExpansionAvailability();
+    void ExcludeOtherExpansion(QCheckBox* changed, QCheckBox* other);
+    void ShowPlainMessage(const QString& text);
+
+    // Changes made by code (MainControls.cpp): each makes the change without a Qt signal and, when the value
+    // really changed, runs the control's handler as a plain call, so errors travel up through ordinary frames.
+    void SetChecked(QCheckBox* box, bool checked);
+    void SetFieldText(QLineEdit* field, const QString& text);
+    void SelectListIndex(TSortedListBox* list, int index);
+    void ClearList(TSortedListBox* list);
+    void MoveFocus(QWidget* target);
+    void RunChangeHandler(QObject* control);
+    void RunLeaveHandler(QObject* control);
+    QObject* LeaveControlOf(QWidget* focusWidget) const;
+
+    TXMLConfig Cfg;
+    TMapCatalogue FCatalogue;
+    bool FExpansionsForced = false;
+    bool FLoading = false;        // LoadSettings is putting stored values into the controls: nothing is saved
+    bool FMovingFocus = false;    // MoveFocus runs the leave handler itself
+};
+
+// The window of this run; set before the window's controls are created.
+extern TMain* Main;

@@ -1,0 +1,185 @@
+// The window as a user first meets it: controls, keyboard, default button, the error box.
+
+#include "WindowHarness.h"
+
+#include "app/ErrorGuard.h"
+#include "app/FileNameEdit.h"
+#include "app/SortedListBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+using MainWindow = TWindowTest;
+
+TEST_F(MainWindow, OpensWithEveryControlAtItsInitialValue)
+{
+    TMain& w = OpenWindow();
+    EXPECT_EQ(w.windowTitle(), "Ostryx");
+    EXPECT_EQ(w.fnQuakeDir->Text(), "");
+    EXPECT_EQ(w.fnEngine->Text(), "");
+    EXPECT_EQ(w.lbGames->count(), 0);
+    EXPECT_EQ(w.lbMaps->count(), 0);
+    EXPECT_EQ(w.edCmdLine->text(), "");
+    EXPECT_TRUE(w.edCmdLine->isReadOnly());
+    EXPECT_EQ(w.edArgs->text(), "");
+    EXPECT_FALSE(w.cbHipnotic->isChecked());
+    EXPECT_TRUE(w.cbHipnotic->isEnabled());
+    EXPECT_FALSE(w.cbRogue->isChecked());
+    EXPECT_TRUE(w.cbRogue->isEnabled());
+    EXPECT_TRUE(w.cbBpp->isChecked());
+    EXPECT_FALSE(w.cbWindow->isChecked());
+    EXPECT_TRUE(w.cbMode->isEditable());
+    EXPECT_EQ(w.cbMode->currentText(), "(desktop)");
+    EXPECT_EQ(w.cbMode->currentIndex(), 1);
+    EXPECT_EQ(w.cbMode->count(), 2);
+    EXPECT_FALSE(w.cbSkill->isEditable());
+    EXPECT_EQ(w.cbSkill->currentText(), "Normal");
+    EXPECT_EQ(w.cbSkill->count(), 5);
+    EXPECT_FALSE(w.btQuakeInjector->isVisible());
+    EXPECT_TRUE(w.btRun->isDefault());
+    EXPECT_EQ(Focused(), w.fnQuakeDir->Edit());
+    // No setting is written merely by starting without a stored Quake directory.
+    EXPECT_FALSE(QFile::exists(SettingsFile()));
+}
+
+TEST_F(MainWindow, CaptionsAndAccessKeysAreTheDesignedOnes)
+{
+    TMain& w = OpenWindow();
+    const QList<QPair<QString, QString>> captions{
+        {w.Label1->text(), "&Quake directory:"}, {w.Label2->text(), "&Engine executable:"},
+        {w.Label3->text(), "&Games:"},          {w.Label4->text(), "&Maps:"},
+        {w.Label5->text(), "&Additional arguments:"}, {w.Label6->text(), "Command line:"},
+        {w.Label7->text(), "Options:"},          {w.Label8->text(), "Mo&de:"},
+        {w.Label9->text(), "&Skill:"},           {w.btRefresh->text(), "Re&fresh"},
+        {w.btRun->text(), "&Run"},               {w.btExit->text(), "E&xit"},
+        {w.btQuakeInjector->text(), "Quake &Injector"}, {w.cbHipnotic->text(), "&Hipnotic"},
+        {w.cbRogue->text(), "Ro&gue"},           {w.cbWindow->text(), "&Window"},
+        {w.cbBpp->text(), "32 bpp"}};
+    for (const auto& [shown, designed] : captions)
+        EXPECT_EQ(shown, designed);
+    EXPECT_EQ(w.Label1->buddy(), w.fnQuakeDir->Edit());
+    EXPECT_EQ(w.Label3->buddy(), w.lbGames);
+    EXPECT_EQ(w.Label8->buddy(), w.cbMode);
+}
+
+TEST_F(MainWindow, IsAFixedWindowCentredOnTheDesktop)
+{
+    TMain& w = OpenWindow();
+    EXPECT_GE(w.width(), 420);
+    EXPECT_GE(w.height(), 460);
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    const Qt::WindowFlags flags = w.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    EXPECT_EQ(w.x(), desktop.left() + (desktop.width() - w.width()) / 2);
+    EXPECT_EQ(w.y(), desktop.top() + (desktop.height() - w.height()) / 2);
+    // The browse buttons never take the focus, so browsing never leaves the field.
+    EXPECT_EQ(w.fnQuakeDir->BrowseButton()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(w.fnEngine->BrowseButton()->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(MainWindow, TabVisitsTheControlsInDesignedOrderSkippingHiddenOnes)
+{
+    TMain& w = OpenWindow();
+    const QList<QWidget*> expected{w.fnEngine->Edit(), w.lbGames, w.lbMaps, w.cbHipnotic, w.cbRogue, w.cbMode,
+                                   w.cbBpp, w.cbWindow, w.cbSkill, w.edArgs, w.edCmdLine, w.btRefresh,
+                                   w.btRun, w.btExit, w.fnQuakeDir->Edit()};
+    for (QWidget* next : expected) {
+        PressKey(Qt::Key_Tab);
+        EXPECT_EQ(Focused(), next) << "expected " << next->objectName().toStdString();
+    }
+    PressKey(Qt::Key_Backtab);
+    EXPECT_EQ(Focused(), w.btExit);
+}
+
+TEST_F(MainWindow, AccessKeysFocusOrToggleTheirControls)
+{
+    TMain& w = OpenWindow();
+    PressKey(Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(Focused(), w.lbGames);
+    PressKey(Qt::Key_G, Qt::AltModifier);   // "Ro&gue" never takes Alt+G away from the Games list
+    EXPECT_EQ(Focused(), w.lbGames);
+    EXPECT_FALSE(w.cbRogue->isChecked());
+
+    PressKey(Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(Focused(), w.cbHipnotic);
+    EXPECT_TRUE(w.cbHipnotic->isChecked());
+    PressKey(Qt::Key_H, Qt::AltModifier);
+    EXPECT_FALSE(w.cbHipnotic->isChecked());
+
+    w.cbHipnotic->setEnabled(false);
+    PressKey(Qt::Key_Q, Qt::AltModifier);
+    PressKey(Qt::Key_H, Qt::AltModifier);
+    EXPECT_FALSE(w.cbHipnotic->isChecked());
+    EXPECT_EQ(Focused(), w.fnQuakeDir->Edit());
+
+    PressKey(Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(Focused(), w.cbMode);
+    PressKey(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(Focused(), w.cbSkill);
+    PressKey(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(Focused(), w.edArgs);
+}
+
+TEST_F(MainWindow, EnterClicksRunOrTheFocusedButtonAndEscDoesNothing)
+{
+    QTemporaryDir quake;
+    TMain& w = OpenWindow();
+    w.fnQuakeDir->Edit()->setText(quake.path());
+
+    {   // Enter in a text field clicks Run, which asks for the engine.
+        TModalAnswerer answerer;
+        PressKey(Qt::Key_A, Qt::AltModifier);
+        PressKey(Qt::Key_Return);
+        EXPECT_EQ(answerer.Texts(), QStringList{"Select an engine executable to use"});
+    }
+    EXPECT_EQ(Focused(), w.fnEngine->Edit());
+    EXPECT_EQ(w.lbGames->count(), 0);
+
+    {   // Enter on Refresh clicks Refresh: the folder is scanned, no message.
+        TModalAnswerer answerer;
+        w.btRefresh->setFocus(Qt::TabFocusReason);
+        PressKey(Qt::Key_Return);
+        EXPECT_TRUE(answerer.Shown().isEmpty());
+    }
+    EXPECT_EQ(w.lbGames->Texts(), (QStringList{"(all)", "(id1)"}));
+
+    PressKey(Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST(DefaultErrorBox, AddsAFullStopOnlyWhereMissing)
+{
+    const QString tail = "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.";
+    EXPECT_EQ(DefaultErrorBoxText("Stream read error"), "Stream read error." + tail);
+    EXPECT_EQ(DefaultErrorBoxText("Done."), "Done." + tail);
+    EXPECT_EQ(DefaultErrorBoxText(""), tail);
+}
+
+TEST_F(MainWindow, AnErrorAtCreationIsShownBeforeTheWindowAndTheWindowStillOpens)
+{
+    WriteSettingsFile("<Configuration><Game></Configuration>");
+    TModalAnswerer answerer;
+    TMain& w = OpenWindow();
+    ASSERT_EQ(answerer.Shown().size(), 1);
+    const TShownBox& box = answerer.Shown().first();
+    EXPECT_EQ(box.Caption, "Ostryx");
+    EXPECT_EQ(box.Icon, int(QMessageBox::Critical));
+    EXPECT_EQ(box.Buttons, (QStringList{"OK", "Cancel"}));
+    EXPECT_TRUE(box.Text.startsWith("In '")) << box.Text.toStdString();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.cbSkill->currentText(), "Normal");
+}
+
+} // namespace

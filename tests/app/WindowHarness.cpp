@@ -1,0 +1,127 @@
+#include "WindowHarness.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+QApplication& TestApplication()
+{
+    static int argc = 1;
+    static char name[] = "ostryx-tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        auto* app = new QApplication(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Ostryx"));
+        return app;
+    }();
+    return *application;
+}
+
+TModalAnswerer::TModalAnswerer(QString button) : FButton(std::move(button)), FTimer(new QTimer)
+{
+    QObject::connect(FTimer, &QTimer::timeout, [this] { Poll(); });
+    FTimer->start(5);
+}
+
+TModalAnswerer::~TModalAnswerer()
+{
+    delete FTimer;
+}
+
+QStringList TModalAnswerer::Texts() const
+{
+    QStringList texts;
+    for (const TShownBox& box : FShown)
+        texts << box.Text;
+    return texts;
+}
+
+void TModalAnswerer::Poll()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    TShownBox shown{box->windowTitle(), box->text(), {}, static_cast<int>(box->icon())};
+    QAbstractButton* answer = nullptr;
+    for (QAbstractButton* button : box->buttons()) {
+        const QString text = button->text().remove(QLatin1Char('&'));
+        shown.Buttons << text;
+        if (text == FButton)
+            answer = button;
+    }
+    FShown << shown;
+    if (answer)
+        answer->click();
+    else
+        box->reject();
+}
+
+void TWindowTest::SetUp()
+{
+    TestApplication();
+    ASSERT_TRUE(FConfigHome.isValid());
+    qputenv("XDG_CONFIG_HOME", FConfigHome.path().toLocal8Bit());
+}
+
+void TWindowTest::TearDown()
+{
+    FWindow.reset();
+}
+
+TMain& TWindowTest::OpenWindow()
+{
+    FWindow = std::make_unique<TMain>();
+    FWindow->ShowCentred();
+    QApplication::setActiveWindow(FWindow.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(FWindow.get()));
+    return *FWindow;
+}
+
+QString TWindowTest::SettingsFile() const
+{
+    return FConfigHome.path() + QStringLiteral("/Ostryx/ostryx.cfg");
+}
+
+void TWindowTest::WriteSettingsFile(const QByteArray& content) const
+{
+    QDir().mkpath(FConfigHome.path() + QStringLiteral("/Ostryx"));
+    QFile file(SettingsFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray TWindowTest::ReadSettingsFile() const
+{
+    QFile file(SettingsFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QWidget* TWindowTest::Focused() const
+{
+    return QApplication::focusWidget();
+}
+
+void TWindowTest::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = Focused() ? Focused() : FWindow.get();
+    QTest::keyClick(target, key, modifiers);
+    QApplication::processEvents();
+}
+
+void TWindowTest::Type(const QString& text)
+{
+    QTest::keyClicks(Focused(), text);
+    QApplication::processEvents();
+}
+
+void TWindowTest::ClickButton(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+}

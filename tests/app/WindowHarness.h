@@ -1,0 +1,65 @@
+#pragma once
+// Shared setup for tests that drive the real window on the offscreen platform: an application object, a
+// private settings folder per test, and answering the modal boxes the window opens.
+
+#include "app/MainUnit.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+class QAbstractButton;
+class QMessageBox;
+
+QApplication& TestApplication();
+
+// What a modal box showed, as answered by TModalAnswerer.
+struct TShownBox {
+    QString Caption;
+    QString Text;
+    QStringList Buttons;
+    int Icon = 0;
+};
+
+// Answers every modal box that opens while it lives, pressing the button with the given text ("OK", "Cancel").
+class TModalAnswerer {
+public:
+    explicit TModalAnswerer(QString button = QStringLiteral("OK"));
+    ~TModalAnswerer();
+    const QList<TShownBox>& Shown() const { return FShown; }
+    QStringList Texts() const;
+
+private:
+    void Poll();
+    QString FButton;
+    QList<TShownBox> FShown;
+    class QTimer* FTimer;
+};
+
+class TWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the window with whatever settings file the test prepared, shows it and waits until it is active.
+    TMain& OpenWindow();
+    QString SettingsFile() const;
+    void WriteSettingsFile(const QByteArray& content) const;
+    QByteArray ReadSettingsFile() const;
+
+    // Keyboard helpers acting on whatever has the focus, as a user's keyboard does.
+    void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void Type(const QString& text);
+    void ClickButton(QAbstractButton* button);
+    QWidget* Focused() const;
+
+    QTemporaryDir FConfigHome;
+    std::unique_ptr<TMain> FWindow;
+};
