@@ -1,0 +1,9 @@
+#include "discovery/EngineGuess.h"
+
+#include "discovery/FileSystem.h"
+
+QString GuessEngine(const QString& quakeDir)
+{
+    const QString path = JoinPath(quakeDir, QStringLiteral("glquake.exe"));
+    return FileExists(path) ? path : QString();
+}

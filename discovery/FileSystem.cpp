@@ -1,0 +1,6 @@
+#include "discovery/FileSystem.h"
+
+QString JoinPath(const QString& dir, const QString& name)
+{
+    return dir + PathSeparator() + name;
+}

@@ -1,0 +1,29 @@
+#include "discovery/FileSystem.h"
+
+#include <windows.h>
+
+namespace {
+
+DWORD Attributes(const QString& path)
+{
+    return GetFileAttributesW(reinterpret_cast<LPCWSTR>(path.utf16()));
+}
+
+} // namespace
+
+QChar PathSeparator()
+{
+    return u'\\';
+}
+
+bool FolderExists(const QString& path)
+{
+    const DWORD attributes = Attributes(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool FileExists(const QString& path)
+{
+    const DWORD attributes = Attributes(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}

@@ -1,0 +1,80 @@
+#include "discovery/FolderListing.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned char UpperAscii(unsigned char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - ('a' - 'A')) : c;
+}
+
+// Upper-casing rather than lower-casing orders names as Windows file systems list them ("_x" after "a").
+int CompareIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const int difference = UpperAscii(static_cast<unsigned char>(a[i])) - UpperAscii(static_cast<unsigned char>(b[i]));
+        if (difference != 0)
+            return difference;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+} // namespace
+
+std::string_view TFolderListing::RawName(std::size_t entry) const
+{
+    const TEntry& e = FEntries[entry];
+    return std::string_view(FNames.data() + e.NameStart, e.NameLength);
+}
+
+QString TFolderListing::DecodeName(std::string_view rawName)
+{
+    return QString::fromUtf8(rawName.data(), qsizetype(rawName.size()));
+}
+
+bool TFolderListing::NameEndsWith(std::size_t entry, std::string_view asciiSuffix) const
+{
+    const std::string_view name = RawName(entry);
+    return name.size() >= asciiSuffix.size() &&
+           CompareIgnoringAsciiCase(name.substr(name.size() - asciiSuffix.size()), asciiSuffix) == 0;
+}
+
+std::optional<std::size_t> TFolderListing::Find(std::string_view asciiName) const
+{
+    // Names equal but for case stand together in listing order; the first of them is the one to take unless the
+    // exact spelling follows.
+    const auto first = std::lower_bound(FEntries.begin(), FEntries.end(), asciiName, [this](const TEntry& e, std::string_view name) {
+        return CompareIgnoringAsciiCase(std::string_view(FNames.data() + e.NameStart, e.NameLength), name) < 0;
+    });
+    std::optional<std::size_t> found;
+    for (auto it = first; it != FEntries.end(); ++it) {
+        const std::size_t entry = std::size_t(it - FEntries.begin());
+        const std::string_view name = RawName(entry);
+        if (CompareIgnoringAsciiCase(name, asciiName) != 0)
+            break;
+        if (name == asciiName)
+            return entry;
+        if (!found)
+            found = entry;
+    }
+    return found;
+}
+
+void TFolderListing::AddEntry(std::string_view name, TKind kind)
+{
+    FEntries.push_back(TEntry{std::uint32_t(FNames.size()), std::uint32_t(name.size()), kind});
+    FNames.append(name);
+    FNames.push_back('\0');
+}
+
+void TFolderListing::SortEntries()
+{
+    std::sort(FEntries.begin(), FEntries.end(), [this](const TEntry& a, const TEntry& b) {
+        const std::string_view nameA(FNames.data() + a.NameStart, a.NameLength);
+        const std::string_view nameB(FNames.data() + b.NameStart, b.NameLength);
+        const int order = CompareIgnoringAsciiCase(nameA, nameB);
+        return order != 0 ? order < 0 : nameA < nameB;
+    });
+}

@@ -1,0 +1,97 @@
+#include "discovery/ListContents.h"
+
+#include <QSet>
+
+namespace {
+
+constexpr char16_t LowerAscii(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+} // namespace
+
+QString LowerAsciiLetters(QStringView text)
+{
+    QString lowered(text.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(lowered.data());
+    for (QChar c : text)
+        *out++ = LowerAscii(c.unicode());
+    return lowered;
+}
+
+bool SameTextIgnoringAsciiCase(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (LowerAscii(a[i].unicode()) != LowerAscii(b[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
+QStringList GameListTexts(const TMapCatalogue& catalogue)
+{
+    QStringList texts{QStringLiteral("(all)"), QStringLiteral("(id1)")};
+    if (catalogue.FHasHipnotic)
+        texts.push_back(QStringLiteral("(hipnotic)"));
+    if (catalogue.FHasRogue)
+        texts.push_back(QStringLiteral("(rogue)"));
+
+    // A set of lowered texts answers the list lookup without a pass over the list for each of many maps.
+    QSet<QString> listed;
+    for (const QString& text : texts)
+        listed.insert(LowerAsciiLetters(text));
+    const QString* previousGame = nullptr;
+    for (const TMapInfo& info : catalogue.FMaps) {
+        // The maps of one game follow each other; their game was settled with the first of them.
+        if (previousGame && *previousGame == info.Game)
+            continue;
+        previousGame = &info.Game;
+        QString key = LowerAsciiLetters(info.Game);
+        if (!listed.contains(key)) {
+            listed.insert(std::move(key));
+            texts.push_back(info.Game);
+        }
+    }
+    return texts;
+}
+
+QStringList MapListTexts(const TMapCatalogue& catalogue, const QString& game)
+{
+    QStringList texts;
+    if (game == u"(all)") {
+        const QString of = QStringLiteral(" of ");
+        texts.reserve(qsizetype(catalogue.FMaps.size()));
+        for (const TMapInfo& info : catalogue.FMaps) {
+            if (info.Map != u"(start)")
+                texts.push_back(info.Map + of + info.Game);
+        }
+    } else {
+        for (const TMapInfo& info : catalogue.FMaps) {
+            if (info.Game == game)
+                texts.push_back(info.Map);
+        }
+    }
+    return texts;
+}
+
+int DefaultMapIndex(const QStringList& sortedMapTexts, const QString& game)
+{
+    const int start = LookupText(sortedMapTexts, u"(start)");
+    if (start >= 0)
+        return start;
+    if (sortedMapTexts.size() == 1)
+        return 0;
+    return LookupText(sortedMapTexts, game);
+}
+
+int LookupText(const QStringList& listTexts, QStringView text)
+{
+    for (qsizetype i = 0; i < listTexts.size(); ++i) {
+        if (SameTextIgnoringAsciiCase(listTexts[i], text))
+            return int(i);
+    }
+    return -1;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The texts that the Games and Maps lists show for a catalogue, and the lists' lookup rule. GUI-free.
+
+#include "discovery/MapCatalogue.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Lowers the letters A to Z only; every other character stays as it is.
+QString LowerAsciiLetters(QStringView text);
+// Equal lengths and equal characters once A to Z are lowered.
+bool SameTextIgnoringAsciiCase(QStringView a, QStringView b);
+
+// The Games list, unsorted: "(all)", "(id1)", "(hipnotic)" and "(rogue)" when their flags are set, then each
+// catalogue game unless a text equal to it ignoring A to Z case is already there.
+QStringList GameListTexts(const TMapCatalogue& catalogue);
+// The Maps list for the chosen game, unsorted, in catalogue order. For "(all)": "map of game" for every map except
+// "(start)"; for any other game: the maps whose game equals it exactly.
+QStringList MapListTexts(const TMapCatalogue& catalogue, const QString& game);
+// The entry to select in the sorted Maps list: "(start)", else the only entry, else the entry named like the game;
+// -1 when none applies.
+int DefaultMapIndex(const QStringList& sortedMapTexts, const QString& game);
+// First index in list order whose text equals text ignoring A to Z case; -1 when none.
+int LookupText(const QStringList& listTexts, QStringView text);

@@ -1,0 +1,93 @@
+#include "discovery/PakReader.h"
+
+#include "discovery/ReadOnlyFile.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kMagic = "PACK";
+constexpr qint64 kHeaderSize = 12;         // the magic, the directory offset and the directory length
+constexpr qint64 kEntrySize = 64;
+constexpr std::size_t kNameSize = 56;      // the name field at the start of an entry
+constexpr std::string_view kMapsPrefix = "maps/";
+constexpr std::string_view kMapExtension = ".bsp";
+
+std::runtime_error StreamReadError()
+{
+    return std::runtime_error("Stream read error");
+}
+
+// Reads up to size bytes. Reaching the end early is the caller's business; a failing read is an error.
+qint64 ReadUpTo(const TReadOnlyFile& archive, qint64 offset, char* data, qint64 size)
+{
+    const qint64 got = archive.ReadAt(offset, data, size);
+    if (got < 0)
+        throw StreamReadError();
+    return got;
+}
+
+// The map a directory entry stands for, or nothing when the entry is not a map.
+std::optional<QString> EntryMap(const char* entry)
+{
+    std::string_view name(entry, kNameSize);
+    name = name.substr(0, name.find('\0'));
+    if (!name.starts_with(kMapsPrefix) || name.find(kMapExtension) == std::string_view::npos)
+        return std::nullopt;
+    // Only the last extension goes, and only when no folder separator stands after its dot.
+    const std::size_t cut = name.find_last_of("./\\");
+    if (cut != std::string_view::npos && name[cut] == '.')
+        name = name.substr(0, cut);
+    name.remove_prefix(kMapsPrefix.size());
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+} // namespace
+
+std::runtime_error UnableToOpenError(const QString& path)
+{
+    return std::runtime_error(("Unable to open file \"" + path + "\"").toStdString());
+}
+
+void ScanPakFile(const QString& path, const std::function<void(const QString& map)>& onMap)
+{
+    TReadOnlyFile archive;
+    if (!archive.Open(path))
+        throw UnableToOpenError(path);
+    ListPakMaps(archive, onMap);
+}
+
+void ListPakMaps(const TReadOnlyFile& archive, const std::function<void(const QString& map)>& onMap)
+{
+    // A file shorter than the magic, or with another one, is no archive; one that ends inside the two fields
+    // after the magic is damaged.
+    char header[kHeaderSize];
+    const qint64 headerRead = ReadUpTo(archive, 0, header, kHeaderSize);
+    if (headerRead < qint64(kMagic.size()) || std::string_view(header, kMagic.size()) != kMagic)
+        return;
+    if (headerRead < kHeaderSize)
+        throw StreamReadError();
+    const qint64 directoryOffset = qFromLittleEndian<quint32>(header + 4);
+    const qint64 directoryLength = qFromLittleEndian<quint32>(header + 8);
+
+    // The header may claim more than the file holds: read, in one go, only the whole entries really there.
+    const qint64 fileSize = archive.Size();
+    if (fileSize < 0)
+        throw StreamReadError();
+    const qint64 claimed = directoryLength / kEntrySize * kEntrySize;
+    const qint64 held = std::max<qint64>(0, fileSize - directoryOffset) / kEntrySize * kEntrySize;
+    const qint64 wanted = std::min(claimed, held);
+    if (wanted == 0)
+        return;
+    std::vector<char> directory(std::size_t(wanted), '\0');
+    const qint64 got = ReadUpTo(archive, directoryOffset, directory.data(), wanted);
+    for (qint64 at = 0; at + kEntrySize <= got; at += kEntrySize) {
+        if (std::optional<QString> map = EntryMap(directory.data() + at))
+            onMap(*map);
+    }
+}

@@ -1,0 +1,124 @@
+#include "discovery/QuakeScan.h"
+
+#include "discovery/FileSystem.h"
+#include "discovery/FolderListing.h"
+#include "discovery/ListContents.h"
+#include "discovery/PakReader.h"
+#include "discovery/ReadOnlyFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <unordered_set>
+
+namespace {
+
+constexpr int kLastPakNumber = 255;
+constexpr std::string_view kMapsFolder = "maps";
+constexpr std::string_view kMapExtension = ".bsp";
+
+class TQuakeWalk {
+public:
+    TQuakeWalk(const QString& quakeDir, TMapCatalogue& catalogue) : FQuakeDir(quakeDir), FCatalogue(catalogue) {}
+
+    // The root: the Quake folder itself is never examined as a game, but counts as entered.
+    void Run()
+    {
+        TFolderListing root(FQuakeDir);
+        if (Enter(root))
+            ScanFolder(root, FQuakeDir, QString(), std::nullopt, TFolderListing());
+    }
+
+private:
+    // Examines every sub-folder of folder. The maps folder was listed already for its loose maps; its listing is
+    // handed on instead of reading the folder again.
+    void ScanFolder(const TFolderListing& folder, const QString& dir, const QString& prefix,
+                    std::optional<std::size_t> mapsEntry, TFolderListing mapsListing)
+    {
+        for (std::size_t entry = 0; entry < folder.Count(); ++entry) {
+            if (!folder.IsFolder(entry))
+                continue;
+            const QString name = folder.Name(entry);
+            TFolderListing listing = entry == mapsEntry ? std::move(mapsListing) : TFolderListing(folder, entry);
+            ScanGameFolder(listing, JoinPath(dir, name), prefix + name);
+        }
+    }
+
+    void ScanGameFolder(const TFolderListing& folder, const QString& path, const QString& game)
+    {
+        if (SameTextIgnoringAsciiCase(game, u"hipnotic"))
+            FCatalogue.FHasHipnotic = true;
+        if (SameTextIgnoringAsciiCase(game, u"rogue"))
+            FCatalogue.FHasRogue = true;
+        if (!Enter(folder))
+            return;
+
+        ScanPakFiles(folder, path, game);
+        const std::optional<std::size_t> mapsEntry = folder.Find(kMapsFolder);
+        TFolderListing maps;
+        if (mapsEntry && folder.IsFolder(*mapsEntry)) {
+            maps = TFolderListing(folder, *mapsEntry);
+            ScanLooseMaps(maps, game);
+        }
+        // The prefix is path's own place relative to the Quake folder, so its sub-folders get names one level deeper.
+        const QString prefix = path.mid(FQuakeDir.size() + 1) + PathSeparator();
+        ScanFolder(folder, path, prefix, mapsEntry, std::move(maps));
+    }
+
+    void ScanPakFiles(const TFolderListing& folder, const QString& path, const QString& game)
+    {
+        for (int number = 0; number <= kLastPakNumber; ++number) {
+            char name[16] = "pak";
+            char* end = std::to_chars(name + 3, name + sizeof name, number).ptr;
+            end = std::copy_n(".pak", 4, end);
+            const std::optional<std::size_t> entry = folder.Find(std::string_view(name, std::size_t(end - name)));
+            if (!entry || !folder.IsFile(*entry))
+                return;
+            TReadOnlyFile archive;
+            if (!folder.OpenForReading(*entry, archive))
+                throw UnableToOpenError(JoinPath(path, folder.Name(*entry)));
+            ListPakMaps(archive, [&](const QString& map) { FCatalogue.AddMap(game, map); });
+        }
+    }
+
+    // Every entry named *.bsp counts, folders too; the map name is the entry's name cut before its last dot.
+    void ScanLooseMaps(const TFolderListing& maps, const QString& game)
+    {
+        for (std::size_t entry = 0; entry < maps.Count(); ++entry) {
+            if (maps.NameEndsWith(entry, kMapExtension)) {
+                const std::string_view name = maps.RawName(entry);
+                FCatalogue.AddMap(game, TFolderListing::DecodeName(name.substr(0, name.size() - kMapExtension.size())));
+            }
+        }
+    }
+
+    // False for a folder that could not be listed or was entered before in this walk.
+    bool Enter(const TFolderListing& folder)
+    {
+        return folder.IsListed() && FEntered.insert(folder.Id()).second;
+    }
+
+    struct TFolderIdHash {
+        std::size_t operator()(const TFolderId& id) const { return std::hash<std::uint64_t>()(id.Node * 31 + id.Volume); }
+    };
+
+    const QString& FQuakeDir;
+    TMapCatalogue& FCatalogue;
+    std::unordered_set<TFolderId, TFolderIdHash> FEntered;
+};
+
+} // namespace
+
+bool QuakeInjectorPresent(const QString& quakeDir)
+{
+    const TFolderListing folder(quakeDir);
+    const std::optional<std::size_t> entry = folder.Find("quakeinjector.jar");
+    return entry && folder.IsFile(*entry);
+}
+
+void WalkQuakeFolder(const QString& quakeDir, TMapCatalogue& catalogue)
+{
+    TQuakeWalk(quakeDir, catalogue).Run();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The walk over the Quake folder that fills the map catalogue.
+
+#include "discovery/MapCatalogue.h"
+
+#include <QString>
+
+// A file (not a folder) named quakeinjector.jar, letter case ignored, lies directly in the Quake folder.
+bool QuakeInjectorPresent(const QString& quakeDir);
+
+// Examines every folder below the Quake folder as a game folder, depth first: the expansion flags, its pak archives
+// (pak0.pak upward until a number is missing), its loose maps/*.bsp, then its sub-folders, each in listing order.
+// Game names are paths relative to the Quake folder. Links are followed, but no folder is entered twice, so link
+// loops end; a folder that cannot be listed counts as empty. Does not clear the catalogue. An error from an archive
+// propagates as std::runtime_error and leaves in the catalogue, flags included, what was found until then.
+void WalkQuakeFolder(const QString& quakeDir, TMapCatalogue& catalogue);

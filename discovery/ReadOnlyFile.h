@@ -1,0 +1,31 @@
+#pragma once
+// A file opened for shared reading, read at given offsets, closed when the object goes.
+
+#include <QString>
+
+#include <cstdint>
+
+class TReadOnlyFile {
+public:
+    TReadOnlyFile() = default;
+    // Takes over an open native handle: a POSIX file descriptor, or a Windows HANDLE.
+    explicit TReadOnlyFile(std::intptr_t nativeHandle) : FHandle(nativeHandle) {}
+    TReadOnlyFile(TReadOnlyFile&& other) noexcept : FHandle(other.FHandle) { other.FHandle = kClosed; }
+    TReadOnlyFile& operator=(TReadOnlyFile&& other) noexcept;
+    ~TReadOnlyFile() { Close(); }
+
+    // Opens for reading only, never exclusively: other readers and writers may hold the file meanwhile.
+    bool Open(const QString& path);
+    bool IsOpen() const { return FHandle != kClosed; }
+    // The size in bytes; -1 when it cannot be told.
+    qint64 Size() const;
+    // Reads up to size bytes from offset: fewer only at the end of the file; -1 when reading fails.
+    qint64 ReadAt(qint64 offset, char* data, qint64 size) const;
+
+    static constexpr std::intptr_t kClosed = -1;
+
+private:
+    void Close();
+
+    std::intptr_t FHandle = kClosed;
+};

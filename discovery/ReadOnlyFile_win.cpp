@@ -1,0 +1,58 @@
+#include "discovery/ReadOnlyFile.h"
+
+#include <algorithm>
+
+#include <windows.h>
+
+namespace {
+
+HANDLE NativeHandle(std::intptr_t handle)
+{
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+} // namespace
+
+bool TReadOnlyFile::Open(const QString& path)
+{
+    Close();
+    // Shared for reading and writing, so that an engine or another tool holding the archive never blocks the scan.
+    const HANDLE file = CreateFileW(reinterpret_cast<LPCWSTR>(path.utf16()), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE)
+        FHandle = reinterpret_cast<std::intptr_t>(file);
+    return IsOpen();
+}
+
+qint64 TReadOnlyFile::Size() const
+{
+    LARGE_INTEGER size;
+    return GetFileSizeEx(NativeHandle(FHandle), &size) ? qint64(size.QuadPart) : -1;
+}
+
+qint64 TReadOnlyFile::ReadAt(qint64 offset, char* data, qint64 size) const
+{
+    qint64 done = 0;
+    while (done < size) {
+        OVERLAPPED position{};
+        const quint64 at = quint64(offset + done);
+        position.Offset = DWORD(at & 0xFFFFFFFFu);
+        position.OffsetHigh = DWORD(at >> 32);
+        const DWORD wanted = DWORD(std::min<qint64>(size - done, 1 << 30));
+        DWORD got = 0;
+        if (!ReadFile(NativeHandle(FHandle), data + done, wanted, &got, &position))
+            return GetLastError() == ERROR_HANDLE_EOF ? done : -1;
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
+void TReadOnlyFile::Close()
+{
+    if (IsOpen())
+        CloseHandle(NativeHandle(FHandle));
+    FHandle = kClosed;
+}

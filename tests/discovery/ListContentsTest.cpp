@@ -1,0 +1,97 @@
+#include "discovery/ListContents.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TMapCatalogue CatalogueOf(std::initializer_list<std::pair<const char*, const char*>> gameAndMap)
+{
+    TMapCatalogue catalogue;
+    for (const auto& [game, map] : gameAndMap)
+        catalogue.AddMap(QString::fromUtf8(game), QString::fromUtf8(map));
+    return catalogue;
+}
+
+TEST(ListContents, AsciiCaseRulesLeaveOtherLettersAlone)
+{
+    EXPECT_EQ(LowerAsciiLetters(u"AbZ@[`\u00C4\u0130"), QString::fromUtf8("abz@[`\u00C4\u0130"));
+    EXPECT_TRUE(SameTextIgnoringAsciiCase(u"E1M1 of (ID1)", u"e1m1 OF (id1)"));
+    EXPECT_FALSE(SameTextIgnoringAsciiCase(u"\u00C4", u"\u00E4"));
+    EXPECT_FALSE(SameTextIgnoringAsciiCase(u"@", u"`"));  // one apart from A and a, but not letters
+    EXPECT_FALSE(SameTextIgnoringAsciiCase(u"map", u"maps"));
+}
+
+TEST(ListContents, LookupFindsFirstEntryIgnoringAsciiCase)
+{
+    const QStringList texts{"alpha", "Beta", "beta", "\u00C4x"};
+    EXPECT_EQ(LookupText(texts, u"BETA"), 1);
+    EXPECT_EQ(LookupText(texts, u"alpha"), 0);
+    EXPECT_EQ(LookupText(texts, u"\u00E4x"), -1);
+    EXPECT_EQ(LookupText(texts, u"alph"), -1);
+    EXPECT_EQ(LookupText(QStringList(), u"alpha"), -1);
+}
+
+TEST(ListContents, GamesListBuiltInsThenEachGameOnce)
+{
+    TMapCatalogue catalogue = CatalogueOf({
+        {"Foo", "a"}, {"id1", "e1m1"}, {"foo", "b"}, {"bar", "c"}, {"FOO", "d"}, {"Foo", "e"},
+        {"\u00C4rger", "f"}, {"\u00E4rger", "g"}, {"mods/foo", "h"},
+    });
+    EXPECT_EQ(GameListTexts(catalogue),
+              QStringList({"(all)", "(id1)", "Foo", "bar", "\u00C4rger", "\u00E4rger", "mods/foo"}));
+
+    catalogue.FHasHipnotic = true;
+    catalogue.FHasRogue = true;
+    EXPECT_EQ(GameListTexts(catalogue).mid(0, 5), QStringList({"(all)", "(id1)", "(hipnotic)", "(rogue)", "Foo"}));
+}
+
+TEST(ListContents, GamesListShowsExpansionOfAMapWithoutItsFlag)
+{
+    const TMapCatalogue catalogue = CatalogueOf({{"rogue", "r1m1"}, {"HIPNOTIC", "hip1m1"}});
+    EXPECT_EQ(GameListTexts(catalogue), QStringList({"(all)", "(id1)", "(rogue)", "(hipnotic)"}));
+    EXPECT_EQ(GameListTexts(TMapCatalogue()), QStringList({"(all)", "(id1)"}));
+}
+
+TEST(ListContents, MapsListForOneGameMatchesItsNameExactly)
+{
+    const TMapCatalogue catalogue = CatalogueOf({
+        {"foo", "bar"}, {"Foo", "other"}, {"foo", "start"}, {"id1", "e1m1"}, {"foo", "bar"},
+    });
+    EXPECT_EQ(MapListTexts(catalogue, "foo"), QStringList({"bar", "(start)", "bar"}));
+    EXPECT_EQ(MapListTexts(catalogue, "Foo"), QStringList({"other"}));
+    EXPECT_EQ(MapListTexts(catalogue, "(id1)"), QStringList({"e1m1"}));
+    EXPECT_EQ(MapListTexts(catalogue, "(rogue)"), QStringList());
+}
+
+TEST(ListContents, MapsListForAllNamesTheGameAndSkipsStartMaps)
+{
+    const TMapCatalogue catalogue = CatalogueOf({{"id1", "e1m1"}, {"id1", "start"}, {"mods/x", "dm/arena"}, {"id1", "e1m1"}});
+    EXPECT_EQ(MapListTexts(catalogue, "(all)"),
+              QStringList({"e1m1 of (id1)", "dm/arena of mods/x", "e1m1 of (id1)"}));
+    // Only the exact text means every game.
+    EXPECT_EQ(MapListTexts(catalogue, "(ALL)"), QStringList());
+}
+
+TEST(ListContents, DefaultMapFollowsStartThenOnlyEntryThenGameName)
+{
+    struct TCase {
+        QStringList Texts;
+        QString Game;
+        int Expected;
+    };
+    const TCase cases[] = {
+        {{"(START)", "a", "foo"}, "foo", 0},        // start wins over the game's own name, case ignored
+        {{"a", "b", "(start)"}, "x", 2},
+        {{"e1m1 of (id1)"}, "(all)", 0},            // the only entry
+        {{"bar", "Foo", "zed"}, "foo", 1},          // the game's own name in another case
+        {{"bar", "baz"}, "foo", -1},
+        {{}, "foo", -1},
+        {{"a of (all)", "b of x"}, "(all)", -1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Texts.join(',').toStdString() + " / " + c.Game.toStdString());
+        EXPECT_EQ(DefaultMapIndex(c.Texts, c.Game), c.Expected);
+    }
+}
+
+} // namespace

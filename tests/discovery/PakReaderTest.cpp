@@ -1,0 +1,177 @@
+#include "discovery/PakReader.h"
+
+#include "TestFiles.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+class PakReader : public ::testing::Test {
+protected:
+    // Writes the bytes as an archive and lists its maps.
+    QStringList MapsOfArchive(const QByteArray& bytes)
+    {
+        const QString path = FDir.filePath("pak0.pak");
+        WriteBytes(path, bytes);
+        return MapsOfFile(path);
+    }
+
+    static QStringList MapsOfFile(const QString& path)
+    {
+        QStringList maps;
+        ScanPakFile(path, [&maps](const QString& map) { maps.push_back(map); });
+        return maps;
+    }
+
+    // The message of the error the archive raises, or nothing when it raises none.
+    std::optional<std::string> ErrorOfArchive(const QByteArray& bytes)
+    {
+        try {
+            MapsOfArchive(bytes);
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::nullopt;
+    }
+
+    QTemporaryDir FDir;
+};
+
+TEST_F(PakReader, StoredNamesBecomeMapNames)
+{
+    struct TCase {
+        QByteArray Stored;
+        std::optional<QString> Map;  // nothing: the entry is not listed
+    };
+    const QByteArray fullField = "maps/" + QByteArray(47, 'x') + ".bsp";  // 56 bytes, no zero byte
+    const TCase cases[] = {
+        {"maps/mymap.bsp", "mymap"},
+        {"maps/dm/arena.bsp", "dm/arena"},
+        {"maps/a.b/c.bsp", "a.b/c"},
+        {"maps/mymap.bsp.bak", "mymap.bsp"},
+        {"maps/mymap.bsp2", "mymap"},
+        {"maps/a.bsp/b", "a.bsp/b"},
+        {"maps/a.bsp\\b", "a.bsp\\b"},
+        {"maps/x\\y.bsp", "x\\y"},
+        {"maps/.bsp", ""},
+        {"maps/caf\xE9.bsp", QString::fromUtf8("caf\u00E9")},  // bytes are 8-bit characters
+        {fullField, QString(47, u'x')},
+        {"maps/mymap.lit", std::nullopt},
+        {"maps/MYMAP.BSP", std::nullopt},
+        {"MAPS/mymap.bsp", std::nullopt},
+        {"maps\\mymap.bsp", std::nullopt},
+        {"progs/maps/mymap.bsp", std::nullopt},
+        {"maps/", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Stored.toStdString());
+        // The entry's data offset is 'AAAA': a reader that ran past the name field would show it.
+        const QByteArray archive = PakHeader(12, 64) + PakEntry(c.Stored, 0x41414141, 0x41414141);
+        const QStringList expected = c.Map ? QStringList{*c.Map} : QStringList();
+        EXPECT_EQ(MapsOfArchive(archive), expected);
+    }
+}
+
+TEST_F(PakReader, ListsInDirectoryOrderWithRepeats)
+{
+    const QByteArray archive = PakArchive({"maps/b.bsp", "progs/player.mdl", "maps/a.bsp", "maps/b.bsp", "sound/x.wav"});
+    EXPECT_EQ(MapsOfArchive(archive), QStringList({"b", "a", "b"}));
+}
+
+TEST_F(PakReader, ShortOrForeignHeadersListNothing)
+{
+    const QByteArray wholeArchive = PakArchive({"maps/a.bsp"});
+    const QByteArray headers[] = {
+        QByteArray(),
+        "PAC",
+        "pack" + wholeArchive.mid(4),
+        "PACX" + wholeArchive.mid(4),
+        QByteArray("PAC\0", 4) + wholeArchive.mid(4),
+        QByteArray(12, '\0'),
+    };
+    for (const QByteArray& bytes : headers) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        EXPECT_EQ(ErrorOfArchive(bytes), std::nullopt);
+        EXPECT_EQ(MapsOfArchive(bytes), QStringList());
+    }
+}
+
+TEST_F(PakReader, FileEndingInsideTheHeaderIsAReadError)
+{
+    EXPECT_EQ(ErrorOfArchive("PACK"), "Stream read error");
+    EXPECT_EQ(ErrorOfArchive(PakHeader(12, 64).first(11)), "Stream read error");
+    EXPECT_EQ(ErrorOfArchive(PakHeader(12, 0)), std::nullopt);
+}
+
+TEST_F(PakReader, DirectoryLengthCountsWholeEntriesOnly)
+{
+    const QByteArray entries = PakEntry("maps/first.bsp") + PakEntry("maps/second.bsp");
+    EXPECT_EQ(MapsOfArchive(PakHeader(12, 0) + entries), QStringList());
+    EXPECT_EQ(MapsOfArchive(PakHeader(12, 100) + entries), QStringList({"first"}));
+    EXPECT_EQ(MapsOfArchive(PakHeader(12, 128) + entries), QStringList({"first", "second"}));
+    // The directory may lie anywhere, after the stored data too.
+    EXPECT_EQ(MapsOfArchive(PakHeader(20, 64) + "datadata" + PakEntry("maps/later.bsp")), QStringList({"later"}));
+}
+
+TEST_F(PakReader, DirectoryBeyondTheFileOffersOnlyWholeEntries)
+{
+    const QByteArray entries = PakEntry("maps/first.bsp") + PakEntry("maps/second.bsp");
+    const QByteArray cutEntry = PakEntry("maps/cut.bsp").first(60);
+    // 67,108,863 entries claimed; only what the file holds is read, and the entry cut short is not offered.
+    EXPECT_EQ(MapsOfArchive(PakHeader(12, 0xFFFFFFFFu) + entries + cutEntry), QStringList({"first", "second"}));
+    EXPECT_EQ(MapsOfArchive(PakHeader(12, 128) + PakEntry("maps/first.bsp") + cutEntry), QStringList({"first"}));
+    EXPECT_EQ(ErrorOfArchive(PakHeader(12, 128) + PakEntry("maps/first.bsp") + cutEntry), std::nullopt);
+    // A directory that starts past the end, even at the largest offset, holds nothing.
+    EXPECT_EQ(MapsOfArchive(PakHeader(1000, 64) + entries), QStringList());
+    EXPECT_EQ(MapsOfArchive(PakHeader(0xFFFFFFFFu, 0xFFFFFFFFu) + entries), QStringList());
+}
+
+TEST_F(PakReader, ArchiveIsClosedOnEveryPath)
+{
+    const QByteArray archives[] = {PakArchive({"maps/a.bsp"}), "PACK", "pack", QByteArray()};
+    for (const QByteArray& bytes : archives) {
+        SCOPED_TRACE(bytes.left(12).toHex().toStdString());
+        const int before = OpenDescriptorCount();
+        ErrorOfArchive(bytes);
+        EXPECT_EQ(OpenDescriptorCount(), before);
+    }
+    // A callback that throws leaves through the reader too.
+    WriteBytes(FDir.filePath("pak0.pak"), PakArchive({"maps/a.bsp"}));
+    const int before = OpenDescriptorCount();
+    EXPECT_THROW(ScanPakFile(FDir.filePath("pak0.pak"), [](const QString&) { throw std::runtime_error("stop"); }),
+                 std::runtime_error);
+    EXPECT_EQ(OpenDescriptorCount(), before);
+}
+
+TEST_F(PakReader, MissingArchiveNamesItsPath)
+{
+    const QString path = FDir.filePath("no such.pak");
+    try {
+        MapsOfFile(path);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), "Unable to open file \"" + path + "\"");
+    }
+}
+
+TEST_F(PakReader, FailingReadIsAReadErrorNotAnEmptyArchive)
+{
+    // Reading this file from its start fails with an I/O error rather than ending early.
+    EXPECT_THROW(
+        {
+            try {
+                MapsOfFile("/proc/self/mem");
+            } catch (const std::runtime_error& error) {
+                EXPECT_STREQ(error.what(), "Stream read error");
+                throw;
+            }
+        },
+        std::runtime_error);
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// Fixture helpers: files and pak archives written byte by byte, and readable test output for Qt texts.
+
+#include "discovery/MapCatalogue.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <ostream>
+#include <utility>
+#include <vector>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes);
+void MakeFolders(const QString& path);
+void MakeLink(const QString& target, const QString& link);
+
+// The 12-byte header: magic, directory offset, directory length (little-endian).
+QByteArray PakHeader(quint32 directoryOffset, quint32 directoryLength, QByteArrayView magic = "PACK");
+// One 64-byte directory entry: the name in a 56-byte field (zero-padded, or cut at 56), data offset, data size.
+QByteArray PakEntry(QByteArrayView name, quint32 dataOffset = 0, quint32 dataSize = 0);
+// A well-formed archive: the header, then the directory of these names.
+QByteArray PakArchive(const QList<QByteArray>& names);
+
+// The catalogue as (map, game) pairs, in catalogue order.
+std::vector<std::pair<QString, QString>> MapsOf(const TMapCatalogue& catalogue);
+
+// The number of file descriptors this process holds open.
+int OpenDescriptorCount();
