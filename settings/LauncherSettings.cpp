@@ -1,0 +1,50 @@
+#include "settings/LauncherSettings.h"
+
+#include "settings/CodePage.h"
+
+namespace {
+
+const QString QuakeDirectoryKey = QStringLiteral("Game/QuakeDirectory");
+const QString EngineExecutableKey = QStringLiteral("Game/EngineExecutable");
+const QString HipnoticCheckedKey = QStringLiteral("Expansions/HipnoticChecked");
+const QString RogueCheckedKey = QStringLiteral("Expansions/RogueChecked");
+const QString Bpp32CheckedKey = QStringLiteral("Options/Bpp32Checked");
+const QString WindowCheckedKey = QStringLiteral("Options/WindowChecked");
+const QString ModeKey = QStringLiteral("Options/Mode");
+const QString SkillKey = QStringLiteral("Options/Skill");
+const QString ArgumentsKey = QStringLiteral("Misc/Arguments");
+
+} // namespace
+
+TLauncherSettings ReadLauncherSettings(const TXMLConfig& cfg)
+{
+    const auto readText = [&](const QString& key, const QString& defaultValue) {
+        return StoredToControlText(cfg.ReadText(key, defaultValue));
+    };
+    // Each member starts at its default.
+    TLauncherSettings values;
+    values.QuakeDirectory = readText(QuakeDirectoryKey, values.QuakeDirectory);
+    values.EngineExecutable = readText(EngineExecutableKey, values.EngineExecutable);
+    values.HipnoticChecked = cfg.ReadBoolean(HipnoticCheckedKey, values.HipnoticChecked);
+    values.RogueChecked = cfg.ReadBoolean(RogueCheckedKey, values.RogueChecked);
+    values.Bpp32Checked = cfg.ReadBoolean(Bpp32CheckedKey, values.Bpp32Checked);
+    values.WindowChecked = cfg.ReadBoolean(WindowCheckedKey, values.WindowChecked);
+    values.Mode = readText(ModeKey, values.Mode);
+    values.Skill = cfg.ReadInteger(SkillKey, values.Skill);
+    values.Arguments = readText(ArgumentsKey, values.Arguments);
+    return values;
+}
+
+void WriteLauncherSettings(TXMLConfig& cfg, const TLauncherSettings& values)
+{
+    cfg.WriteText(QuakeDirectoryKey, ControlTextToStored(values.QuakeDirectory));
+    cfg.WriteText(EngineExecutableKey, ControlTextToStored(values.EngineExecutable));
+    cfg.WriteBoolean(HipnoticCheckedKey, values.HipnoticChecked);
+    cfg.WriteBoolean(RogueCheckedKey, values.RogueChecked);
+    cfg.WriteBoolean(Bpp32CheckedKey, values.Bpp32Checked);
+    cfg.WriteBoolean(WindowCheckedKey, values.WindowChecked);
+    cfg.WriteText(ModeKey, ControlTextToStored(values.Mode));
+    cfg.WriteInteger(SkillKey, values.Skill);
+    cfg.WriteText(ArgumentsKey, ControlTextToStored(values.Arguments));
+    cfg.WriteIfChanged();
+}

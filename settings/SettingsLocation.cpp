@@ -1,0 +1,6 @@
+#include "settings/SettingsLocation.h"
+
+QString SettingsFilePath()
+{
+    return SettingsFolder() + QStringLiteral("ostryx.cfg");
+}

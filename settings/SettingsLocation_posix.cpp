@@ -1,0 +1,12 @@
+#include "settings/SettingsLocation.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+QString SettingsFolder()
+{
+    const QString configuration = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (configuration.isEmpty())
+        return QCoreApplication::applicationDirPath() + u'/';
+    return configuration + QStringLiteral("/Ostryx/");
+}

@@ -1,0 +1,136 @@
+#include "settings/XMLConfig.h"
+
+#include "settings/AtomicSave.h"
+#include "settings/ValueText.h"
+#include "settings/XmlFileReader.h"
+#include "settings/XmlFileWriter.h"
+
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace {
+
+using TElement = TXmlDocument::TElement;
+
+// Follows a key's parts before its last "/" down from the root; onMissing(parent, name) supplies an element that
+// is not there, or NoElement to give up.
+template <typename TOnMissing>
+TElement SectionOf(const TXmlDocument& document, const QString& key, TOnMissing onMissing)
+{
+    TElement element = document.Root();
+    const qsizetype lastSlash = key.lastIndexOf(u'/');
+    if (lastSlash < 0)
+        return element;
+    for (const auto& part : QStringView(key).left(lastSlash).split(u'/')) {
+        TElement child = document.FindChild(element, part.toString());
+        if (child == TXmlDocument::NoElement)
+            child = onMissing(element, part.toString());
+        if (child == TXmlDocument::NoElement)
+            return child;
+        element = child;
+    }
+    return element;
+}
+
+QString AttributeOf(const QString& key)
+{
+    return key.mid(key.lastIndexOf(u'/') + 1);
+}
+
+} // namespace
+
+TXMLConfig::TXMLConfig()
+    : FDocument(QString())
+{
+}
+
+TXMLConfig::~TXMLConfig()
+{
+    try {
+        WriteIfChanged();
+    } catch (const std::runtime_error&) {
+        // The window is gone; there is no one left to tell.
+    }
+}
+
+void TXMLConfig::SetRootName(const QString& name)
+{
+    FRootName = name;
+    FDocument.Rename(FDocument.Root(), name);
+    FChanged = true;
+}
+
+void TXMLConfig::SetFilename(const QString& path)
+{
+    if (path == FFilename)
+        return;
+    WriteIfChanged();
+    FDocument = TXmlDocument(FRootName);
+    FFilename = path;
+    FKeepUnreadableFile = false;
+    if (!QFileInfo::exists(path))
+        return;
+
+    // Stays set when the read throws: the store then holds only the root, and the first save keeps the
+    // unreadable file aside instead of silently replacing the player's settings with defaults.
+    FKeepUnreadableFile = true;
+    FDocument = ReadXmlFile(path);
+    FKeepUnreadableFile = false;
+    if (FDocument.Name(FDocument.Root()) != FRootName)
+        throw std::runtime_error("XML file has wrong root element name");
+}
+
+QString TXMLConfig::ReadText(const QString& key, const QString& defaultValue) const
+{
+    const TElement section =
+        SectionOf(FDocument, key, [](TElement, const QString&) { return TXmlDocument::NoElement; });
+    if (section == TXmlDocument::NoElement)
+        return defaultValue;
+    const QString* value = FDocument.AttributeValue(section, AttributeOf(key));
+    return value ? *value : defaultValue;
+}
+
+int TXMLConfig::ReadInteger(const QString& key, int defaultValue) const
+{
+    return TextToInteger(ReadText(key, QString())).value_or(defaultValue);
+}
+
+bool TXMLConfig::ReadBoolean(const QString& key, bool defaultValue) const
+{
+    return TextToBoolean(ReadText(key, QString())).value_or(defaultValue);
+}
+
+void TXMLConfig::WriteText(const QString& key, const QString& value)
+{
+    const TElement section = SectionOf(FDocument, key, [this](TElement parent, const QString& name) {
+        return FDocument.AppendChild(parent, name);
+    });
+    const QString attribute = AttributeOf(key);
+    const QString* current = FDocument.AttributeValue(section, attribute);
+    if (current && *current == value)
+        return;
+    FDocument.SetAttribute(section, attribute, value);
+    FChanged = true;
+}
+
+void TXMLConfig::WriteInteger(const QString& key, int value)
+{
+    WriteText(key, IntegerToText(value));
+}
+
+void TXMLConfig::WriteBoolean(const QString& key, bool value)
+{
+    WriteText(key, BooleanToText(value));
+}
+
+void TXMLConfig::WriteIfChanged()
+{
+    if (!FChanged || FFilename.isEmpty())
+        return;
+    SaveFileAtomically(
+        FFilename, [this](QIODevice& device) { WriteXmlDocument(FDocument, device); },
+        FKeepUnreadableFile ? FFilename + QStringLiteral(".bak") : QString());
+    FChanged = false;
+    FKeepUnreadableFile = false;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The settings store: an XML document held in memory, whose values are addressed by keys "Section/Name".
+
+#include "settings/XmlDocument.h"
+
+#include <QString>
+
+// A key names elements from the root down, one per part before the last "/", each the first child of that exact
+// name; the last part names an attribute of the element reached. Reading never changes the document; writing
+// creates missing elements (appended as last child) and marks the store Changed only when a value differs.
+class TXMLConfig {
+public:
+    TXMLConfig();                  // a document holding only a root element, unnamed until SetRootName
+    ~TXMLConfig();                 // writes pending changes; a failure here cannot be reported and is dropped
+    TXMLConfig(const TXMLConfig&) = delete;
+    TXMLConfig& operator=(const TXMLConfig&) = delete;
+
+    // Names the root element and marks the store Changed, so that the first save of a run always writes.
+    void SetRootName(const QString& name);
+
+    QString Filename() const { return FFilename; }
+    // Opens a file: nothing happens for the current name; otherwise pending changes go to the old file, the
+    // document is dropped and, when the new file exists, it is read and must have the root name (else a document
+    // with only the root). Never writes the new file. Throws std::runtime_error:
+    // "Unable to open file \"<path>\"", "In '<file URI>' (line <n> pos <n>): <reason>" (the store then holds only
+    // a root, and the unreadable file is kept as <path>.bak by the first save) or
+    // "XML file has wrong root element name" (the document read stays, root included).
+    void SetFilename(const QString& path);
+
+    bool Changed() const { return FChanged; }
+
+    QString ReadText(const QString& key, const QString& defaultValue) const;
+    int ReadInteger(const QString& key, int defaultValue) const;
+    bool ReadBoolean(const QString& key, bool defaultValue) const;
+
+    void WriteText(const QString& key, const QString& value);
+    void WriteInteger(const QString& key, int value);
+    void WriteBoolean(const QString& key, bool value);
+
+    // Writes the document when Changed is set and a file name is given, replacing the file atomically.
+    // Throws std::runtime_error "Unable to create file \"<path>\""; the document and Changed then stay as they were.
+    void WriteIfChanged();
+
+private:
+    TXmlDocument FDocument;
+    QString FRootName;
+    QString FFilename;
+    bool FChanged = false;
+    // Set while the file at FFilename could not be read: the save that replaces it first keeps it aside.
+    bool FKeepUnreadableFile = false;
+};

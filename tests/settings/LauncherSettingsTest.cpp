@@ -1,0 +1,74 @@
+// The launcher's nine keys: their defaults, their values as read, and a full round trip through the file.
+#include "SettingsTestSupport.h"
+
+#include "settings/LauncherSettings.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LauncherSettings, EmptyStoreGivesTheControlsInitialValues)
+{
+    TXMLConfig cfg;
+    const TLauncherSettings values = ReadLauncherSettings(cfg);
+    EXPECT_EQ(values.QuakeDirectory, "");
+    EXPECT_EQ(values.EngineExecutable, "");
+    EXPECT_FALSE(values.HipnoticChecked);
+    EXPECT_FALSE(values.RogueChecked);
+    EXPECT_TRUE(values.Bpp32Checked);
+    EXPECT_FALSE(values.WindowChecked);
+    EXPECT_EQ(values.Mode, "(desktop)");
+    EXPECT_EQ(values.Skill, 2);
+    EXPECT_EQ(values.Arguments, "");
+}
+
+TEST(LauncherSettings, EveryStoredValueIsReadBackNotItsDefault)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ostryx.cfg");
+    TLauncherSettings stored;
+    stored.QuakeDirectory = "/home/player/Qu\u00e4ke";
+    stored.EngineExecutable = "/usr/bin/quakespasm";
+    stored.HipnoticChecked = true;
+    stored.RogueChecked = true;   // the window lets only one stay ticked; the store keeps what it is given
+    stored.Bpp32Checked = false;
+    stored.WindowChecked = true;
+    stored.Mode = "";
+    stored.Skill = 4;
+    stored.Arguments = "+map \"e1m1\" -nosound";
+    {
+        TXMLConfig cfg;
+        cfg.SetRootName("Configuration");
+        cfg.SetFilename(path);
+        WriteLauncherSettings(cfg, stored);
+    }
+    TXMLConfig cfg;
+    cfg.SetRootName("Configuration");
+    cfg.SetFilename(path);
+    const TLauncherSettings read = ReadLauncherSettings(cfg);
+    EXPECT_EQ(read.QuakeDirectory, stored.QuakeDirectory);
+    EXPECT_EQ(read.EngineExecutable, stored.EngineExecutable);
+    EXPECT_TRUE(read.HipnoticChecked);
+    EXPECT_TRUE(read.RogueChecked);
+    EXPECT_FALSE(read.Bpp32Checked);
+    EXPECT_TRUE(read.WindowChecked);
+    EXPECT_EQ(read.Mode, "") << "an empty mode stays empty";
+    EXPECT_EQ(read.Skill, 4);
+    EXPECT_EQ(read.Arguments, stored.Arguments);
+}
+
+TEST(LauncherSettings, SkillIsReturnedAsReadEvenOutsideTheBoxsEntries)
+{
+    for (const int skill : {7, -1, -5}) {
+        TXMLConfig cfg;
+        cfg.WriteInteger("Options/Skill", skill);
+        EXPECT_EQ(ReadLauncherSettings(cfg).Skill, skill);
+    }
+    TXMLConfig cfg;
+    cfg.WriteText("Options/Skill", "3 ");
+    EXPECT_EQ(ReadLauncherSettings(cfg).Skill, 2);
+}
+
+} // namespace

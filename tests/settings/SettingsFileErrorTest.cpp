@@ -1,0 +1,181 @@
+// Settings files that cannot be read or written, and what the store keeps then.
+#include "SettingsTestSupport.h"
+
+#include "settings/LauncherSettings.h"
+#include "settings/XMLConfig.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray FreshDocumentWithHipnotic =
+    CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)",
+               R"(<Configuration>)",
+               R"(  <Game QuakeDirectory="" EngineExecutable=""/>)",
+               R"(  <Expansions RogueChecked="False" HipnoticChecked="True"/>)",
+               R"~(  <Options Mode="(desktop)" Skill="2" Bpp32Checked="True" WindowChecked="False"/>)~",
+               R"(  <Misc Arguments=""/>)",
+               R"(</Configuration>)"});
+
+class SettingsFileError : public ::testing::Test {
+protected:
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath("ostryx.cfg");
+    const QString Backup = Path + ".bak";
+
+    void Open(TXMLConfig& cfg, const QString& path) const
+    {
+        cfg.SetRootName("Configuration");
+        cfg.SetFilename(path);
+    }
+    static TLauncherSettings WithHipnotic()
+    {
+        TLauncherSettings values;
+        values.HipnoticChecked = true;
+        return values;
+    }
+    static void MakeReadOnly(const QString& path, bool readOnly)
+    {
+        const auto readable = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        ASSERT_TRUE(QFile::setPermissions(path, readOnly ? readable : readable | QFileDevice::WriteOwner));
+    }
+};
+
+struct TMalformedCase {
+    const char* Contents;
+    const char* Position;
+    const char* Reason;
+};
+
+TEST_F(SettingsFileError, MalformedFileReportsItsUriPositionAndReason)
+{
+    const TMalformedCase cases[] = {
+        {"", "line 1 pos 0", "Premature end of document."},
+        {"<Configuration>\r\n  <Game>\r\n", "line 3 pos 0", "Premature end of document."},
+        {"<Configuration>\n  <Game></Options>\n</Configuration>", "line 2 pos 18", "Opening and ending tag mismatch."},
+        {"<Configuration/>\n<Configuration/>", "line 2 pos 16", "Extra content at end of document."},
+        {"<Configuration Mode=800/>", "line 1 pos 21", "Expected ''' or '\"', but got '[0-9]'."},
+    };
+    for (const auto& c : cases) {
+        WriteFileBytes(Path, c.Contents);
+        TXMLConfig cfg;
+        EXPECT_EQ(ErrorOf([&] { Open(cfg, Path); }),
+                  QStringLiteral("In 'file://%1' (%2): %3").arg(Path, c.Position, c.Reason))
+            << c.Contents;
+    }
+}
+
+TEST_F(SettingsFileError, WrongRootKeepsTheDocumentAndTheErrorComesBackAfterASave)
+{
+    WriteFileBytes(Path, R"(<configuration><Game QuakeDirectory="C:\Quake"/></configuration>)");
+    {
+        TXMLConfig cfg;
+        EXPECT_EQ(ErrorOf([&] { Open(cfg, Path); }), "XML file has wrong root element name");
+        EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", ""), "C:\\Quake");
+        WriteLauncherSettings(cfg, WithHipnotic());
+    }
+    EXPECT_EQ(ReadFileBytes(Path),
+              CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)",
+                         R"(<configuration>)",
+                         R"(  <Game QuakeDirectory="" EngineExecutable=""/>)",
+                         R"(  <Expansions RogueChecked="False" HipnoticChecked="True"/>)",
+                         R"~(  <Options Mode="(desktop)" Skill="2" Bpp32Checked="True" WindowChecked="False"/>)~",
+                         R"(  <Misc Arguments=""/>)",
+                         R"(</configuration>)"}));
+    EXPECT_FALSE(QFileInfo::exists(Backup)) << "a readable file is not set aside";
+    TXMLConfig cfg;
+    EXPECT_EQ(ErrorOf([&] { Open(cfg, Path); }), "XML file has wrong root element name");
+}
+
+TEST_F(SettingsFileError, UnreadableFileIsKeptAsBackupBeforeTheFirstSaveReplacesIt)
+{
+    const QByteArray broken = "<Configuration><Game QuakeDirectory=\"C:\\Quake\">";
+    WriteFileBytes(Path, broken);
+    WriteFileBytes(Backup, "an older backup");
+    TXMLConfig cfg;
+    EXPECT_TRUE(ErrorOf([&] { Open(cfg, Path); }).startsWith("In 'file://"));
+    EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", "none"), "none") << "nothing of the broken file is kept";
+
+    WriteLauncherSettings(cfg, WithHipnotic());
+    EXPECT_EQ(ReadFileBytes(Path), FreshDocumentWithHipnotic);
+    EXPECT_EQ(ReadFileBytes(Backup), broken);
+
+    // Later saves replace the new file only; the backup stays.
+    TLauncherSettings values = WithHipnotic();
+    values.Skill = 3;
+    WriteLauncherSettings(cfg, values);
+    EXPECT_TRUE(ReadFileBytes(Path).contains(R"(Skill="3")"));
+    EXPECT_EQ(ReadFileBytes(Backup), broken);
+}
+
+TEST_F(SettingsFileError, FolderInPlaceOfTheFileCannotBeOpenedNorReplaced)
+{
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("ostryx.cfg"));
+    TXMLConfig cfg;
+    EXPECT_EQ(ErrorOf([&] { Open(cfg, Path); }), QStringLiteral("Unable to open file \"%1\"").arg(Path));
+    EXPECT_EQ(ErrorOf([&] { WriteLauncherSettings(cfg, WithHipnotic()); }),
+              QStringLiteral("Unable to create file \"%1\"").arg(Path));
+    EXPECT_TRUE(QFileInfo(Path).isDir());
+    EXPECT_FALSE(QFileInfo::exists(Backup));
+    EXPECT_TRUE(cfg.Changed());
+}
+
+TEST_F(SettingsFileError, ReadOnlyFileIsNeverReplacedEvenForAUserWhoCouldWriteIt)
+{
+    const QByteArray original = R"(<Configuration><Game QuakeDirectory="/old"/></Configuration>)";
+    WriteFileBytes(Path, original);
+    MakeReadOnly(Path, true);
+    TXMLConfig cfg;
+    Open(cfg, Path);
+    TLauncherSettings values;
+    values.QuakeDirectory = "/new";
+    for (int save = 0; save < 2; ++save) {
+        EXPECT_EQ(ErrorOf([&] { WriteLauncherSettings(cfg, values); }),
+                  QStringLiteral("Unable to create file \"%1\"").arg(Path));
+        EXPECT_EQ(ReadFileBytes(Path), original);
+        EXPECT_TRUE(cfg.Changed());
+        EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", ""), "/new");
+    }
+    MakeReadOnly(Path, false);
+    cfg.WriteIfChanged();
+    EXPECT_TRUE(ReadFileBytes(Path).contains(R"(QuakeDirectory="/new")"));
+    EXPECT_FALSE(cfg.Changed());
+}
+
+TEST_F(SettingsFileError, UnreadableReadOnlyFileIsNeitherReplacedNorMovedAside)
+{
+    const QByteArray broken = "not xml at all";
+    WriteFileBytes(Path, broken);
+    MakeReadOnly(Path, true);
+    TXMLConfig cfg;
+    EXPECT_NE(ErrorOf([&] { Open(cfg, Path); }), "<no error>");
+    EXPECT_EQ(ErrorOf([&] { WriteLauncherSettings(cfg, WithHipnotic()); }),
+              QStringLiteral("Unable to create file \"%1\"").arg(Path));
+    EXPECT_EQ(ReadFileBytes(Path), broken);
+    EXPECT_FALSE(QFileInfo::exists(Backup));
+}
+
+TEST_F(SettingsFileError, MissingFolderFailsEverySaveUntilItExists)
+{
+    const QString folder = Dir.filePath("Ostryx");
+    const QString path = folder + "/ostryx.cfg";
+    {
+        TXMLConfig cfg;
+        Open(cfg, path);
+        EXPECT_EQ(ErrorOf([&] { WriteLauncherSettings(cfg, WithHipnotic()); }),
+                  QStringLiteral("Unable to create file \"%1\"").arg(path));
+        EXPECT_TRUE(cfg.Changed());
+        ASSERT_TRUE(QDir().mkdir(folder));
+        WriteLauncherSettings(cfg, WithHipnotic());
+        EXPECT_EQ(ReadFileBytes(path), FreshDocumentWithHipnotic);
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        cfg.WriteText("Misc/Arguments", "-nosound");
+    }   // the save at destruction fails without an error escaping the destructor
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+} // namespace

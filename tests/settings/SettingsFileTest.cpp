@@ -1,0 +1,219 @@
+// The settings file as written: its exact bytes, what survives a save, and when a save writes at all.
+#include "SettingsTestSupport.h"
+
+#include "settings/LauncherSettings.h"
+#include "settings/XMLConfig.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingsFile : public ::testing::Test {
+protected:
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath("ostryx.cfg");
+
+    // Set up as the window does it: the root name first, then the file.
+    void Open(TXMLConfig& cfg) const
+    {
+        cfg.SetRootName("Configuration");
+        cfg.SetFilename(Path);
+    }
+};
+
+TEST_F(SettingsFile, FirstSaveWithoutAFileWritesAllNineKeys)
+{
+    TXMLConfig cfg;
+    Open(cfg);
+    EXPECT_FALSE(QFileInfo::exists(Path)) << "opening never writes";
+    TLauncherSettings values;
+    values.QuakeDirectory = "C:\\Quake";
+    values.EngineExecutable = "C:\\Quake\\glquake.exe";
+    values.HipnoticChecked = true;
+    WriteLauncherSettings(cfg, values);
+
+    EXPECT_EQ(ReadFileBytes(Path),
+              CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)",
+                         R"(<Configuration>)",
+                         R"(  <Game QuakeDirectory="C:\Quake" EngineExecutable="C:\Quake\glquake.exe"/>)",
+                         R"(  <Expansions RogueChecked="False" HipnoticChecked="True"/>)",
+                         R"~(  <Options Mode="(desktop)" Skill="2" Bpp32Checked="True" WindowChecked="False"/>)~",
+                         R"(  <Misc Arguments=""/>)",
+                         R"(</Configuration>)"}));
+    EXPECT_FALSE(cfg.Changed());
+}
+
+TEST_F(SettingsFile, SaveWithoutChangeLeavesTheFileUntouchedButTheFirstSaveOfARunWrites)
+{
+    TLauncherSettings values;
+    values.QuakeDirectory = "/games/quake";
+    {
+        TXMLConfig cfg;
+        Open(cfg);
+        WriteLauncherSettings(cfg, values);
+    }
+    const QByteArray written = ReadFileBytes(Path);
+    const QDateTime longAgo(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    const auto stampLongAgo = [&] {
+        QFile file(Path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    };
+    stampLongAgo();
+
+    TXMLConfig cfg;
+    Open(cfg);
+    WriteLauncherSettings(cfg, values);   // a new run: the root name marked the store changed
+    EXPECT_NE(QFileInfo(Path).lastModified().toUTC(), longAgo);
+    EXPECT_EQ(ReadFileBytes(Path), written);
+
+    stampLongAgo();
+    WriteLauncherSettings(cfg, values);
+    cfg.WriteText("Game/QuakeDirectory", "/games/quake");
+    EXPECT_FALSE(cfg.Changed());
+    cfg.WriteIfChanged();
+    EXPECT_EQ(QFileInfo(Path).lastModified().toUTC(), longAgo);
+
+    values.Skill = 4;
+    WriteLauncherSettings(cfg, values);
+    EXPECT_NE(QFileInfo(Path).lastModified().toUTC(), longAgo);
+    EXPECT_TRUE(ReadFileBytes(Path).contains(R"(Skill="4")"));
+}
+
+TEST_F(SettingsFile, HandEditedFileKeepsUnknownPartsAndGainsMissingSections)
+{
+    // LF line ends, single quotes, a comment, text and unsorted attributes: the form of the file on disk does not
+    // matter, its elements and attributes do.
+    WriteFileBytes(Path, "<?xml version='1.0'?>\n"
+                         "<!-- edited by hand -->\n"
+                         "<Configuration Version='3'>\n"
+                         "\t<game QuakeDirectory='D:\\Old'/>\n"
+                         "\t<Options Zoom='2' Mode='640x480'><History Last='e1m1'>text</History></Options>\n"
+                         "\t<Extra b='2' aa='3' a='1'/>\n"
+                         "\t<OPTIONS Mode='1024'/>\n"
+                         "</Configuration>\n");
+    const QByteArray expected =
+        CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)",
+                   R"(<Configuration Version="3">)",
+                   R"(  <game QuakeDirectory="D:\Old"/>)",
+                   R"(  <Options Mode="800" Zoom="2" Skill="2" Bpp32Checked="True" WindowChecked="False">)",
+                   R"(    <History Last="e1m1"/>)",
+                   R"(  </Options>)",
+                   R"(  <Extra a="1" b="2" aa="3"/>)",
+                   R"(  <OPTIONS Mode="1024"/>)",
+                   R"(  <Game QuakeDirectory="" EngineExecutable=""/>)",
+                   R"(  <Expansions RogueChecked="False" HipnoticChecked="False"/>)",
+                   R"(  <Misc Arguments=""/>)",
+                   R"(</Configuration>)"});
+    for (int run = 0; run < 2; ++run) {
+        TXMLConfig cfg;
+        Open(cfg);
+        TLauncherSettings values = ReadLauncherSettings(cfg);
+        EXPECT_EQ(values.QuakeDirectory, "") << "the section \"game\" is not \"Game\"";
+        EXPECT_EQ(values.Mode, run == 0 ? "640x480" : "800");
+        values.Mode = "800";
+        WriteLauncherSettings(cfg, values);
+        EXPECT_EQ(ReadFileBytes(Path), expected) << "run " << run;
+    }
+}
+
+TEST_F(SettingsFile, TheFirstSectionOfAGivenNameIsTheOneReadAndWritten)
+{
+    WriteFileBytes(Path, R"(<Configuration><Game QuakeDirectory="first"/><Game QuakeDirectory="second"/></Configuration>)");
+    TXMLConfig cfg;
+    Open(cfg);
+    EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", ""), "first");
+    cfg.WriteText("Game/QuakeDirectory", "changed");
+    cfg.WriteIfChanged();
+    EXPECT_EQ(ReadFileBytes(Path), CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)",
+                                              R"(<Configuration>)",
+                                              R"(  <Game QuakeDirectory="changed"/>)",
+                                              R"(  <Game QuakeDirectory="second"/>)",
+                                              R"(</Configuration>)"}));
+}
+
+TEST_F(SettingsFile, ReadingCreatesNothing)
+{
+    TXMLConfig cfg;
+    Open(cfg);
+    EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", "x"), "x");
+    EXPECT_EQ(cfg.ReadInteger("Options/Skill", 2), 2);
+    cfg.WriteIfChanged();
+    EXPECT_EQ(ReadFileBytes(Path), CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)", "<Configuration/>"}));
+}
+
+TEST_F(SettingsFile, SpecialCharactersAreEscapedAndReadBackAsTyped)
+{
+    const QString arguments = "+map \"e1m1\" & <x> a\tb\nc\rd\r\n ' ]]> \u00e9\u20ac\U0001F600";
+    {
+        TXMLConfig cfg;
+        Open(cfg);
+        cfg.WriteText("Misc/Arguments", arguments);
+    }
+    EXPECT_EQ(ReadFileBytes(Path),
+              CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)", "<Configuration>",
+                         "  <Misc Arguments=\"+map &quot;e1m1&quot; &amp; &lt;x&gt; a&#x9;b&#xA;c&#xD;d&#xD;&#xA; ' ]]&gt; "
+                         "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\"/>",
+                         "</Configuration>"}));
+    TXMLConfig cfg;
+    Open(cfg);
+    EXPECT_EQ(cfg.ReadText("Misc/Arguments", ""), arguments);
+}
+
+TEST_F(SettingsFile, CodePageTextsAreStoredAsTheirBytesAndComeBackUnchanged)
+{
+    TLauncherSettings values;
+    values.QuakeDirectory = "C:\\Spiele\\Qu\u00e4ke";
+    values.Arguments = "+name \u0141\u00f3d\u017a \u20ac";   // UTF-8 bytes include 0x81, which Windows-1252 lacks
+    {
+        TXMLConfig cfg;
+        Open(cfg);
+        WriteLauncherSettings(cfg, values);
+    }
+    const QByteArray file = ReadFileBytes(Path);
+    EXPECT_TRUE(file.contains("QuakeDirectory=\"C:\\Spiele\\Qu\xC3\x83\xC2\xA4ke\"")) << file.toStdString();
+
+    TXMLConfig cfg;
+    Open(cfg);
+    EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", ""), "C:\\Spiele\\Qu\u00c3\u00a4ke");
+    const TLauncherSettings read = ReadLauncherSettings(cfg);
+    EXPECT_EQ(read.QuakeDirectory, values.QuakeDirectory);
+    EXPECT_EQ(read.Arguments, values.Arguments);
+}
+
+TEST_F(SettingsFile, ChangingTheFileNameSavesToTheOldFileAndOpensTheNewOne)
+{
+    const QString other = Dir.filePath("other.cfg");
+    WriteFileBytes(other, R"(<Configuration><Game QuakeDirectory="other"/></Configuration>)");
+    TXMLConfig cfg;
+    Open(cfg);
+    cfg.WriteText("Game/QuakeDirectory", "mine");
+
+    WriteFileBytes(Path, R"(<Configuration><Game QuakeDirectory="changed on disk"/></Configuration>)");
+    cfg.SetFilename(Path);   // the same name: nothing happens, not even a read
+    EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", ""), "mine");
+
+    cfg.SetFilename(other);
+    EXPECT_TRUE(ReadFileBytes(Path).contains(R"(QuakeDirectory="mine")"));
+    EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", ""), "other");
+    EXPECT_FALSE(cfg.Changed());
+}
+
+TEST_F(SettingsFile, PendingChangesAreWrittenWhenTheStoreIsDestroyed)
+{
+    {
+        TXMLConfig cfg;
+        Open(cfg);
+        cfg.WriteText("Game/QuakeDirectory", "/games/quake");
+        EXPECT_FALSE(QFileInfo::exists(Path));
+    }
+    TXMLConfig cfg;
+    Open(cfg);
+    EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", ""), "/games/quake");
+}
+
+} // namespace

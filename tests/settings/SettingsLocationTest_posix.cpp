@@ -1,0 +1,22 @@
+// Where the settings file lives on POSIX systems.
+#include "SettingsTestSupport.h"
+
+#include "settings/SettingsLocation.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SettingsLocation, OstryxFolderInTheUsersConfigurationFolder)
+{
+    QTemporaryDir dir;
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    EXPECT_EQ(SettingsFolder(), dir.path() + "/Ostryx/");
+    EXPECT_EQ(SettingsFilePath(), dir.path() + "/Ostryx/ostryx.cfg");
+    qputenv("XDG_CONFIG_HOME", saved);
+}
+
+} // namespace
