@@ -1,0 +1,86 @@
+#include "launch/CommandLine.h"
+
+#include <algorithm>
+
+namespace {
+
+// Blanks and control characters; only these are trimmed, unlike QString::trimmed, which also takes Unicode spaces.
+bool IsBelow33(QChar c)
+{
+    return c.unicode() < 33;
+}
+
+QString TrimBelow33(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && IsBelow33(text[begin]))
+        ++begin;
+    while (end > begin && IsBelow33(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString VideoModeSwitches(const TCommandChoices& c)
+{
+    if (c.Mode.isEmpty() || c.Mode == QLatin1String("(default)"))
+        return QString();
+    if (c.Mode == QLatin1String("(desktop)"))
+        return QStringLiteral(" -width %1 -height %2").arg(c.DesktopWidth).arg(c.DesktopHeight);
+    return QStringLiteral(" -width ") + c.Mode;
+}
+
+QString MapSwitch(const QString& map)
+{
+    if (map.isEmpty())
+        return QString();
+    if (map == QLatin1String("(start)"))
+        return QStringLiteral(" +map start");
+    return QStringLiteral(" +map ") + map;
+}
+
+} // namespace
+
+QString EngineFileName(const QString& engineText)
+{
+    const qsizetype lastSeparator = std::max({engineText.lastIndexOf(QLatin1Char('\\')),
+                                              engineText.lastIndexOf(QLatin1Char('/')),
+                                              engineText.lastIndexOf(QLatin1Char(':'))});
+    return engineText.mid(lastSeparator + 1);
+}
+
+QString ComposeCommandLine(const TCommandChoices& c)
+{
+    QString line = EngineFileName(c.Engine);
+    if (c.Hipnotic)
+        line += QStringLiteral(" -hipnotic");
+    if (c.Rogue)
+        line += QStringLiteral(" -rogue");
+    // Entries in parentheses are the built-in choices, never a game folder to hand to the engine.
+    if (!c.Game.isEmpty() && !c.Game.startsWith(QLatin1Char('(')))
+        line += QStringLiteral(" -game ") + c.Game;
+    line += VideoModeSwitches(c);
+    if (c.Bpp32)
+        line += QStringLiteral(" -bpp 32");
+    if (c.Window)
+        line += QStringLiteral(" -window");
+    if (!c.Arguments.isEmpty())
+        line += QLatin1Char(' ') + c.Arguments;
+    // Index 0 is "Default"; the engine's skills start at "Easy", index 1.
+    if (c.Skill != 0)
+        line += QStringLiteral(" +skill ") + QString::number(c.Skill - 1);
+    line += MapSwitch(c.Map);
+    return TrimBelow33(line);
+}
+
+TProgramAndArguments SplitCommandLine(const QString& commandLine, const QString& engineFileName)
+{
+    const qsizetype nameLength = engineFileName.size();
+    if (!engineFileName.isEmpty() && commandLine.startsWith(engineFileName)
+        && (commandLine.size() == nameLength || commandLine[nameLength] == QLatin1Char(' ')))
+        return {engineFileName, commandLine.mid(nameLength + 1)};
+    const qsizetype blank = commandLine.indexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return {QString(), commandLine};
+    return {commandLine.left(blank), commandLine.mid(blank + 1)};
+}

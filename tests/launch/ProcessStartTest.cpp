@@ -1,0 +1,376 @@
+#include "launch/CommandLine.h"
+#include "launch/ProcessStart.h"
+
+#include "QStringPrinter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const QFile::Permissions Executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+const QFile::Permissions NotExecutable = QFile::ReadOwner | QFile::WriteOwner;
+
+// Shell lines shared by the fake programs; REC is the folder of records, SELF the script's own path.
+// The scripts keep the test's own search path, since the tests change the launcher's.
+const char* const RecordTheRun = R"(printf '%s\n' "$SELF" > "$REC/ran"
+for argument in "$@"; do printf '%s\n' "$argument"; done > "$REC/arguments"
+pwd -P > "$REC/directory"
+printf '%s' "$OSTRYX_PROBE" > "$REC/environment"
+: > "$REC/done"
+)";
+
+// Waits for a file that the test creates; gives up after some seconds, so a fault fails the test instead of
+// hanging it.
+QByteArray WaitForRecord(const char* name)
+{
+    return QByteArray(R"(i=0
+while [ ! -e "$REC/NAME" ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done
+if [ -e "$REC/NAME" ]; then echo released; else echo 'gave up'; fi > "$REC/result"
+)").replace("NAME", name);
+}
+
+void WriteFile(const QString& path, const QByteArray& content, QFile::Permissions permissions)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(content);
+    file.close();
+    ASSERT_TRUE(file.setPermissions(permissions));
+}
+
+QString CanonicalPath(const QString& path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+// The message of the error that `action` raises, or "no error".
+QString FailureOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::runtime_error& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return QStringLiteral("no error");
+}
+
+class ProcessStartTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        // The wait runs a local event loop, as it does under the window.
+        static int argc = 1;
+        static char name[] = "launch_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(Temp.isValid());
+        QuakeDir = Folder("quake");
+        Records = Folder("records");
+        ASSERT_TRUE(QDir::setCurrent(QuakeDir));
+    }
+
+    void TearDown() override
+    {
+        QDir::setCurrent(SavedDirectory);
+        qputenv("PATH", SavedPath);
+    }
+
+    QString Folder(const QString& name)
+    {
+        QDir(Temp.path()).mkpath(name);
+        return Temp.filePath(name);
+    }
+
+    QString WriteScript(const QString& folder, const QString& name, const QByteArray& body)
+    {
+        const QString path = QDir(folder).filePath(name);
+        const QByteArray header = "#!/bin/sh\nPATH='" + SavedPath + "'\nREC='" + Records.toLocal8Bit() + "'\nSELF='"
+            + path.toLocal8Bit() + "'\n";
+        WriteFile(path, header + body, Executable);
+        return path;
+    }
+
+    // A fake engine: after a moment it records its run, writes the marker "done" last and exits with code 7.
+    QString WriteEngine(const QString& folder, const QString& name)
+    {
+        return WriteScript(folder, name, QByteArray("sleep 0.2\n") + RecordTheRun + "exit 7\n");
+    }
+
+    QString Record(const QString& name) const
+    {
+        QFile file(QDir(Records).filePath(name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()).trimmed() : QString();
+    }
+
+    QStringList RecordedArguments() const
+    {
+        const QString text = Record(QStringLiteral("arguments"));
+        return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    }
+
+    void SetSearchPath(const QStringList& folders)
+    {
+        qputenv("PATH", folders.join(QLatin1Char(':')).toLocal8Bit());
+    }
+
+    const QString SavedDirectory = QDir::currentPath();
+    const QByteArray SavedPath = qgetenv("PATH");
+    QTemporaryDir Temp;
+    QString QuakeDir;
+    QString Records;
+};
+
+TEST_F(ProcessStartTest, StartsTheProgramWithSplitArgumentsAndWaitsForItsEnd)
+{
+    const QString engine = WriteEngine(QuakeDir, "quake");
+    qputenv("OSTRYX_PROBE", "inherited");
+    const auto unsetProbe = qScopeGuard([] { qunsetenv("OSTRYX_PROBE"); });
+
+    const int exitCode = ExecuteAndWait("quake", R"(-game mymod  +map "e1m1 start" -width 640)");
+
+    EXPECT_TRUE(QFile::exists(Records + "/done")) << "returned before the program ended";
+    EXPECT_EQ(exitCode, 7);
+    EXPECT_EQ(Record("ran"), engine);
+    EXPECT_EQ(RecordedArguments(), QStringList({"-game", "mymod", "+map", "e1m1 start", "-width", "640"}));
+    EXPECT_EQ(Record("directory"), CanonicalPath(QuakeDir));
+    EXPECT_EQ(Record("environment"), "inherited");
+}
+
+TEST_F(ProcessStartTest, CurrentDirectoryComesBeforeTheSearchPath)
+{
+    const QString bin = Folder("bin");
+    WriteEngine(bin, "quake");
+    const QString engine = WriteEngine(QuakeDir, "quake");
+    SetSearchPath({bin});
+
+    ExecuteAndWait("quake", "");
+
+    EXPECT_EQ(Record("ran"), engine);
+}
+
+TEST_F(ProcessStartTest, SearchPathYieldsTheFirstExecutableFile)
+{
+    const QString notExecutable = Folder("not-executable");
+    WriteFile(notExecutable + "/quake", "#!/bin/sh\n", NotExecutable);
+    const QString folders = Folder("folders");
+    QDir(folders).mkdir("quake");
+    const QString bin = Folder("bin");
+    const QString engine = WriteEngine(bin, "quake");
+    const QString elsewhere = Folder("elsewhere");
+    ASSERT_TRUE(QDir::setCurrent(elsewhere));
+    SetSearchPath({notExecutable, "", folders, bin});
+
+    EXPECT_EQ(ExecuteAndWait("quake", "-x"), 7);
+
+    EXPECT_EQ(Record("ran"), engine);
+    EXPECT_EQ(RecordedArguments(), QStringList({"-x"}));
+    EXPECT_EQ(Record("directory"), CanonicalPath(elsewhere)) << "the program's folder is not its working directory";
+}
+
+TEST_F(ProcessStartTest, LauncherFolderComesFirst)
+{
+    const QString name = "ostryx-launch-test-engine";
+    const QString inLauncherFolder = WriteEngine(QCoreApplication::applicationDirPath(), name);
+    const auto remove = qScopeGuard([&] { QFile::remove(inLauncherFolder); });
+    WriteEngine(QuakeDir, name);
+
+    ExecuteAndWait(name, "");
+
+    EXPECT_EQ(Record("ran"), inLauncherFolder);
+}
+
+struct TFailureCase {
+    QString Program;
+    QString Arguments;
+    QString Message;
+};
+
+TEST_F(ProcessStartTest, ProgramsTheLookupDoesNotFindFailWithFileNotFound)
+{
+    WriteFile(QuakeDir + "/readable", "#!/bin/sh\nexit 0\n", NotExecutable);
+    QDir(QuakeDir).mkdir("folder");
+    SetSearchPath({Folder("empty")});
+    const std::vector<TFailureCase> cases = {
+        {"nosuch", "-game x", R"(Failed to execute ""nosuch" -game x", error code: 2)"},
+        {"nosuch", "", R"(Failed to execute ""nosuch"", error code: 2)"},
+        {"nosuch", "+map %2 -x %1", R"(Failed to execute ""nosuch" +map %2 -x %1", error code: 2)"},
+        {"", "-window +map start", R"(Failed to execute """ -window +map start", error code: 2)"},
+        {"readable", "", R"(Failed to execute ""readable"", error code: 2)"},
+        {"folder", "", R"(Failed to execute ""folder"", error code: 2)"},
+        {"./nosuch", "", R"(Failed to execute ""./nosuch"", error code: 2)"},
+        {R"(my"engine)", "-x", R"(Failed to execute "my"engine -x", error code: 2)"},
+    };
+    for (const TFailureCase& row : cases)
+        EXPECT_EQ(FailureOf([&] { ExecuteAndWait(row.Program, row.Arguments); }), row.Message);
+}
+
+TEST_F(ProcessStartTest, FilesThatCannotRunReportTheStartsError)
+{
+    const QString readable = QuakeDir + "/readable";
+    WriteFile(readable, "#!/bin/sh\nexit 0\n", NotExecutable);
+    WriteFile(QuakeDir + "/garbage", "neither a script nor a program\n", Executable);
+    const std::vector<TFailureCase> cases = {
+        {"./readable", "-x", R"(Failed to execute ""./readable" -x", error code: 13)"},
+        {readable, "", R"(Failed to execute "")" + readable + R"("", error code: 13)"},
+        {"garbage", "", R"(Failed to execute ""garbage"", error code: 8)"},
+    };
+    for (const TFailureCase& row : cases)
+        EXPECT_EQ(FailureOf([&] { ExecuteAndWait(row.Program, row.Arguments); }), row.Message);
+}
+
+TEST_F(ProcessStartTest, FallbackFileStartsAnEngineOutsideTheLookupPlaces)
+{
+    const QString engine = WriteEngine(Folder("engines"), "quake");
+    SetSearchPath({Folder("empty")});
+
+    EXPECT_EQ(ExecuteAndWait("quake", "-x", engine), 7);
+    EXPECT_EQ(Record("ran"), engine);
+    EXPECT_EQ(RecordedArguments(), QStringList({"-x"}));
+    EXPECT_EQ(Record("directory"), CanonicalPath(QuakeDir));
+
+    const QString found = WriteEngine(QuakeDir, "quake");
+    ExecuteAndWait("quake", "-x", engine);
+    EXPECT_EQ(Record("ran"), found) << "a program the lookup finds wins over the fallback";
+}
+
+TEST_F(ProcessStartTest, FallbackFileServesOnlyItsOwnName)
+{
+    const QString engines = Folder("engines");
+    const QString engine = WriteEngine(engines, "quake");
+    const QString notExecutable = engines + "/locked";
+    WriteFile(notExecutable, "#!/bin/sh\n", NotExecutable);
+    SetSearchPath({Folder("empty")});
+
+    EXPECT_EQ(FailureOf([&] { ExecuteAndWait("glquake", "-x", engine); }),
+              QString(R"(Failed to execute ""glquake" -x", error code: 2)"));
+    EXPECT_EQ(FailureOf([&] { ExecuteAndWait("quake", "", engines + "/missing/quake"); }),
+              QString(R"(Failed to execute ""quake"", error code: 2)"));
+    EXPECT_EQ(FailureOf([&] { ExecuteAndWait("", "", engine); }), QString(R"(Failed to execute """", error code: 2)"));
+    EXPECT_EQ(FailureOf([&] { ExecuteAndWait("locked", "-x", notExecutable); }),
+              R"(Failed to execute "")" + notExecutable + R"(" -x", error code: 13)");
+    EXPECT_FALSE(QFile::exists(Records + "/ran"));
+}
+
+TEST_F(ProcessStartTest, EngineWithABlankInItsFileNameStarts)
+{
+    const TCommandChoices choices{.Engine = WriteEngine(QuakeDir, "my engine"), .Map = "(start)", .Window = true};
+    const TProgramAndArguments split = SplitCommandLine(ComposeCommandLine(choices), EngineFileName(choices.Engine));
+
+    EXPECT_EQ(ExecuteAndWait(split.Program, split.Arguments, choices.Engine), 7);
+    EXPECT_EQ(Record("ran"), choices.Engine);
+    EXPECT_EQ(RecordedArguments(), QStringList({"-window", "+map", "start"}));
+}
+
+TEST_F(ProcessStartTest, ProgramEndedBySignalReturns)
+{
+    WriteScript(QuakeDir, "crasher", "kill -KILL $$\n");
+
+    EXPECT_EQ(ExecuteAndWait("crasher", ""), 128 + SIGKILL);
+}
+
+TEST_F(ProcessStartTest, ProgramWritesToTheLaunchersOwnStreams)
+{
+    WriteScript(QuakeDir, "noisy", "head -c 4194304 /dev/zero\nprintf complaint >&2\n");
+    const QString outPath = Temp.filePath("stdout");
+    const QString errPath = Temp.filePath("stderr");
+
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int savedOut = ::dup(STDOUT_FILENO);
+    const int savedErr = ::dup(STDERR_FILENO);
+    const int out = ::open(QFile::encodeName(outPath).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = ::open(QFile::encodeName(errPath).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(out, STDOUT_FILENO);
+    ::dup2(err, STDERR_FILENO);
+    ::close(out);
+    ::close(err);
+    const QString failure = FailureOf([] { ExecuteAndWait("noisy", ""); });
+    ::dup2(savedOut, STDOUT_FILENO);
+    ::dup2(savedErr, STDERR_FILENO);
+    ::close(savedOut);
+    ::close(savedErr);
+
+    EXPECT_EQ(failure, "no error");
+    EXPECT_EQ(QFileInfo(outPath).size(), 4194304);
+    QFile errors(errPath);
+    ASSERT_TRUE(errors.open(QIODevice::ReadOnly));
+    EXPECT_EQ(errors.readAll(), "complaint");
+}
+
+TEST_F(ProcessStartTest, EventsAreHandledWhileWaiting)
+{
+    WriteScript(QuakeDir, "waiter", WaitForRecord("go"));
+    // Only the launcher's event loop can release the program.
+    QTimer::singleShot(0, [&] { WriteFile(Records + "/go", "", NotExecutable); });
+
+    ExecuteAndWait("waiter", "");
+
+    EXPECT_EQ(Record("result"), "released");
+}
+
+TEST_F(ProcessStartTest, ChangeCurrentDirectoryReportsTheSystemsReason)
+{
+    const QString target = Folder("target");
+    const QString file = Temp.filePath("file");
+    WriteFile(file, "", NotExecutable);
+
+    ChangeCurrentDirectory(target);
+    EXPECT_EQ(QDir::currentPath(), CanonicalPath(target));
+    ChangeCurrentDirectory("");
+    EXPECT_EQ(QDir::currentPath(), CanonicalPath(target)) << "an empty path changes nothing";
+
+    EXPECT_EQ(FailureOf([&] { ChangeCurrentDirectory(Temp.filePath("missing")); }),
+              QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_EQ(FailureOf([&] { ChangeCurrentDirectory(file); }), QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+    EXPECT_EQ(QDir::currentPath(), CanonicalPath(target));
+}
+
+TEST_F(ProcessStartTest, QuakeInjectorFailsWithoutJava)
+{
+    SetSearchPath({Folder("empty")});
+
+    EXPECT_THROW(StartQuakeInjector(), std::runtime_error);
+}
+
+TEST_F(ProcessStartTest, QuakeInjectorRunsOnItsOwnInTheCurrentDirectory)
+{
+    const QString bin = Folder("bin");
+    WriteScript(bin, "java", WaitForRecord("release") + RecordTheRun);
+    SetSearchPath({bin});
+
+    StartQuakeInjector();
+    // The tool is still waiting to be released: the start did not wait for it.
+    WriteFile(Records + "/release", "", NotExecutable);
+
+    // Not a speed check: the detached tool has no handle to wait on, so watch for its last record.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(Records + "/done"); }, 60000));
+    EXPECT_EQ(Record("result"), "released");
+    EXPECT_EQ(RecordedArguments(), QStringList({"-jar", "quakeinjector.jar"}));
+    EXPECT_EQ(Record("directory"), CanonicalPath(QuakeDir));
+}
+
+} // namespace
