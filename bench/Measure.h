@@ -1,0 +1,24 @@
+#pragma once
+// Time and memory measurement for the benchmarks.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+struct TComparison {
+    double OursMs = 0;
+    double BaselineMs = 0;
+    double Ratio() const { return OursMs / BaselineMs; }
+};
+
+// Runs each once to warm caches, then runs times each, alternating; gives the median CPU times of this thread.
+TComparison CompareMedians(int runs, const std::function<void()>& ours, const std::function<void()>& baseline);
+
+// Forgets the peak resident memory so far, so the next peak belongs to what runs after.
+void ResetPeakMemory();
+// The peak resident memory since the last reset, in MiB.
+double PeakMemoryMiB();
+
+// One figure line: "name: value".
+void PrintFigure(const std::string& name, double value);
+void PrintFigure(const std::string& name, std::size_t count);

@@ -1,0 +1,33 @@
+#include "bench/ScanBench.h"
+
+#include "bench/BaselineScan.h"
+#include "discovery/QuakeScan.h"
+
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+TScanFigures RunScanBench(const TQuakeTreeShape& shape, int runs)
+{
+    QTemporaryDir tree;
+    if (!tree.isValid())
+        throw std::runtime_error("cannot make a temporary folder");
+    const std::size_t expectedMaps = WriteQuakeTree(tree.path(), shape);
+
+    ResetPeakMemory();
+    TMapCatalogue catalogue;
+    std::size_t baselineBytes = 0;
+    TScanFigures figures;
+    figures.Time = CompareMedians(
+        runs,
+        [&] {
+            catalogue.Clear();
+            WalkQuakeFolder(tree.path(), catalogue);
+        },
+        [&] { baselineBytes = BaselineScan(tree.path()); });
+    figures.PeakMiB = PeakMemoryMiB();
+    figures.Maps = catalogue.FMaps.size();
+    if (figures.Maps != expectedMaps || baselineBytes == 0)
+        throw std::runtime_error("the scan found " + std::to_string(figures.Maps) + " maps, not " + std::to_string(expectedMaps));
+    return figures;
+}

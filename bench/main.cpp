@@ -1,0 +1,60 @@
+// Prints the benchmark figures, one "name: value" line each. Times are medians of runs in CPU milliseconds of the
+// benchmark thread; ratios are ours over the baseline.
+
+#include "bench/FillBench.h"
+#include "bench/ScanBench.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+namespace {
+
+constexpr int kScanRuns = 11;
+constexpr int kFillRuns = 9;
+constexpr int kFillMaps = 100000;
+
+void PrintFill(const std::string& prefix, const TFillFigures& figures)
+{
+    PrintFigure(prefix + "_ours_ms", figures.Time.OursMs);
+    PrintFigure(prefix + "_baseline_ms", figures.Time.BaselineMs);
+    PrintFigure(prefix + "_ratio", figures.Time.Ratio());
+    PrintFigure(prefix + "_peak_rss_mib", figures.PeakMiB);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        // The reference tree: 2,000 mods, every other one two levels deep, each with one archive of 300 entries
+        // (40 maps) and 20 loose maps. Measured before the GUI exists, so its memory figure is the scan's own.
+        const TScanFigures scan = RunScanBench(TQuakeTreeShape(), kScanRuns);
+
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication application(argc, argv);
+        // The user's locale, and the other one of C and en_US, since the two sort by different means.
+        const QLocale userLocale;
+        const QLocale otherLocale = userLocale.language() == QLocale::C ? QLocale("en_US") : QLocale::c();
+        const TFillFigures fill = RunFillBench(kFillMaps, userLocale, kFillRuns);
+        const TFillFigures otherFill = RunFillBench(kFillMaps, otherLocale, kFillRuns);
+
+        std::printf("# fill_* sorted under the locale %s, %s under %s\n", qPrintable(userLocale.name()),
+                    otherLocale.language() == QLocale::C ? "fill_c_*" : "fill_en_us_*", qPrintable(otherLocale.name()));
+        PrintFigure("scan_ours_ms", scan.Time.OursMs);
+        PrintFigure("scan_baseline_ms", scan.Time.BaselineMs);
+        PrintFigure("scan_ratio", scan.Time.Ratio());
+        PrintFigure("scan_maps", scan.Maps);
+        PrintFigure("scan_peak_rss_mib", scan.PeakMiB);
+        PrintFigure("fill_texts", std::size_t(kFillMaps));
+        PrintFill("fill", fill);
+        PrintFill(otherLocale.language() == QLocale::C ? "fill_c" : "fill_en_us", otherFill);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "ostryx-bench: %s\n", error.what());
+        return 1;
+    }
+}
