@@ -183,8 +183,8 @@ void TMain::ConnectUserEvents()
     connect(fnEngine, &TFileNameEdit::FileChosen, this,
             [this](const QString& path) { Guarded(this, [&] { SetFieldText(fnEngine->Edit(), path); }); });
     connect(fnEngine->Edit(), &QLineEdit::textChanged, this, guard(&TMain::fnEngineChange));
-    connect(lbGames, &QListWidget::itemSelectionChanged, this, guard(&TMain::lbGamesSelectionChange));
-    connect(lbMaps, &QListWidget::itemSelectionChanged, this, guard(&TMain::lbMapsSelectionChange));
+    connect(lbGames, &TSortedListBox::SelectionChanged, this, guard(&TMain::lbGamesSelectionChange));
+    connect(lbMaps, &TSortedListBox::SelectionChanged, this, guard(&TMain::lbMapsSelectionChange));
     connect(cbHipnotic, &QCheckBox::toggled, this, guard(&TMain::cbHipnoticChange));
     connect(cbRogue, &QCheckBox::toggled, this, guard(&TMain::cbRogueChange));
     connect(cbMode, &QComboBox::editTextChanged, this, guard(&TMain::cbModeChange));

@@ -3,25 +3,29 @@
 #include "discovery/ListContents.h"
 #include "discovery/ListOrder.h"
 
-TSortedListBox::TSortedListBox(QWidget* parent) : QListWidget(parent)
+#include <QStringListModel>
+
+TSortedListBox::TSortedListBox(QWidget* parent) : QListView(parent), FModel(new QStringListModel(this))
 {
+    setModel(FModel);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every row has the height of one line of text; lets Qt lay out 100,000 rows without measuring each.
     setUniformItemSizes(true);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TSortedListBox::SelectionChanged);
 }
 
 void TSortedListBox::SetTexts(QStringList texts)
 {
     SortListTexts(texts);
-    clear();
     FTexts = std::move(texts);
-    addItems(FTexts);
+    FModel->setStringList(FTexts);
 }
 
 void TSortedListBox::ClearTexts()
 {
-    clear();
     FTexts.clear();
+    FModel->setStringList(FTexts);
 }
 
 int TSortedListBox::Lookup(QStringView text) const
@@ -31,8 +35,8 @@ int TSortedListBox::Lookup(QStringView text) const
 
 int TSortedListBox::SelectedIndex() const
 {
-    const QList<QListWidgetItem*> items = selectedItems();
-    return items.isEmpty() ? -1 : row(items.first());
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 QString TSortedListBox::SelectedText() const
@@ -43,5 +47,10 @@ QString TSortedListBox::SelectedText() const
 
 void TSortedListBox::SelectIndex(int index)
 {
-    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(FModel->index(index), QItemSelectionModel::ClearAndSelect);
+}
+
+QRect TSortedListBox::RowRect(int index) const
+{
+    return visualRect(FModel->index(index));
 }

@@ -136,11 +136,11 @@ TEST_F(MainWindow, EnterClicksRunOrTheFocusedButtonAndEscDoesNothing)
 {
     QTemporaryDir quake;
     TMain& w = OpenWindow();
+    PressKey(Qt::Key_A, Qt::AltModifier);
     w.fnQuakeDir->Edit()->setText(quake.path());
 
     {   // Enter in a text field clicks Run, which asks for the engine.
         TModalAnswerer answerer;
-        PressKey(Qt::Key_A, Qt::AltModifier);
         PressKey(Qt::Key_Return);
         EXPECT_EQ(answerer.Texts(), QStringList{"Select an engine executable to use"});
     }

@@ -104,6 +104,11 @@ QByteArray TWindowTest::ReadSettingsFile() const
 
 QWidget* TWindowTest::Focused() const
 {
+    // A closed modal box hands the activation back asynchronously; a user's next key goes to the window again.
+    if (!QApplication::focusWidget() && FWindow && FWindow->isVisible()) {
+        QApplication::setActiveWindow(FWindow.get());
+        QApplication::processEvents();
+    }
     return QApplication::focusWidget();
 }
 
