@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 TInputBlocker::TInputBlocker(QWidget* window) : FWindow(window)
 {
@@ -16,8 +17,11 @@ TInputBlocker::~TInputBlocker()
 
 bool TInputBlocker::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window system's events reach the native window first: stopping them there keeps Qt from moving the
+    // focus on a click before any widget sees it.
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != FWindow)
+    const bool ours = watched == FWindow->windowHandle() || (widget && widget->window() == FWindow);
+    if (!ours)
         return false;
     switch (event->type()) {
     case QEvent::Close:

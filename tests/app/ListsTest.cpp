@@ -1,0 +1,166 @@
+// The Games and Maps lists after a scan, and how the choice of a game drives the expansion boxes.
+
+#include "QuakeFixture.h"
+#include "WindowHarness.h"
+
+#include "app/FileNameEdit.h"
+#include "app/SortedListBox.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class Lists : public TWindowTest {
+protected:
+    void SetUp() override
+    {
+        TWindowTest::SetUp();
+        ASSERT_TRUE(FQuake.isValid());
+        Quake = FQuake.path();
+    }
+
+    TMain& Scan()
+    {
+        TMain& w = FWindow ? *FWindow : OpenWindow();
+        w.fnQuakeDir->Edit()->setText(Quake);
+        ClickButton(w.btRefresh);
+        return w;
+    }
+
+    void ChooseGame(const QString& game)
+    {
+        TSortedListBox* games = FWindow->lbGames;
+        const int row = games->Lookup(game);
+        ASSERT_GE(row, 0) << game.toStdString();
+        QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, games->RowRect(row).center());
+        ASSERT_EQ(games->SelectedText(), game);
+    }
+
+    QTemporaryDir FQuake;
+    QString Quake;
+};
+
+TEST_F(Lists, DefaultMapIsStartThenTheOnlyMapThenTheGamesOwnName)
+{
+    WritePak(Quake + "/id1/pak0.pak", {"maps/e1m1.bsp", "maps/START.bsp"});
+    WriteEmptyFile(Quake + "/single/maps/only.bsp");
+    WriteEmptyFile(Quake + "/foo/maps/bar.bsp");
+    WriteEmptyFile(Quake + "/foo/maps/Foo.bsp");
+    WriteEmptyFile(Quake + "/many/maps/a.bsp");
+    WriteEmptyFile(Quake + "/many/maps/b.bsp");
+    TMain& w = Scan();
+    EXPECT_EQ(w.lbMaps->SelectedText(), "(start)");
+
+    const struct {
+        const char* game;
+        const char* selected;
+    } cases[]{{"single", "only"}, {"foo", "Foo"}, {"many", ""}};
+    for (const auto& c : cases) {
+        ChooseGame(c.game);
+        EXPECT_EQ(w.lbMaps->SelectedText(), c.selected) << c.game;
+    }
+}
+
+TEST_F(Lists, NoSelectedMapLeavesTheCommandLineAsItWas)
+{
+    WriteEmptyFile(Quake + "/one/maps/only.bsp");
+    WriteEmptyFile(Quake + "/many/maps/a.bsp");
+    WriteEmptyFile(Quake + "/many/maps/b.bsp");
+    TMain& w = Scan();
+    ChooseGame("one");
+    const QString line = w.edCmdLine->text();
+    EXPECT_TRUE(line.endsWith("-game one " + QString("-width %1 -height %2").arg(w.screen()->geometry().width())
+                                                 .arg(w.screen()->geometry().height()) + " -bpp 32 +skill 1 +map only"));
+    ChooseGame("many");
+    EXPECT_EQ(w.lbMaps->SelectedIndex(), -1);
+    EXPECT_EQ(w.edCmdLine->text(), line);
+}
+
+TEST_F(Lists, AllListsEveryMapWithItsGameButNoStartMaps)
+{
+    WritePak(Quake + "/id1/pak0.pak", {"maps/start.bsp", "maps/e1m1.bsp"});
+    WriteEmptyFile(Quake + "/mymod/maps/mymap.bsp");
+    WriteEmptyFile(Quake + "/mymod/maps/start.bsp");
+    TMain& w = Scan();
+    ChooseGame("(all)");
+    EXPECT_EQ(w.lbMaps->Texts(), (QStringList{"e1m1 of (id1)", "mymap of mymod"}));
+    EXPECT_EQ(w.lbMaps->SelectedIndex(), -1);
+}
+
+TEST_F(Lists, AFolderWithoutGamesStillListsTheBaseGame)
+{
+    TMain& w = Scan();
+    EXPECT_EQ(w.lbGames->Texts(), (QStringList{"(all)", "(id1)"}));
+    EXPECT_EQ(w.lbGames->SelectedText(), "(id1)");
+    EXPECT_EQ(w.lbMaps->count(), 0);
+    EXPECT_FALSE(w.cbHipnotic->isEnabled() || w.cbRogue->isEnabled());
+    EXPECT_FALSE(w.cbHipnotic->isChecked() || w.cbRogue->isChecked());
+    EXPECT_EQ(w.edCmdLine->text(), "");
+}
+
+TEST_F(Lists, BuiltInGamesForceTheExpansionBoxesAndModsReleaseThem)
+{
+    MakeFolder(Quake + "/hipnotic");
+    WritePak(Quake + "/rogue/pak0.pak", {"maps/r1m1.bsp"});
+    WriteEmptyFile(Quake + "/modA/maps/a.bsp");
+    WriteEmptyFile(Quake + "/modB/maps/b.bsp");
+    TMain& w = Scan();
+
+    struct Expect {
+        const char* game;
+        bool hipnotic, rogue;          // ticked afterwards
+        bool enabled;                  // both boxes enabled afterwards
+    };
+    const auto check = [&](const Expect& e) {
+        ChooseGame(e.game);
+        EXPECT_EQ(w.cbHipnotic->isChecked(), e.hipnotic) << e.game;
+        EXPECT_EQ(w.cbRogue->isChecked(), e.rogue) << e.game;
+        EXPECT_EQ(w.cbHipnotic->isEnabled(), e.enabled) << e.game;
+        EXPECT_EQ(w.cbRogue->isEnabled(), e.enabled) << e.game;
+    };
+    check({"(hipnotic)", true, false, false});   // an expansion without maps is listed and forces its box
+    EXPECT_EQ(w.lbMaps->count(), 0);
+    check({"(rogue)", false, true, false});      // Forced to Forced: both unticked first
+    check({"modA", false, false, true});         // Forced to Free: neither ticked
+    ClickButton(w.cbHipnotic);
+    check({"modB", true, false, true});          // Free to Free: the user's tick stays
+    check({"(id1)", false, false, false});       // Free to Forced
+    check({"modA", false, false, true});
+    EXPECT_TRUE(w.edCmdLine->text().startsWith("-game modA"));
+}
+
+TEST_F(Lists, ABrokenArchiveEndsTheScanAndLeavesTheListsAsTheyWere)
+{
+    WritePak(Quake + "/id1/pak0.pak", {"maps/start.bsp"});
+    TMain& w = Scan();
+    ASSERT_EQ(w.lbMaps->Texts(), QStringList{"(start)"});
+
+    QFile broken(Quake + "/id1/pak1.pak");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("PACK");
+    broken.close();
+    WriteEmptyFile(Quake + "/zmod/maps/z.bsp");
+    TModalAnswerer answerer;
+    ClickButton(w.btRefresh);
+    ASSERT_EQ(answerer.Shown().size(), 1);
+    EXPECT_TRUE(answerer.Texts().first().startsWith("Stream read error.\n\n"));
+    EXPECT_EQ(w.lbGames->Texts(), (QStringList{"(all)", "(id1)"}));
+    EXPECT_EQ(w.lbMaps->Texts(), QStringList{"(start)"});
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(Lists, QuakeInjectorButtonFollowsTheToolsPresence)
+{
+    WriteEmptyFile(Quake + "/QuakeInjector.jar");
+    TMain& w = Scan();
+    EXPECT_TRUE(w.btQuakeInjector->isVisible());
+    QFile::remove(Quake + "/QuakeInjector.jar");
+    MakeFolder(Quake + "/quakeinjector.jar");   // a folder of that name is not the tool
+    ClickButton(w.btRefresh);
+    EXPECT_FALSE(w.btQuakeInjector->isVisible());
+}
+
+} // namespace
