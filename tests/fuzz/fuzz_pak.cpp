@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -43,12 +44,20 @@ void WriteArchive(const std::uint8_t* data, std::size_t size)
         std::abort();
 }
 
-// The lowest free descriptor number: it grows when the reader leaves a file open.
-int LowestFreeDescriptor()
+// How many open descriptors refer to the archive file: more than our own one means the reader left it open.
+// Counting by file identity ignores descriptors that libraries open once for themselves.
+int DescriptorsOnTheArchive()
 {
-    const int probe = ::dup(ArchiveDescriptor());
-    ::close(probe);
-    return probe;
+    struct stat archive;
+    if (::fstat(ArchiveDescriptor(), &archive) != 0)
+        std::abort();
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        struct stat other;
+        if (::stat(entry.path().c_str(), &other) == 0 && other.st_dev == archive.st_dev && other.st_ino == archive.st_ino)
+            ++count;
+    }
+    return count;
 }
 
 } // namespace
@@ -57,7 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     WriteArchive(data, size);
     const QString path = ArchivePath();
-    const int freeBefore = LowestFreeDescriptor();
     const bool damagedHeader = size >= 4 && size < 12 && std::memcmp(data, "PACK", 4) == 0;
 
     std::size_t maps = 0;
@@ -77,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Only entries that the file holds whole are offered.
     if (maps > size / 64)
         std::abort();
-    if (LowestFreeDescriptor() != freeBefore)
+    if (DescriptorsOnTheArchive() != 1)
         std::abort();
     return 0;
 }
