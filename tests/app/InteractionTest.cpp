@@ -20,20 +20,24 @@
 
 namespace {
 
-class Interaction : public TWindowTest {
+class Interaction : public TQuakeWindowTest {
 protected:
     void SetUp() override
     {
-        TWindowTest::SetUp();
-        ASSERT_TRUE(FQuake.isValid());
-        Quake = FQuake.path();
+        TQuakeWindowTest::SetUp();
         MakeStandardQuake(Quake);
+        ASSERT_TRUE(FOther.isValid());
+        WritePak(FOther.path() + "/id1/pak0.pak", {"maps/dm1.bsp"});
     }
 
-    QString DesktopSize() const
+    // The window after the standard Quake folder was typed in and left, which scanned it.
+    TMain& OpenScannedWindow()
     {
-        const QRect r = FWindow->screen()->geometry();
-        return QStringLiteral("-width %1 -height %2").arg(r.width()).arg(r.height());
+        TMain& w = OpenWindow();
+        TypeQuakeDirectory(Quake);
+        PressKey(Qt::Key_Tab);
+        EXPECT_EQ(w.lbMaps->count(), 3);
+        return w;
     }
 
     // Focus the Quake directory field and type a new text into it, replacing what it held.
@@ -47,8 +51,7 @@ protected:
             Type(text);
     }
 
-    QTemporaryDir FQuake;
-    QString Quake;
+    QTemporaryDir FOther;   // a second Quake folder, with the one map dm1
 };
 
 TEST_F(Interaction, TypingAFolderAndPressingTabGuessesTheEngineScansComposesAndSaves)
@@ -71,17 +74,12 @@ TEST_F(Interaction, TypingAFolderAndPressingTabGuessesTheEngineScansComposesAndS
 
 TEST_F(Interaction, AnotherFolderWhileTheListsAreFilledIsSavedButScannedOnlyByRefresh)
 {
-    QTemporaryDir other;
-    WritePak(other.path() + "/id1/pak0.pak", {"maps/dm1.bsp"});
-    TMain& w = OpenWindow();
-    TypeQuakeDirectory(Quake);
-    PressKey(Qt::Key_Tab);
-    ASSERT_EQ(w.lbMaps->count(), 3);
+    TMain& w = OpenScannedWindow();
 
-    TypeQuakeDirectory(other.path());
+    TypeQuakeDirectory(FOther.path());
     PressKey(Qt::Key_Tab);
     EXPECT_EQ(w.lbMaps->Texts(), (QStringList{"(start)", "e1m1", "e1m2"}));
-    EXPECT_TRUE(ReadSettingsFile().contains(("QuakeDirectory=\"" + other.path() + "\"").toUtf8()));
+    EXPECT_TRUE(ReadSettingsFile().contains(("QuakeDirectory=\"" + FOther.path() + "\"").toUtf8()));
 
     ClickButton(w.btRefresh);
     EXPECT_EQ(w.lbMaps->Texts(), QStringList{"dm1"});
@@ -101,28 +99,23 @@ TEST_F(Interaction, AMissingFolderIsSavedAsTypedWithoutAMessage)
 
 TEST_F(Interaction, AFolderAcceptedInTheBrowseDialogIsScannedAtOnce)
 {
-    QTemporaryDir other;
-    WritePak(other.path() + "/id1/pak0.pak", {"maps/dm1.bsp"});
-    TMain& w = OpenWindow();
-    TypeQuakeDirectory(Quake);
-    PressKey(Qt::Key_Tab);
-    ASSERT_EQ(w.lbMaps->count(), 3);
+    TMain& w = OpenScannedWindow();
     QWidget* focusBefore = Focused();
 
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()));
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        dialog->setDirectory(other.path());
-        dialog->selectFile(other.path());
+        dialog->setDirectory(FOther.path());
+        dialog->selectFile(FOther.path());
         static_cast<QDialog*>(dialog)->accept();
     });
     QTest::mouseClick(w.fnQuakeDir->BrowseButton(), Qt::LeftButton);
     QApplication::processEvents();
 
-    EXPECT_EQ(w.fnQuakeDir->Text(), other.path());
+    EXPECT_EQ(w.fnQuakeDir->Text(), FOther.path());
     EXPECT_EQ(w.lbMaps->Texts(), QStringList{"dm1"});
     EXPECT_EQ(Focused(), focusBefore);
-    EXPECT_TRUE(ReadSettingsFile().contains(("QuakeDirectory=\"" + other.path() + "\"").toUtf8()));
+    EXPECT_TRUE(ReadSettingsFile().contains(("QuakeDirectory=\"" + FOther.path() + "\"").toUtf8()));
 }
 
 TEST_F(Interaction, CancellingTheBrowseDialogChangesNothing)

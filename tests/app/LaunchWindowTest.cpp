@@ -17,25 +17,21 @@
 
 namespace {
 
-class Launching : public TWindowTest {
+class Launching : public TQuakeWindowTest {
 protected:
     void SetUp() override
     {
-        TWindowTest::SetUp();
+        TQuakeWindowTest::SetUp();
         FStartDirectory = QDir::currentPath();
-        ASSERT_TRUE(FQuake.isValid());
-        Quake = FQuake.path();
         MakeStandardQuake(Quake);
     }
     void TearDown() override
     {
-        TWindowTest::TearDown();
+        TQuakeWindowTest::TearDown();
         QDir::setCurrent(FStartDirectory);
     }
 
     QString FStartDirectory;
-    QTemporaryDir FQuake;
-    QString Quake;
 };
 
 TEST_F(Launching, RunStartsTheEngineInTheQuakeFolderWithTheShownLine)

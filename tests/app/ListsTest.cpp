@@ -13,15 +13,8 @@
 
 namespace {
 
-class Lists : public TWindowTest {
+class Lists : public TQuakeWindowTest {
 protected:
-    void SetUp() override
-    {
-        TWindowTest::SetUp();
-        ASSERT_TRUE(FQuake.isValid());
-        Quake = FQuake.path();
-    }
-
     TMain& Scan()
     {
         TMain& w = FWindow ? *FWindow : OpenWindow();
@@ -38,9 +31,6 @@ protected:
         QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, games->RowRect(row).center());
         ASSERT_EQ(games->SelectedText(), game);
     }
-
-    QTemporaryDir FQuake;
-    QString Quake;
 };
 
 TEST_F(Lists, DefaultMapIsStartThenTheOnlyMapThenTheGamesOwnName)
@@ -72,8 +62,7 @@ TEST_F(Lists, NoSelectedMapLeavesTheCommandLineAsItWas)
     TMain& w = Scan();
     ChooseGame("one");
     const QString line = w.edCmdLine->text();
-    EXPECT_TRUE(line.endsWith("-game one " + QString("-width %1 -height %2").arg(w.screen()->geometry().width())
-                                                 .arg(w.screen()->geometry().height()) + " -bpp 32 +skill 1 +map only"));
+    EXPECT_EQ(line, "-game one " + DesktopSize() + " -bpp 32 +skill 1 +map only");
     ChooseGame("many");
     EXPECT_EQ(w.lbMaps->SelectedIndex(), -1);
     EXPECT_EQ(w.edCmdLine->text(), line);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -65,6 +66,19 @@ void TWindowTest::SetUp()
     TestApplication();
     ASSERT_TRUE(FConfigHome.isValid());
     qputenv("XDG_CONFIG_HOME", FConfigHome.path().toLocal8Bit());
+}
+
+void TQuakeWindowTest::SetUp()
+{
+    TWindowTest::SetUp();
+    ASSERT_TRUE(FQuake.isValid());
+    Quake = FQuake.path();
+}
+
+QString TQuakeWindowTest::DesktopSize() const
+{
+    const QRect r = FWindow->screen()->geometry();
+    return QStringLiteral("-width %1 -height %2").arg(r.width()).arg(r.height());
 }
 
 void TWindowTest::TearDown()

@@ -63,3 +63,14 @@ protected:
     QTemporaryDir FConfigHome;
     std::unique_ptr<TMain> FWindow;
 };
+
+// A window test with a temporary Quake folder of its own.
+class TQuakeWindowTest : public TWindowTest {
+protected:
+    void SetUp() override;
+    // The " -width W -height H" piece for the monitor that shows the window, without its leading blank.
+    QString DesktopSize() const;
+
+    QTemporaryDir FQuake;
+    QString Quake;
+};
