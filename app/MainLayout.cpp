@@ -25,11 +25,30 @@ TWidget* Named(TWidget* widget, const char* name)
     return widget;
 }
 
+// The caption as a screen reader should read it: without the access-key marker ("&&" stays one "&") and
+// without the trailing colon.
+QString SpokenCaption(const QString& caption)
+{
+    QString spoken;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        spoken += caption[i];
+    }
+    if (spoken.endsWith(u':'))
+        spoken.chop(1);
+    return spoken;
+}
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy)
 {
     auto* label = Named(new QLabel(caption, parent), name);
-    if (buddy)
+    if (buddy) {
         label->setBuddy(buddy);
+        // Qt names a control after its buddy label only when both share a parent, and names a combo box after
+        // its current text; the accessible name is set so screen readers announce every labelled control alike.
+        buddy->setAccessibleName(SpokenCaption(caption));
+    }
     return label;
 }
 
@@ -82,6 +101,8 @@ void TMain::CreateControls()
     cbMode->addItems({QStringLiteral("(default)"), QStringLiteral("(desktop)")});
     cbMode->setCurrentIndex(1);
     Label8 = MakeLabel(this, "Label8", QStringLiteral("Mo&de:"), cbMode);
+    // The text field inside the box is a control of its own to a screen reader; it takes the box's name.
+    cbMode->lineEdit()->setAccessibleName(cbMode->accessibleName());
     Bevel2 = MakeSeparator(this, "Bevel2", QFrame::VLine);
     cbWindow = Named(new TAccessKeyCheckBox(QStringLiteral("&Window"), this), "cbWindow");
     cbBpp = Named(new TAccessKeyCheckBox(QStringLiteral("32 bpp"), this), "cbBpp");
