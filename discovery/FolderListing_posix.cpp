@@ -127,7 +127,8 @@ TFolderListing::TKind TFolderListing::KindOf(std::size_t entry) const
 
 bool TFolderListing::OpenForReading(std::size_t entry, TReadOnlyFile& file) const
 {
-    const int descriptor = ::openat(FNative->Descriptor, RawName(entry).data(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking: a pipe that bears an archive's name must not hold the scan at its open.
+    const int descriptor = ::openat(FNative->Descriptor, RawName(entry).data(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     file = TReadOnlyFile(descriptor);
     return file.IsOpen();
 }

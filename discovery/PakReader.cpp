@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view kMagic = "PACK";
 constexpr qint64 kHeaderSize = 12;         // the magic, the directory offset and the directory length
 constexpr qint64 kEntrySize = 64;
+constexpr qint64 kSliceSize = 16384 * kEntrySize;   // far more entries than any real archive holds
 constexpr std::size_t kNameSize = 56;      // the name field at the start of an entry
 constexpr std::string_view kMapsPrefix = "maps/";
 constexpr std::string_view kMapExtension = ".bsp";
@@ -64,8 +65,15 @@ void ScanPakFile(const QString& path, const std::function<void(const QString& ma
 
 void ListPakMaps(const TReadOnlyFile& archive, const std::function<void(const QString& map)>& onMap)
 {
-    // A file shorter than the magic, or with another one, is no archive; one that ends inside the two fields
-    // after the magic is damaged.
+    // Only a file that holds at least the magic can be an archive; a pipe or a device has no size and is skipped
+    // without a read that could wait forever.
+    const qint64 fileSize = archive.Size();
+    if (fileSize < 0)
+        throw StreamReadError();
+    if (fileSize < qint64(kMagic.size()))
+        return;
+
+    // A file with another magic is no archive; one that ends inside the two fields after the magic is damaged.
     char header[kHeaderSize];
     const qint64 headerRead = ReadUpTo(archive, 0, header, kHeaderSize);
     if (headerRead < qint64(kMagic.size()) || std::string_view(header, kMagic.size()) != kMagic)
@@ -75,19 +83,21 @@ void ListPakMaps(const TReadOnlyFile& archive, const std::function<void(const QS
     const qint64 directoryOffset = qFromLittleEndian<quint32>(header + 4);
     const qint64 directoryLength = qFromLittleEndian<quint32>(header + 8);
 
-    // The header may claim more than the file holds: read, in one go, only the whole entries really there.
-    const qint64 fileSize = archive.Size();
-    if (fileSize < 0)
-        throw StreamReadError();
+    // The header may claim more than the file holds: read only the whole entries really there. A real directory
+    // comes in one read; a huge claim is read in slices, so memory never grows with what the header says.
     const qint64 claimed = directoryLength / kEntrySize * kEntrySize;
     const qint64 held = std::max<qint64>(0, fileSize - directoryOffset) / kEntrySize * kEntrySize;
     const qint64 wanted = std::min(claimed, held);
-    if (wanted == 0)
-        return;
-    std::vector<char> directory(std::size_t(wanted), '\0');
-    const qint64 got = ReadUpTo(archive, directoryOffset, directory.data(), wanted);
-    for (qint64 at = 0; at + kEntrySize <= got; at += kEntrySize) {
-        if (std::optional<QString> map = EntryMap(directory.data() + at))
-            onMap(*map);
+    std::vector<char> slice(std::size_t(std::min(wanted, kSliceSize)), '\0');
+    for (qint64 done = 0; done < wanted;) {
+        const qint64 size = std::min<qint64>(wanted - done, qint64(slice.size()));
+        const qint64 got = ReadUpTo(archive, directoryOffset + done, slice.data(), size);
+        for (qint64 at = 0; at + kEntrySize <= got; at += kEntrySize) {
+            if (std::optional<QString> map = EntryMap(slice.data() + at))
+                onMap(*map);
+        }
+        if (got < size)
+            return;   // the file was cut short meanwhile: stop at the first entry that is not whole
+        done += size;
     }
 }

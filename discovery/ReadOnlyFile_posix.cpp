@@ -13,7 +13,7 @@ bool TReadOnlyFile::Open(const QString& path)
     const QByteArray native = QFile::encodeName(path);
     // A zero character would silently cut the path short.
     if (!native.contains('\0'))
-        FHandle = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+        FHandle = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);   // a pipe must not block
     return IsOpen();
 }
 

@@ -161,11 +161,12 @@ TEST_F(PakReader, MissingArchiveNamesItsPath)
 
 TEST_F(PakReader, FailingReadIsAReadErrorNotAnEmptyArchive)
 {
-    // Reading this file from its start fails with an I/O error rather than ending early.
+    // A folder opens like a file, has a size, but every read of it fails rather than ending early.
+    const QTemporaryDir folder;
     EXPECT_THROW(
         {
             try {
-                MapsOfFile("/proc/self/mem");
+                MapsOfFile(folder.path());
             } catch (const std::runtime_error& error) {
                 EXPECT_STREQ(error.what(), "Stream read error");
                 throw;
