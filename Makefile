@@ -1,9 +1,9 @@
 # The two commands a new machine needs: `make run` and `make test`.
 BUILD     ?= build
 JOBS      ?= 2
-TEST_PKGS := xvfb xauth xdotool x11-utils
+TEST_PKGS := xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
 
-.PHONY: deps build run test bench fuzz test-sanitize clean
+.PHONY: deps build run test bench fuzz test-sanitize package screenshot clean
 
 deps:
 	@scripts/install-deps.sh $(EXTRA_PKGS)
@@ -37,6 +37,15 @@ test-sanitize:
 	cmake --build build-sanitize -j$(JOBS)
 	cd build-sanitize && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest -j$(JOBS) --output-on-failure
+
+# dpkg-dev brings dpkg-shlibdeps, which turns what the binary links into the package's dependencies.
+package: EXTRA_PKGS = dpkg-dev
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+screenshot: EXTRA_PKGS = $(TEST_PKGS) x11-apps imagemagick
+screenshot: build
+	scripts/screenshot.sh $(BUILD) docs/ostryx.png
 
 clean:
 	rm -rf $(BUILD) build-fuzz build-sanitize
