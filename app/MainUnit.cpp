@@ -331,6 +331,7 @@ void TMain::UpdateCommandLine()
     }
     const QSignalBlocker blocker(edCmdLine);
     edCmdLine->setText(ComposeCommandLine(choices));
+    edCmdLine->setCursorPosition(0);   // a long line shows its start, the engine, not its end
 }
 
 void TMain::btRunClick()
