@@ -150,7 +150,8 @@ void TMain::ArrangeControls()
     options->addWidget(Bevel2);
     options->addWidget(Label8);
     options->addWidget(cbMode);
-    cbMode->setMinimumWidth(80);
+    // Room for a mode such as 2560x1440 typed or stored later, not only for the two fixed entries.
+    cbMode->setMinimumContentsLength(9);
     options->addWidget(cbBpp);
     options->addWidget(cbWindow);
     options->addStretch();
@@ -162,7 +163,6 @@ void TMain::ArrangeControls()
     skillAndArgs->addWidget(Label5, 0, 1);
     skillAndArgs->addWidget(cbSkill, 1, 0);
     skillAndArgs->addWidget(edArgs, 1, 1);
-    cbSkill->setMinimumWidth(88);
     skillAndArgs->setColumnStretch(1, 1);
     root->addLayout(skillAndArgs);
 
@@ -178,8 +178,9 @@ void TMain::ArrangeControls()
     root->addSpacing(6);
     root->addLayout(buttons);
 
-    // A fixed window: at least the designed client area, larger only where the font needs it.
-    const QSize hint = sizeHint().expandedTo(QSize(420, 460));
+    // A fixed window: the designed client area, larger only where the font needs it. The minimum hint,
+    // not the preferred one: the lists would ask for more room than the design gives them.
+    const QSize hint = minimumSizeHint().expandedTo(QSize(420, 460));
     setFixedSize(hint);
 }
 

@@ -89,6 +89,23 @@ TEST_F(MainWindow, IsAFixedWindowCentredOnTheDesktop)
     EXPECT_EQ(w.fnEngine->BrowseButton()->focusPolicy(), Qt::NoFocus);
 }
 
+TEST_F(MainWindow, EveryCaptionAndChoiceHasTheRoomItsTextNeeds)
+{
+    TMain& w = OpenWindow();
+    QList<QWidget*> shown;
+    for (QWidget* child : w.findChildren<QWidget*>()) {
+        if (child->isVisible() && (qobject_cast<QLabel*>(child) || qobject_cast<QPushButton*>(child) ||
+                                   qobject_cast<QCheckBox*>(child) || qobject_cast<QComboBox*>(child)))
+            shown.append(child);
+    }
+    ASSERT_EQ(shown.size(), 18); // nine labels, three buttons, four boxes, two choices
+    for (QWidget* control : shown) {
+        const QSize needed = qobject_cast<QComboBox*>(control) ? control->minimumSizeHint() : control->sizeHint();
+        EXPECT_GE(control->width(), needed.width()) << control->objectName().toStdString();
+        EXPECT_GE(control->height(), needed.height()) << control->objectName().toStdString();
+    }
+}
+
 TEST_F(MainWindow, TabVisitsTheControlsInDesignedOrderSkippingHiddenOnes)
 {
     TMain& w = OpenWindow();
