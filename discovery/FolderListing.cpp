@@ -1,6 +1,10 @@
 #include "discovery/FolderListing.h"
 
+#include <QtEndian>
+
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -64,7 +68,17 @@ std::optional<std::size_t> TFolderListing::Find(std::string_view asciiName) cons
 
 void TFolderListing::AddEntry(std::string_view name, TKind kind)
 {
-    FEntries.push_back(TEntry{std::uint32_t(FNames.size()), std::uint32_t(name.size()), kind});
+    // Room for a typical game folder at once, rather than growing entry by entry.
+    if (FEntries.empty()) {
+        FEntries.reserve(32);
+        FNames.reserve(512);
+    }
+    // Names hold no zero byte, so the zero padding of a short name orders it before every longer name it begins.
+    unsigned char prefix[8] = {};
+    std::memcpy(prefix, name.data(), std::min(name.size(), sizeof prefix));
+    for (unsigned char& c : prefix)
+        c = UpperAscii(c);
+    FEntries.push_back(TEntry{qFromBigEndian<quint64>(prefix), std::uint32_t(FNames.size()), std::uint32_t(name.size()), kind});
     FNames.append(name);
     FNames.push_back('\0');
 }
@@ -72,6 +86,8 @@ void TFolderListing::AddEntry(std::string_view name, TKind kind)
 void TFolderListing::SortEntries()
 {
     std::sort(FEntries.begin(), FEntries.end(), [this](const TEntry& a, const TEntry& b) {
+        if (a.SortKey != b.SortKey)
+            return a.SortKey < b.SortKey;
         const std::string_view nameA(FNames.data() + a.NameStart, a.NameLength);
         const std::string_view nameB(FNames.data() + b.NameStart, b.NameLength);
         const int order = CompareIgnoringAsciiCase(nameA, nameB);

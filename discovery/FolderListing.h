@@ -56,6 +56,8 @@ public:
 private:
     enum class TKind : std::uint8_t { Unresolved, Folder, File, Missing };
     struct TEntry {
+        // The first eight bytes of the name with a to z raised, big-endian: orders most pairs in one comparison.
+        std::uint64_t SortKey;
         std::uint32_t NameStart;
         std::uint32_t NameLength;
         mutable TKind Kind;

@@ -2,15 +2,6 @@
 
 #include <QSet>
 
-namespace {
-
-constexpr char16_t LowerAscii(char16_t c)
-{
-    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
-}
-
-} // namespace
-
 QString LowerAsciiLetters(QStringView text)
 {
     QString lowered(text.size(), Qt::Uninitialized);
@@ -18,17 +9,6 @@ QString LowerAsciiLetters(QStringView text)
     for (QChar c : text)
         *out++ = LowerAscii(c.unicode());
     return lowered;
-}
-
-bool SameTextIgnoringAsciiCase(QStringView a, QStringView b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i].unicode()) != LowerAscii(b[i].unicode()))
-            return false;
-    }
-    return true;
 }
 
 QStringList GameListTexts(const TMapCatalogue& catalogue)

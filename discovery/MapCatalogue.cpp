@@ -4,27 +4,33 @@
 
 namespace {
 
+// Views of known length: the catalogue checks every map against them, and a scan adds a hundred thousand maps.
+constexpr QStringView kId1 = u"id1";
+constexpr QStringView kRogue = u"rogue";
+constexpr QStringView kHipnotic = u"hipnotic";
+constexpr QStringView kStart = u"start";
+
 QString CatalogueGame(const QString& game)
 {
-    if (SameTextIgnoringAsciiCase(game, u"id1"))
+    if (SameTextIgnoringAsciiCase(game, kId1))
         return QStringLiteral("(id1)");
-    if (SameTextIgnoringAsciiCase(game, u"rogue"))
+    if (SameTextIgnoringAsciiCase(game, kRogue))
         return QStringLiteral("(rogue)");
-    if (SameTextIgnoringAsciiCase(game, u"hipnotic"))
+    if (SameTextIgnoringAsciiCase(game, kHipnotic))
         return QStringLiteral("(hipnotic)");
     return game;
 }
 
-QString CatalogueMap(const QString& map)
+QString CatalogueMap(QString map)
 {
-    return SameTextIgnoringAsciiCase(map, u"start") ? QStringLiteral("(start)") : map;
+    return SameTextIgnoringAsciiCase(map, kStart) ? QStringLiteral("(start)") : std::move(map);
 }
 
 } // namespace
 
-void TMapCatalogue::AddMap(const QString& game, const QString& map)
+void TMapCatalogue::AddMap(const QString& game, QString map)
 {
-    FMaps.push_back(TMapInfo{CatalogueMap(map), CatalogueGame(game)});
+    FMaps.push_back(TMapInfo{CatalogueMap(std::move(map)), CatalogueGame(game)});
 }
 
 void TMapCatalogue::Clear()

@@ -16,7 +16,7 @@ struct TMapCatalogue {
 
     // Appends one map. The games id1, hipnotic and rogue become "(id1)", "(hipnotic)" and "(rogue)", the map start
     // becomes "(start)" (letters A to Z compared without case). Repeats are kept.
-    void AddMap(const QString& game, const QString& map);
+    void AddMap(const QString& game, QString map);
     // Empties the catalogue and clears both flags.
     void Clear();
 };

@@ -5,9 +5,11 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 namespace {
 
@@ -36,14 +38,17 @@ qint64 ReadUpTo(const TReadOnlyFile& archive, qint64 offset, char* data, qint64 
 // The map a directory entry stands for, or nothing when the entry is not a map.
 std::optional<QString> EntryMap(const char* entry)
 {
-    std::string_view name(entry, kNameSize);
-    name = name.substr(0, name.find('\0'));
-    if (!name.starts_with(kMapsPrefix) || name.find(kMapExtension) == std::string_view::npos)
+    // Most entries are no maps: their first bytes tell so before the name's end is looked for.
+    if (std::memcmp(entry, kMapsPrefix.data(), kMapsPrefix.size()) != 0)
+        return std::nullopt;
+    const void* zero = std::memchr(entry, '\0', kNameSize);
+    std::string_view name(entry, zero ? std::size_t(static_cast<const char*>(zero) - entry) : kNameSize);
+    if (name.find(kMapExtension) == std::string_view::npos)
         return std::nullopt;
     // Only the last extension goes, and only when no folder separator stands after its dot.
-    const std::size_t cut = name.find_last_of("./\\");
-    if (cut != std::string_view::npos && name[cut] == '.')
-        name = name.substr(0, cut);
+    const auto last = std::find_if(name.rbegin(), name.rend(), [](char c) { return c == '.' || c == '/' || c == '\\'; });
+    if (last != name.rend() && *last == '.')
+        name = name.substr(0, std::size_t(name.rend() - last - 1));
     name.remove_prefix(kMapsPrefix.size());
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
@@ -55,7 +60,7 @@ std::runtime_error UnableToOpenError(const QString& path)
     return std::runtime_error(("Unable to open file \"" + path + "\"").toStdString());
 }
 
-void ScanPakFile(const QString& path, const std::function<void(const QString& map)>& onMap)
+void ScanPakFile(const QString& path, const std::function<void(QString map)>& onMap)
 {
     TReadOnlyFile archive;
     if (!archive.Open(path))
@@ -63,7 +68,7 @@ void ScanPakFile(const QString& path, const std::function<void(const QString& ma
     ListPakMaps(archive, onMap);
 }
 
-void ListPakMaps(const TReadOnlyFile& archive, const std::function<void(const QString& map)>& onMap)
+void ListPakMaps(const TReadOnlyFile& archive, const std::function<void(QString map)>& onMap)
 {
     // Only a file that holds at least the magic can be an archive; a pipe or a device has no size and is skipped
     // without a read that could wait forever.
@@ -88,13 +93,14 @@ void ListPakMaps(const TReadOnlyFile& archive, const std::function<void(const QS
     const qint64 claimed = directoryLength / kEntrySize * kEntrySize;
     const qint64 held = std::max<qint64>(0, fileSize - directoryOffset) / kEntrySize * kEntrySize;
     const qint64 wanted = std::min(claimed, held);
-    std::vector<char> slice(std::size_t(std::min(wanted, kSliceSize)), '\0');
+    const qint64 sliceSize = std::min(wanted, kSliceSize);
+    const auto slice = std::make_unique_for_overwrite<char[]>(std::size_t(sliceSize));
     for (qint64 done = 0; done < wanted;) {
-        const qint64 size = std::min<qint64>(wanted - done, qint64(slice.size()));
-        const qint64 got = ReadUpTo(archive, directoryOffset + done, slice.data(), size);
+        const qint64 size = std::min(wanted - done, sliceSize);
+        const qint64 got = ReadUpTo(archive, directoryOffset + done, slice.get(), size);
         for (qint64 at = 0; at + kEntrySize <= got; at += kEntrySize) {
-            if (std::optional<QString> map = EntryMap(slice.data() + at))
-                onMap(*map);
+            if (std::optional<QString> map = EntryMap(slice.get() + at))
+                onMap(std::move(*map));
         }
         if (got < size)
             return;   // the file was cut short meanwhile: stop at the first entry that is not whole

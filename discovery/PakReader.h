@@ -12,9 +12,9 @@ class TReadOnlyFile;
 // for shared reading and closed on every path. A file too short for the magic, or with another magic, lists nothing;
 // a directory that runs past the end of the file offers its whole entries. Throws std::runtime_error
 // ("Unable to open file \"<path>\"") or ("Stream read error") when the file ends inside the header or a read fails.
-void ScanPakFile(const QString& path, const std::function<void(const QString& map)>& onMap);
+void ScanPakFile(const QString& path, const std::function<void(QString map)>& onMap);
 
 // The same for an archive that the caller has opened.
-void ListPakMaps(const TReadOnlyFile& archive, const std::function<void(const QString& map)>& onMap);
+void ListPakMaps(const TReadOnlyFile& archive, const std::function<void(QString map)>& onMap);
 // The error of an archive that cannot be opened.
 std::runtime_error UnableToOpenError(const QString& path);

@@ -79,7 +79,7 @@ private:
             TReadOnlyFile archive;
             if (!folder.OpenForReading(*entry, archive))
                 throw UnableToOpenError(JoinPath(path, folder.Name(*entry)));
-            ListPakMaps(archive, [&](const QString& map) { FCatalogue.AddMap(game, map); });
+            ListPakMaps(archive, [&](QString map) { FCatalogue.AddMap(game, std::move(map)); });
         }
     }
 

@@ -183,8 +183,9 @@ TEST_F(Launching, QuakeInjectorFailuresShowTheErrorBox)
         EXPECT_EQ(answerer.Shown().first().Text, "Failed to launch Quake Injector");
         EXPECT_EQ(answerer.Shown().first().Icon, int(QMessageBox::Critical));
         EXPECT_EQ(answerer.Shown().first().Buttons, QStringList{"OK"});
-        if (folder.endsWith("gone"))
+        if (folder.endsWith("gone")) {
             EXPECT_EQ(QDir::currentPath(), FStartDirectory);
+        }
     }
     qputenv("PATH", oldPath);
     EXPECT_TRUE(w.isVisible());

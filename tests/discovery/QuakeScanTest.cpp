@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <ranges>
+
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -100,6 +102,18 @@ TEST_F(QuakeScanTree, FolderTextEndingInSeparatorGivesTheSameNames)
 TEST_F(QuakeScanTree, FolderTextNamingId1ExaminesOnlyItsSubFolders)
 {
     EXPECT_EQ(MapsOf(Walk(Path("ID1"))), TMaps({{"inner", "maps"}}));
+}
+
+TEST_F(QuakeScan, FoldersAreWalkedByNameWithAToZRaisedTiesByExactSpelling)
+{
+    // Names alike in their first eight bytes, a name that begins another, and "_" that sorts after the letters.
+    const QStringList walkOrder{"a", "ab", "AB_", "LONGNAME_A", "longname_a", "longname_b", "zz", "_x"};
+    for (const QString& game : walkOrder | std::views::reverse)
+        File(game + "/maps/m.bsp");
+    TMaps expected;
+    for (const QString& game : walkOrder)
+        expected.push_back({"m", game});
+    EXPECT_EQ(MapsOf(Walk(QuakeDir())), expected);
 }
 
 TEST_F(QuakeScan, NamesDifferingOnlyInCasePreferTheExactSpellingElseTheFirstListed)
