@@ -33,8 +33,9 @@ std::string_view TFolderListing::RawName(std::size_t entry) const
     return std::string_view(FNames.data() + e.NameStart, e.NameLength);
 }
 
-QString TFolderListing::DecodeName(std::string_view rawName)
+QString TFolderListing::Name(std::size_t entry) const
 {
+    const std::string_view rawName = RawName(entry);
     return QString::fromUtf8(rawName.data(), qsizetype(rawName.size()));
 }
 

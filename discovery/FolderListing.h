@@ -37,8 +37,7 @@ public:
     std::size_t Count() const { return FEntries.size(); }
 
     std::string_view RawName(std::size_t entry) const;
-    QString Name(std::size_t entry) const { return DecodeName(RawName(entry)); }
-    static QString DecodeName(std::string_view rawName);
+    QString Name(std::size_t entry) const;
     // The name ends with suffix, letters A to Z compared without case.
     bool NameEndsWith(std::size_t entry, std::string_view asciiSuffix) const;
 

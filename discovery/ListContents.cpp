@@ -1,6 +1,7 @@
 #include "discovery/ListContents.h"
 
 #include <QSet>
+#include <QStringBuilder>
 
 QString LowerAsciiLetters(QStringView text)
 {
@@ -23,16 +24,16 @@ QStringList GameListTexts(const TMapCatalogue& catalogue)
     QSet<QString> listed;
     for (const QString& text : texts)
         listed.insert(LowerAsciiLetters(text));
-    const QString* previousGame = nullptr;
-    for (const TMapInfo& info : catalogue.FMaps) {
+    QStringView previousGame;
+    for (const TMapInfo info : catalogue.FMaps) {
         // The maps of one game follow each other; their game was settled with the first of them.
-        if (previousGame && *previousGame == info.Game)
+        if (!previousGame.isNull() && previousGame == info.Game)
             continue;
-        previousGame = &info.Game;
+        previousGame = info.Game;
         QString key = LowerAsciiLetters(info.Game);
         if (!listed.contains(key)) {
             listed.insert(std::move(key));
-            texts.push_back(info.Game);
+            texts.push_back(info.Game.toString());
         }
     }
     return texts;
@@ -42,16 +43,16 @@ QStringList MapListTexts(const TMapCatalogue& catalogue, const QString& game)
 {
     QStringList texts;
     if (game == u"(all)") {
-        const QString of = QStringLiteral(" of ");
+        constexpr QStringView of = u" of ";
         texts.reserve(qsizetype(catalogue.FMaps.size()));
-        for (const TMapInfo& info : catalogue.FMaps) {
+        for (const TMapInfo info : catalogue.FMaps) {
             if (info.Map != u"(start)")
-                texts.push_back(info.Map + of + info.Game);
+                texts.push_back(info.Map % of % info.Game);
         }
     } else {
-        for (const TMapInfo& info : catalogue.FMaps) {
+        for (const TMapInfo info : catalogue.FMaps) {
             if (info.Game == game)
-                texts.push_back(info.Map);
+                texts.push_back(info.Map.toString());
         }
     }
     return texts;

@@ -2,6 +2,9 @@
 
 #include "discovery/ListContents.h"
 
+#include <algorithm>
+#include <type_traits>
+
 namespace {
 
 // Views of known length: the catalogue checks every map against them, and a scan adds a hundred thousand maps.
@@ -9,33 +12,99 @@ constexpr QStringView kId1 = u"id1";
 constexpr QStringView kRogue = u"rogue";
 constexpr QStringView kHipnotic = u"hipnotic";
 constexpr QStringView kStart = u"start";
+constexpr QStringView kStartEntry = u"(start)";
 
-QString CatalogueGame(const QString& game)
+QStringView CatalogueGame(const QString& game)
 {
     if (SameTextIgnoringAsciiCase(game, kId1))
-        return QStringLiteral("(id1)");
+        return u"(id1)";
     if (SameTextIgnoringAsciiCase(game, kRogue))
-        return QStringLiteral("(rogue)");
+        return u"(rogue)";
     if (SameTextIgnoringAsciiCase(game, kHipnotic))
-        return QStringLiteral("(hipnotic)");
+        return u"(hipnotic)";
     return game;
 }
 
-QString CatalogueMap(QString map)
+// Bytes below 0x80 are the same characters in Latin-1 and UTF-8.
+bool IsAscii(const char* text, std::size_t size)
 {
-    return SameTextIgnoringAsciiCase(map, kStart) ? QStringLiteral("(start)") : std::move(map);
+    return std::all_of(text, text + size, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+void AppendUtf16(std::u16string& texts, QStringView text)
+{
+    texts.append(text.utf16(), std::size_t(text.size()));
+}
+
+// Widens single-byte characters straight into the block: no string of their own on the way.
+void AppendWidened(std::u16string& texts, const char* text, std::size_t size)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    const std::size_t at = texts.size();
+    texts.resize(at + size);
+    std::copy(bytes, bytes + size, texts.begin() + std::ptrdiff_t(at));
+}
+
+void AppendText(std::u16string& texts, QAnyStringView text)
+{
+    text.visit([&texts](auto view) {
+        using TView = decltype(view);
+        if constexpr (std::is_same_v<TView, QStringView>) {
+            AppendUtf16(texts, view);
+        } else {
+            const char* bytes = reinterpret_cast<const char*>(view.data());
+            const std::size_t size = std::size_t(view.size());
+            if (std::is_same_v<TView, QLatin1StringView> || IsAscii(bytes, size))
+                AppendWidened(texts, bytes, size);
+            else
+                AppendUtf16(texts, view.toString());
+        }
+    });
 }
 
 } // namespace
 
-void TMapCatalogue::AddMap(const QString& game, QString map)
+TMapInfo TMapList::operator[](std::size_t index) const
 {
-    FMaps.push_back(TMapInfo{CatalogueMap(std::move(map)), CatalogueGame(game)});
+    const TEntry& entry = FEntries[index];
+    return TMapInfo{QStringView(FTexts.data() + entry.MapStart, qsizetype(entry.MapLength)), FGames[entry.Game]};
+}
+
+void TMapList::Append(QStringView game, QAnyStringView map)
+{
+    // The maps of one game are found one after the other.
+    if (FGames.empty() || FGames.back() != game)
+        FGames.push_back(game.toString());
+    const std::size_t start = FTexts.size();
+    AppendText(FTexts, map);
+    FEntries.push_back(TEntry{std::uint32_t(start), std::uint32_t(FTexts.size() - start), std::uint32_t(FGames.size() - 1)});
+}
+
+void TMapList::ReplaceLastMap(QStringView map)
+{
+    TEntry& last = FEntries.back();
+    FTexts.resize(last.MapStart);
+    AppendUtf16(FTexts, map);
+    last.MapLength = std::uint32_t(map.size());
+}
+
+void TMapList::Clear()
+{
+    FTexts.clear();
+    FGames.clear();
+    FEntries.clear();
+}
+
+void TMapCatalogue::AddMap(const QString& game, QAnyStringView map)
+{
+    FMaps.Append(CatalogueGame(game), map);
+    if (SameTextIgnoringAsciiCase(FMaps[FMaps.size() - 1].Map, kStart))
+        FMaps.ReplaceLastMap(kStartEntry);
 }
 
 void TMapCatalogue::Clear()
 {
-    FMaps.clear();
+    FMaps.Clear();
     FHasHipnotic = false;
     FHasRogue = false;
 }

@@ -1,22 +1,88 @@
 #pragma once
 // The map catalogue: every map found under the Quake folder, tagged with its game, in the order found.
 
+#include <QAnyStringView>
 #include <QString>
+#include <QStringView>
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <string>
 #include <vector>
 
+// One map of the catalogue, as views into it: valid until the catalogue next changes.
 struct TMapInfo {
-    QString Map;
-    QString Game;
+    QStringView Map;
+    QStringView Game;
+};
+
+// The maps in the order found. A scan finds a hundred thousand of them: their texts share one growing block and
+// each game is kept once per run of its maps, rather than two strings of their own per map.
+class TMapList {
+public:
+    class TIterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = TMapInfo;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = TMapInfo;
+
+        TIterator() = default;
+        TIterator(const TMapList* list, std::size_t index) : FList(list), FIndex(index) {}
+        TMapInfo operator*() const { return (*FList)[FIndex]; }
+        TIterator& operator++()
+        {
+            ++FIndex;
+            return *this;
+        }
+        TIterator operator++(int)
+        {
+            TIterator before = *this;
+            ++FIndex;
+            return before;
+        }
+        friend bool operator==(const TIterator& a, const TIterator& b) { return a.FIndex == b.FIndex; }
+
+    private:
+        const TMapList* FList = nullptr;
+        std::size_t FIndex = 0;
+    };
+
+    std::size_t size() const { return FEntries.size(); }
+    bool empty() const { return FEntries.empty(); }
+    TMapInfo operator[](std::size_t index) const;
+    TIterator begin() const { return TIterator(this, 0); }
+    TIterator end() const { return TIterator(this, size()); }
+
+    // Appends map as a map of game.
+    void Append(QStringView game, QAnyStringView map);
+    // Replaces the text of the last map appended.
+    void ReplaceLastMap(QStringView map);
+    // Empties the list; the room it took stays for the next scan.
+    void Clear();
+
+private:
+    struct TEntry {
+        std::uint32_t MapStart;
+        std::uint32_t MapLength;
+        std::uint32_t Game;
+    };
+
+    std::u16string FTexts;
+    std::vector<QString> FGames;
+    std::vector<TEntry> FEntries;
 };
 
 struct TMapCatalogue {
-    std::vector<TMapInfo> FMaps;
+    TMapList FMaps;
     bool FHasHipnotic = false;
     bool FHasRogue = false;
 
     // Appends one map. The games id1, hipnotic and rogue become "(id1)", "(hipnotic)" and "(rogue)", the map start
     // becomes "(start)" (letters A to Z compared without case). Repeats are kept.
-    void AddMap(const QString& game, QString map);
+    void AddMap(const QString& game, QAnyStringView map);
     // Empties the catalogue and clears both flags.
     void Clear();
 };

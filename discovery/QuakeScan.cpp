@@ -79,7 +79,7 @@ private:
             TReadOnlyFile archive;
             if (!folder.OpenForReading(*entry, archive))
                 throw UnableToOpenError(JoinPath(path, folder.Name(*entry)));
-            ListPakMaps(archive, [&](QString map) { FCatalogue.AddMap(game, std::move(map)); });
+            ListPakMaps(archive, [&](QLatin1StringView map) { FCatalogue.AddMap(game, map); });
         }
     }
 
@@ -89,7 +89,7 @@ private:
         for (std::size_t entry = 0; entry < maps.Count(); ++entry) {
             if (maps.NameEndsWith(entry, kMapExtension)) {
                 const std::string_view name = maps.RawName(entry);
-                FCatalogue.AddMap(game, TFolderListing::DecodeName(name.substr(0, name.size() - kMapExtension.size())));
+                FCatalogue.AddMap(game, QUtf8StringView(name.substr(0, name.size() - kMapExtension.size())));
             }
         }
     }

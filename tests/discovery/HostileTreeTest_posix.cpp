@@ -154,7 +154,7 @@ TEST_F(HostileTree, HugeArchiveIsReadOnlyAtItsHeaderAndDirectory)
 
     QStringList maps;
     const qint64 readBefore = BytesReadByThisProcess();
-    ScanPakFile(path, [&maps](const QString& map) { maps.push_back(map); });
+    ScanPakFile(path, [&maps](QLatin1StringView map) { maps.push_back(map); });
     const qint64 read = BytesReadByThisProcess() - readBefore;
 
     EXPECT_EQ(maps, QStringList({"e1m1", "end"}));
@@ -204,10 +204,10 @@ TEST_F(HostileTree, HundredThousandMapsInOneFolderAreAllListed)
     const TMapCatalogue catalogue = Walk();
     std::vector<QString> found;
     found.reserve(catalogue.FMaps.size());
-    for (const TMapInfo& info : catalogue.FMaps)
-        found.push_back(info.Map);
+    for (const TMapInfo info : catalogue.FMaps)
+        found.push_back(info.Map.toString());
     EXPECT_TRUE(found == expected) << found.size() << " maps listed of " << kMapCount;
-    const auto isOtherGame = [](const TMapInfo& info) { return info.Game != "(id1)"; };
+    const auto isOtherGame = [](const TMapInfo& info) { return info.Game != u"(id1)"; };
     EXPECT_EQ(std::count_if(catalogue.FMaps.begin(), catalogue.FMaps.end(), isOtherGame), 0);
 }
 

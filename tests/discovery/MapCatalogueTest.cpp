@@ -1,5 +1,7 @@
 #include "discovery/MapCatalogue.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +36,32 @@ TEST(MapCatalogue, AddMapNamesBuiltInGamesAndStartMap)
     }
 }
 
+TEST(MapCatalogue, MapTextsKeepTheirCharactersWhateverTheirEncoding)
+{
+    // Archives give 8-bit names, folders UTF-8 ones; each goes into the shared block its own way.
+    struct TCase {
+        QAnyStringView Map;
+        QString Stored;
+    };
+    const TCase cases[] = {
+        {QLatin1StringView("caf\xE9"), QString::fromUtf8("caf\u00E9")},
+        {QUtf8StringView("caf\xC3\xA9"), QString::fromUtf8("caf\u00E9")},
+        {QUtf8StringView("e1m1"), "e1m1"},
+        {QUtf8StringView("\xF0\x9F\x97\xBA"), QString::fromUtf8("\U0001F5FA")},  // two UTF-16 units
+        {QUtf8StringView("bad\xFF"), QString::fromUtf8("bad\uFFFD")},
+        {QLatin1StringView("START"), "(start)"},
+        {QUtf8StringView("Start"), "(start)"},
+    };
+    TMapCatalogue catalogue;
+    for (const TCase& c : cases)
+        catalogue.AddMap("mod", c.Map);
+    ASSERT_EQ(catalogue.FMaps.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(catalogue.FMaps[i].Map, cases[i].Stored) << i;
+        EXPECT_EQ(catalogue.FMaps[i].Game, u"mod") << i;
+    }
+}
+
 TEST(MapCatalogue, KeepsRepeatsInOrderAndClearEmptiesAll)
 {
     TMapCatalogue catalogue;
@@ -41,8 +69,8 @@ TEST(MapCatalogue, KeepsRepeatsInOrderAndClearEmptiesAll)
     catalogue.AddMap("foo", "a");
     catalogue.AddMap("id1", "b");
     ASSERT_EQ(catalogue.FMaps.size(), 3u);
-    EXPECT_EQ(catalogue.FMaps[1].Map, "a");
-    EXPECT_EQ(catalogue.FMaps[2].Game, "(id1)");
+    EXPECT_EQ(catalogue.FMaps[1].Map, u"a");
+    EXPECT_EQ(catalogue.FMaps[2].Game, u"(id1)");
 
     catalogue.FHasHipnotic = true;
     catalogue.FHasRogue = true;
@@ -50,6 +78,12 @@ TEST(MapCatalogue, KeepsRepeatsInOrderAndClearEmptiesAll)
     EXPECT_TRUE(catalogue.FMaps.empty());
     EXPECT_FALSE(catalogue.FHasHipnotic);
     EXPECT_FALSE(catalogue.FHasRogue);
+
+    // Nothing of the earlier maps shows through afterwards.
+    catalogue.AddMap("bar", "c");
+    ASSERT_EQ(catalogue.FMaps.size(), 1u);
+    EXPECT_EQ(catalogue.FMaps[0].Map, u"c");
+    EXPECT_EQ(catalogue.FMaps[0].Game, u"bar");
 }
 
 } // namespace

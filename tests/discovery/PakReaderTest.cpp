@@ -23,7 +23,7 @@ protected:
     static QStringList MapsOfFile(const QString& path)
     {
         QStringList maps;
-        ScanPakFile(path, [&maps](const QString& map) { maps.push_back(map); });
+        ScanPakFile(path, [&maps](QLatin1StringView map) { maps.push_back(map); });
         return maps;
     }
 
@@ -143,7 +143,7 @@ TEST_F(PakReader, ArchiveIsClosedOnEveryPath)
     // A callback that throws leaves through the reader too.
     WriteBytes(FDir.filePath("pak0.pak"), PakArchive({"maps/a.bsp"}));
     const int before = OpenDescriptorCount();
-    EXPECT_THROW(ScanPakFile(FDir.filePath("pak0.pak"), [](const QString&) { throw std::runtime_error("stop"); }),
+    EXPECT_THROW(ScanPakFile(FDir.filePath("pak0.pak"), [](QLatin1StringView) { throw std::runtime_error("stop"); }),
                  std::runtime_error);
     EXPECT_EQ(OpenDescriptorCount(), before);
 }

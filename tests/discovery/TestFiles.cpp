@@ -59,8 +59,8 @@ QByteArray PakArchive(const QList<QByteArray>& names)
 std::vector<std::pair<QString, QString>> MapsOf(const TMapCatalogue& catalogue)
 {
     std::vector<std::pair<QString, QString>> maps;
-    for (const TMapInfo& info : catalogue.FMaps)
-        maps.emplace_back(info.Map, info.Game);
+    for (const TMapInfo info : catalogue.FMaps)
+        maps.emplace_back(info.Map.toString(), info.Game.toString());
     return maps;
 }
 

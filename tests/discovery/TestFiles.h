@@ -12,9 +12,14 @@
 #include <utility>
 #include <vector>
 
+inline void PrintTo(QStringView text, std::ostream* out)
+{
+    *out << '"' << text.toString().toStdString() << '"';
+}
+
 inline void PrintTo(const QString& text, std::ostream* out)
 {
-    *out << '"' << text.toStdString() << '"';
+    PrintTo(QStringView(text), out);
 }
 
 void WriteBytes(const QString& path, const QByteArray& bytes);

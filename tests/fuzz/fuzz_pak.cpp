@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::size_t maps = 0;
     try {
-        ScanPakFile(path, [&maps](const QString& map) {
+        ScanPakFile(path, [&maps](QLatin1StringView map) {
             // A map name is a 56-byte name field less its "maps/" prefix.
             if (map.size() > 51)
                 std::abort();
