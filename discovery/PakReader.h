@@ -10,9 +10,8 @@
 class TReadOnlyFile;
 
 // Lists the maps in one pak archive, calling onMap once per map entry, in directory order; the view lasts for the
-// call only. The archive is opened
-// for shared reading and closed on every path. A file too short for the magic, or with another magic, lists nothing;
-// a directory that runs past the end of the file offers its whole entries. Throws std::runtime_error
+// call only. The archive is opened for shared reading and closed on every path. A file too short for the magic, or
+// with another magic, lists nothing; a directory that runs past the end of the file offers its whole entries. Throws std::runtime_error
 // ("Unable to open file \"<path>\"") or ("Stream read error") when the file ends inside the header or a read fails.
 void ScanPakFile(const QString& path, const std::function<void(QLatin1StringView map)>& onMap);
 

@@ -2,25 +2,15 @@
 // Fixture helpers: files and pak archives written byte by byte, and readable test output for Qt texts.
 
 #include "discovery/MapCatalogue.h"
+#include "tests/QStringPrinter.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
 
-#include <ostream>
 #include <utility>
 #include <vector>
-
-inline void PrintTo(QStringView text, std::ostream* out)
-{
-    *out << '"' << text.toString().toStdString() << '"';
-}
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    PrintTo(QStringView(text), out);
-}
 
 void WriteBytes(const QString& path, const QByteArray& bytes);
 void MakeFolders(const QString& path);

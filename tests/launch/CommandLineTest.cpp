@@ -1,6 +1,6 @@
 #include "launch/CommandLine.h"
 
-#include "QStringPrinter.h"
+#include "tests/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

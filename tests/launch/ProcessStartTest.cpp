@@ -1,7 +1,7 @@
 #include "launch/CommandLine.h"
 #include "launch/ProcessStart.h"
 
-#include "QStringPrinter.h"
+#include "tests/QStringPrinter.h"
 
 #include <QCoreApplication>
 #include <QDir>

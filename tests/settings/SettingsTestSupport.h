@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers shared by the settings tests: printing, file bytes in and out, expected files, caught error texts.
 
+#include "tests/QStringPrinter.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -9,12 +11,7 @@
 #include <ostream>
 #include <stdexcept>
 
-// Readable failure messages: texts as UTF-8, bytes with their line ends and other control bytes shown.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
+// Readable failure messages: bytes with their line ends and other control bytes shown.
 inline void PrintTo(const QByteArray& bytes, std::ostream* out)
 {
     constexpr qsizetype Shown = 2000;
