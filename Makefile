@@ -3,7 +3,7 @@ BUILD     ?= build
 JOBS      ?= 2
 TEST_PKGS := xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
 
-.PHONY: deps build run test bench fuzz test-sanitize package screenshot clean
+.PHONY: deps build run test bench fuzz test-sanitize package screenshot clean windows test-windows package-windows windows-deps
 
 deps:
 	@scripts/install-deps.sh $(EXTRA_PKGS)
@@ -47,5 +47,29 @@ screenshot: EXTRA_PKGS = $(TEST_PKGS) x11-apps imagemagick
 screenshot: build
 	scripts/screenshot.sh $(BUILD) docs/ostryx.png
 
+# Windows (x86_64), cross-built with mingw-w64 against Qt for Windows (scripts/windows-qt.sh says where it comes
+# from) and tested under Wine.
+WINDOWS_BUILD ?= build-windows
+WINDOWS_PKGS  := g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build wine wine64 googletest nsis zip unzip
+
+windows-deps:
+	@scripts/install-deps.sh $(WINDOWS_PKGS)
+
+$(WINDOWS_BUILD)/CMakeCache.txt: | windows-deps
+	qt=$$(scripts/windows-qt.sh) && cmake -G Ninja -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64-posix.cmake -DCMAKE_PREFIX_PATH="$$qt" \
+	  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+	  -DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run.sh -DOSTRYX_BUILD_BENCH=OFF
+
+windows: windows-deps $(WINDOWS_BUILD)/CMakeCache.txt
+	cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target ostryx
+
+test-windows: windows-deps $(WINDOWS_BUILD)/CMakeCache.txt
+	cmake --build $(WINDOWS_BUILD) -j$(JOBS)
+	cd $(WINDOWS_BUILD) && ctest -j$(JOBS) --output-on-failure
+
+package-windows: windows
+	cd $(WINDOWS_BUILD) && cpack -G "ZIP;NSIS"
+
 clean:
-	rm -rf $(BUILD) build-fuzz build-sanitize
+	rm -rf $(BUILD) build-fuzz build-sanitize $(WINDOWS_BUILD)

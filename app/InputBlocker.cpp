@@ -13,6 +13,8 @@ TInputBlocker::TInputBlocker(QWidget* window) : FWindow(window)
 TInputBlocker::~TInputBlocker()
 {
     qApp->removeEventFilter(this);
+    // The program that ran had the focus; a player who presses Enter to play again must not have to click first.
+    FWindow->activateWindow();
 }
 
 bool TInputBlocker::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 // While an object of this class lives, the window takes no input (keys, mouse, closing) but keeps painting
-// and answering the window manager. Used while the launcher waits for a program it started.
+// and answering the window manager; when it goes, the window is activated again. Used while the launcher waits
+// for a program it started.
 
 #include <QObject>
 

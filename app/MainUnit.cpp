@@ -12,7 +12,6 @@
 #include "launch/CommandLine.h"
 #include "launch/ProcessStart.h"
 #include "settings/LauncherSettings.h"
-#include "settings/SettingsLocation.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -36,9 +35,10 @@ const QString kHipnotic = QStringLiteral("(hipnotic)");
 const QString kRogue = QStringLiteral("(rogue)");
 } // namespace
 
-TMain::TMain(QWidget* parent)
+TMain::TMain(const QString& settingsFile, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      FSettingsFile(settingsFile)
 {
     Main = this;
     setWindowTitle(QStringLiteral("Ostryx"));
@@ -96,8 +96,8 @@ void TMain::closeEvent(QCloseEvent* event)
 
 void TMain::FormCreate()
 {
-    QDir().mkpath(SettingsFolder());
-    Cfg.SetFilename(SettingsFilePath());
+    QDir().mkpath(QFileInfo(FSettingsFile).path());
+    Cfg.SetFilename(FSettingsFile);
     LoadSettings();
 }
 

@@ -20,9 +20,10 @@ class TSortedListBox;
 class TMain : public QDialog {
     Q_OBJECT
 public:
-    // Creates every control at its initial value, then runs FormCreate; an error there is shown in the
-    // default error box and the window is completed with the state reached so far.
-    explicit TMain(QWidget* parent = nullptr);
+    // Creates every control at its initial value, then runs FormCreate with the settings file at settingsFile
+    // (the program passes SettingsFilePath(), tests a file of their own); an error there is shown in the default
+    // error box and the window is completed with the state reached so far.
+    explicit TMain(const QString& settingsFile, QWidget* parent = nullptr);
     ~TMain() override;
 
     // Shows the window for the first time, centred on the rectangle that spans all monitors.
@@ -114,6 +115,7 @@ private:
     void RunLeaveHandler(QObject* control);
     QObject* LeaveControlOf(QWidget* focusWidget) const;
 
+    const QString FSettingsFile;
     TXMLConfig Cfg;
     TMapCatalogue FCatalogue;
     bool FExpansionsForced = false;

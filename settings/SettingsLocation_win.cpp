@@ -7,7 +7,7 @@
 
 #include <shlobj.h>
 
-QString SettingsFolder()
+QString UserSettingsFolder()
 {
     wchar_t path[MAX_PATH];
     if (SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, path)))

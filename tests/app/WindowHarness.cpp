@@ -65,7 +65,6 @@ void TWindowTest::SetUp()
 {
     TestApplication();
     ASSERT_TRUE(FConfigHome.isValid());
-    qputenv("XDG_CONFIG_HOME", FConfigHome.path().toLocal8Bit());
 }
 
 void TQuakeWindowTest::SetUp()
@@ -88,7 +87,7 @@ void TWindowTest::TearDown()
 
 TMain& TWindowTest::OpenWindow()
 {
-    FWindow = std::make_unique<TMain>();
+    FWindow = std::make_unique<TMain>(SettingsFile());
     FWindow->ShowCentred();
     QApplication::setActiveWindow(FWindow.get());
     EXPECT_TRUE(QTest::qWaitForWindowActive(FWindow.get()));

@@ -1,6 +1,7 @@
 #pragma once
 // Shared setup for tests that drive the real window on the offscreen platform: an application object, a
-// private settings folder per test, and answering the modal boxes the window opens.
+// private settings file per test (the user's own is never read or written), and answering the modal boxes the
+// window opens.
 
 #include "app/MainUnit.h"
 

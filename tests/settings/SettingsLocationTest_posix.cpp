@@ -12,10 +12,11 @@ namespace {
 TEST(SettingsLocation, OstryxFolderInTheUsersConfigurationFolder)
 {
     QTemporaryDir dir;
+    QTemporaryDir program;
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
-    EXPECT_EQ(SettingsFolder(), dir.path() + "/Ostryx/");
-    EXPECT_EQ(SettingsFilePath(), dir.path() + "/Ostryx/ostryx.cfg");
+    EXPECT_EQ(UserSettingsFolder(), dir.path() + "/Ostryx/");
+    EXPECT_EQ(SettingsFolder(program.path()), dir.path() + "/Ostryx/");
     qputenv("XDG_CONFIG_HOME", saved);
 }
 

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Builds Qt's qtbase 6.4.2 for Windows (mingw-w64, x86_64, shared, Release) from Debian's own source package and
+# installs it into the folder given as the only argument. Takes most of an hour of two cores.
+# Each finished step leaves a stamp beside the build, so a run that was cut off resumes where it stopped
+# (ninja itself resumes the compilation). Only Debian's packages and Debian's source archive are fetched.
+set -euo pipefail
+prefix=${1:?usage: build-qt-windows.sh INSTALL-FOLDER}
+top=$(cd "$(dirname "$0")/.." && pwd)
+work=$prefix.build
+source_dir=$work/qtbase-everywhere-src-6.4.2
+jobs=${JOBS:-2}
+
+step() { printf '[qt for windows] %s\n' "$*"; }
+done_() { [ -f "$work/stamp-$1" ]; }
+mark() { touch "$work/stamp-$1"; }
+mkdir -p "$work"
+
+"$top/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build dpkg-dev
+
+if ! done_ download; then
+  step "fetching Debian's qt6-base source package"
+  # A private apt setup with deb-src lines for the mirrors this machine already uses; the system's is not changed.
+  apt_dir=$work/apt
+  mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$work/source"
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] && sed -E 's/^Types:.*/Types: deb-src/' "$f" >"$apt_dir/sources.list.d/$(basename "$f")"
+  done
+  : >"$apt_dir/sources.list"
+  [ -f /etc/apt/sources.list ] && sed -nE 's/^deb (.*)$/deb-src \1/p' /etc/apt/sources.list >"$apt_dir/sources.list"
+  apt_options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
+               -o "Dir::State::Lists=$apt_dir/lists" -o "APT::Sandbox::User=root")
+  apt-get "${apt_options[@]}" update
+  (cd "$work/source" && apt-get "${apt_options[@]}" source --download-only qt6-base)
+  mark download
+fi
+
+if ! done_ unpack; then
+  step "unpacking the sources"
+  rm -rf "$source_dir"
+  tar -xJf "$work"/source/qt6-base_6.4.2*.orig.tar.xz -C "$work"
+  mark unpack
+fi
+
+if ! done_ configure; then
+  step "configuring (Debian's Qt 6.4.2 supplies the host tools)"
+  "$top/scripts/install-deps.sh" qt6-base-dev qt6-base-dev-tools
+  rm -rf "$work/build"
+  # Tablet events are off because the source package leaves out the wintab headers; OpenGL is off at its input
+  # (FEATURE_opengl alone leaves dynamic GL on, which the windows plugin then fails to compile); direct2d stays on,
+  # which the windows plugin's link needs.
+  cmake -G Ninja -S "$source_dir" -B "$work/build" \
+    -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64-posix.cmake" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DINPUT_opengl=no \
+    -DFEATURE_tabletevent=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
+    -DFEATURE_system_zlib=OFF -DFEATURE_vulkan=OFF -DFEATURE_jpeg=OFF
+  mark configure
+fi
+
+if ! done_ install; then
+  step "compiling with $jobs jobs (ninja resumes a cut-off build)"
+  ninja -C "$work/build" -j"$jobs"
+  step "installing into $prefix"
+  ninja -C "$work/build" install
+  mark install
+fi
+step "done: $prefix"
