@@ -1,5 +1,6 @@
-# The Debian package built by `make package` (cpack -G DEB in the build folder):
-# the executable, the desktop entry and the icons that app/ installs under /usr.
+# The packages: on Linux the Debian package built by `make package` (cpack -G DEB in the build folder): the
+# executable, the desktop entry and the icons that app/ installs under /usr. For Windows, `make package-windows`
+# builds a portable zip and an installer (cpack -G "ZIP;NSIS") from what cmake/WindowsDeploy.cmake installs.
 
 set(CPACK_PACKAGE_NAME ostryx)
 set(CPACK_PACKAGE_VENDOR "Ostryx developers")
@@ -8,14 +9,37 @@ set(CPACK_PACKAGE_CONTACT "Ostryx developers <ostryx@example.org>"
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
   "Ostryx lists the Quake games, mods and maps found in a Quake folder\nand starts the engine with the chosen ones.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps turns the libraries the binary really links into exact
-# dependencies (libqt6widgets6, libqt6gui6, libqt6core6, libc6, ...).
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(WIN32)
+  set(CPACK_PACKAGE_FILE_NAME "ostryx-${PROJECT_VERSION}-windows-x86_64")
+  set(CPACK_PACKAGE_INSTALL_DIRECTORY Ostryx)
+  set(CPACK_PACKAGE_EXECUTABLES ostryx Ostryx)   # the Start-menu entry
+  set(CPACK_NSIS_PACKAGE_NAME Ostryx)
+  set(CPACK_NSIS_DISPLAY_NAME Ostryx)
+  # A 64-bit installer for a 64-bit program: it writes the 64-bit registry view, and a 64-bit-only Wine runs it.
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+  set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+  set(CPACK_NSIS_MUI_ICON ${OSTRYX_ICON_DIR}/ostryx.ico)
+  set(CPACK_NSIS_MUI_UNIICON ${OSTRYX_ICON_DIR}/ostryx.ico)
+  set(CPACK_NSIS_INSTALLED_ICON_NAME ostryx.exe)   # the icon in Add/Remove Programs
+  set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+  # The zip runs from wherever it is unpacked and keeps its settings beside the program: it carries the
+  # ".portable" marker, the installer does not.
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageGenerators.cmake)
+  install(CODE [[
+    if(OSTRYX_PORTABLE)
+      file(TOUCH "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/.portable")
+    endif()]])
+else()
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION games)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  # dpkg-shlibdeps turns the libraries the binary really links into exact
+  # dependencies (libqt6widgets6, libqt6gui6, libqt6core6, libc6, ...).
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+endif()
 
 include(CPack)
