@@ -9,14 +9,12 @@
 
 namespace {
 
-void WriteFile(const QString& path, const QByteArray& content, QFileDevice::Permissions extra = {})
+void WriteFile(const QString& path, const QByteArray& content)
 {
     MakeFolder(QFileInfo(path).path());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         throw std::runtime_error("cannot write test file " + path.toStdString());
-    if (extra)
-        file.setPermissions(file.permissions() | extra);
 }
 
 QByteArray Le32(quint32 value)
@@ -24,17 +22,6 @@ QByteArray Le32(quint32 value)
     QByteArray bytes(4, '\0');
     qToLittleEndian(value, bytes.data());
     return bytes;
-}
-
-QStringList ReadLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 } // namespace
@@ -59,25 +46,6 @@ void WritePak(const QString& path, const QStringList& storedNames)
         directory += entry;
     }
     WriteFile(path, "PACK" + Le32(12) + Le32(quint32(directory.size())) + directory);
-}
-
-void WriteFakeEngine(const QString& path)
-{
-    const QByteArray script = "#!/bin/sh\n"
-                              ": > \"$0.args\"\n"
-                              "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$0.args\"; done\n"
-                              "pwd > \"$0.cwd\"\n";
-    WriteFile(path, script, QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
-}
-
-QStringList RecordedArguments(const QString& enginePath)
-{
-    return ReadLines(enginePath + QStringLiteral(".args"));
-}
-
-QString RecordedWorkingDirectory(const QString& enginePath)
-{
-    return ReadLines(enginePath + QStringLiteral(".cwd")).value(0);
 }
 
 void MakeStandardQuake(const QString& root)

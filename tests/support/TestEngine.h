@@ -1,0 +1,68 @@
+#pragma once
+// The stand-in engine (TestEngine.cpp) as the tests use it: copies of it placed where a test needs a program,
+// and the records each copy writes beside itself when it runs.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+// Places a copy of the stand-in engine at path, with the folders above it, ".exe" added on Windows when the file name has no extension (as
+// the system adds it when it starts a program); returns the path of the copy.
+inline QString WriteFakeEngine(const QString& path)
+{
+#ifdef Q_OS_WIN
+    const QString extension = QStringLiteral(".exe");
+#else
+    const QString extension;
+#endif
+    // The build puts the engine into tests/support, beside the folders of the test programs.
+    const QString engine = QCoreApplication::applicationDirPath() + QStringLiteral("/../support/ostryx-test-engine")
+        + extension;
+    const QString copy = QFileInfo(path).suffix().isEmpty() ? path + extension : path;
+    QDir().mkpath(QFileInfo(copy).path());
+    QFile::remove(copy);
+    if (!QFile::copy(engine, copy))
+        throw std::runtime_error("cannot copy the test engine " + engine.toStdString() + " to " + copy.toStdString());
+    return copy;
+}
+
+// One record of the copy at enginePath, as UTF-8 lines; none when it has not run.
+inline QStringList RecordedLines(const QString& enginePath, const QString& suffix)
+{
+    QFile file(enginePath + suffix);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// Its arguments after the program name, as its C runtime split them.
+inline QStringList RecordedArguments(const QString& enginePath)
+{
+    return RecordedLines(enginePath, QStringLiteral(".args"));
+}
+
+inline QString RecordedWorkingDirectory(const QString& enginePath)
+{
+    return RecordedLines(enginePath, QStringLiteral(".cwd")).value(0);
+}
+
+// Windows only: the command line exactly as the system handed it over.
+inline QString RecordedCommandLine(const QString& enginePath)
+{
+    return RecordedLines(enginePath, QStringLiteral(".cmdline")).join(QLatin1Char('\n'));
+}
+
+// Removes the records, so the next run's are its own.
+inline void ForgetRecords(const QString& enginePath)
+{
+    for (const char* suffix : {".args", ".cwd", ".cmdline"})
+        QFile::remove(enginePath + QLatin1String(suffix));
+}
