@@ -351,22 +351,18 @@ void TMain::btRunClick()
     }
     SaveSettings();
     UpdateCommandLine();
-    // Taken before the directory changes: a relative engine path names a file in the old current directory.
-    const QString engineFile = QFileInfo(engine).absoluteFilePath();
-    ChangeCurrentDirectory(fnQuakeDir->Text());
     const TProgramAndArguments start = SplitCommandLine(edCmdLine->text(), EngineFileName(engine));
     const TInputBlocker noInputWhileRunning(this);
-    ExecuteAndWait(start.Program, start.Arguments, engineFile);
+    // The engine runs in the Quake folder; the launcher's own current directory stays, so a relative engine path
+    // names the same file at every Run. The engine's full path is what the system is handed when no lookup finds it.
+    ExecuteAndWait(start.Program, start.Arguments, fnQuakeDir->Text(), QFileInfo(engine).absoluteFilePath());
 }
 
 void TMain::btQuakeInjectorClick()
 {
     try {
-        const QString quakeDir = fnQuakeDir->Text();
-        if (!quakeDir.isEmpty())
-            ChangeCurrentDirectory(quakeDir);
         const TInputBlocker noInputWhileStarting(this);
-        StartQuakeInjector();
+        StartQuakeInjector(fnQuakeDir->Text());
     } catch (const std::exception&) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QStringLiteral("Failed to launch Quake Injector"),
                         QMessageBox::Ok, this);

@@ -1,22 +1,25 @@
 #pragma once
-// Starting the programs the window launches: the engine and the Quake Injector tool.
+// Starting the programs the window launches: the engine and the Quake Injector tool. Neither start changes the
+// launcher's own current directory, so relative paths the user typed mean the same file at every start.
 
 #include <QString>
 
-// The process start shared by both buttons: starts the program with the argument text, waits without a time limit
-// and returns its exit code (128 plus the signal number when a signal ended it). While waiting it runs a local event
-// loop when an application object exists, so the window keeps painting; the caller blocks the window's input.
-// The program is looked up in the launcher's own folder, then the current directory, then the search path.
+// The process start shared by both buttons: starts the program with the argument text in workingDirectory (the
+// launcher's current directory when empty), waits without a time limit and returns its exit code (128 plus the
+// signal number when a signal ended it). While waiting it runs a local event loop when an application object
+// exists, so the window keeps painting; the caller blocks the window's input.
+// A program text without a folder is looked up in the launcher's own folder, then the working directory, then
+// the search path (on Windows the system folders before it, and ".exe" added to a name without extension, as the
+// system does). A program text with a folder, a relative workingDirectory and a relative fallbackFile are all
+// taken from the launcher's current directory.
 // fallbackFile: when the lookup finds no program named `program` and fallbackFile names an existing file whose
-// file-name part equals `program`, that file is started instead (may be empty). A relative fallbackFile is taken
-// from the current directory at the call, so give it absolute when the directory has changed since it was checked.
-// Throws std::runtime_error("Failed to execute \"<command line handed to the system>\", error code: <n>").
-int ExecuteAndWait(const QString& program, const QString& arguments, const QString& fallbackFile = QString());
+// file-name part equals `program`, that file is started instead (may be empty).
+// Throws std::runtime_error("Failed to execute \"<command line handed to the system>\", error code: <n>"), n being
+// errno on POSIX and the system's error code on Windows (2 for a program that was not found, on both).
+int ExecuteAndWait(const QString& program, const QString& arguments, const QString& workingDirectory,
+                   const QString& fallbackFile = QString());
 
-// Makes path the current directory; an empty path leaves it as it is. Throws std::runtime_error carrying the
-// system's reason on failure.
-void ChangeCurrentDirectory(const QString& path);
-
-// Starts the Quake Injector tool, quakeinjector.jar in the current directory, without waiting for it to end.
-// Throws std::runtime_error on any failure (e.g. no java on the search path).
-void StartQuakeInjector();
+// Starts the Quake Injector tool, quakeinjector.jar in workingDirectory (the launcher's current directory when
+// empty), with that folder as its working directory, and does not wait for it to end.
+// Throws std::runtime_error on any failure (e.g. no java on the search path, a working directory that is gone).
+void StartQuakeInjector(const QString& workingDirectory);

@@ -3,20 +3,18 @@
 #include "launch/PollingWait.h"
 #include "launch/ProcessStartShared.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <cerrno>
-#include <cstring>
 #include <stdexcept>
 #include <vector>
 
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -29,39 +27,22 @@ bool IsExecutableFile(const QString& path)
         && (status.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
 }
 
-// The places a program named without a folder is looked for, in order: the launcher's own folder (known only once
-// the application object exists), the current directory, then the search path. Empty entries are skipped.
-QStringList LookupFolders()
-{
-    QStringList folders;
-    if (QCoreApplication::instance())
-        folders << QCoreApplication::applicationDirPath();
-    folders << QDir::currentPath();
-    folders << QString::fromLocal8Bit(qgetenv("PATH")).split(QLatin1Char(':'));
-    folders.removeAll(QString());
-    return folders;
-}
-
-// The file found for a program text by the lookup, or an empty text when there is none. A text that holds a '/'
-// is a path as it stands.
-QString FindProgram(const QString& program)
+// The absolute path of the file to run for a program text, or an empty text when the lookup finds none. A text
+// that holds a '/' is a path as it stands; the child changes its directory before it starts the file, so the
+// path is made absolute here.
+QString FindProgram(const QString& program, const QString& workingDirectory)
 {
     if (program.contains(QLatin1Char('/')))
-        return program;
+        return QFileInfo(program).absoluteFilePath();
     if (program.isEmpty())
         return QString();
-    for (const QString& folder : LookupFolders()) {
-        const QString candidate = QDir(folder).filePath(program);
-        if (IsExecutableFile(candidate))
-            return candidate;
-    }
-    return QString();
+    return FindInFolders(program, LookupFolders(workingDirectory, {}), IsExecutableFile);
 }
 
-// Starts file with the given arguments; argv[0] is the file's path, so a program that looks for its data beside
-// itself finds it. The child shares the launcher's environment, current directory and standard streams.
-// Returns 0 with the child's id set, or the error number.
-int Spawn(const QString& file, const QStringList& arguments, pid_t& child)
+// Starts file with the given arguments in workingDirectory (the launcher's own when empty); argv[0] is the file's
+// path, so a program that looks for its data beside itself finds it. The child shares the launcher's environment
+// and standard streams. Returns 0 with the child's id set, or the error number.
+int Spawn(const QString& file, const QStringList& arguments, const QString& workingDirectory, pid_t& child)
 {
     std::vector<QByteArray> texts;
     texts.push_back(QFile::encodeName(file));
@@ -71,7 +52,18 @@ int Spawn(const QString& file, const QStringList& arguments, pid_t& child)
     for (QByteArray& text : texts)
         argv.push_back(text.data());
     argv.push_back(nullptr);
-    return ::posix_spawn(&child, texts.front().constData(), nullptr, nullptr, argv.data(), environ);
+
+    posix_spawn_file_actions_t actions;
+    int error = ::posix_spawn_file_actions_init(&actions);
+    if (error != 0)
+        return error;
+    // The child changes its directory just before it starts the file: a directory that is gone fails the start.
+    if (!workingDirectory.isEmpty())
+        error = ::posix_spawn_file_actions_addchdir_np(&actions, QFile::encodeName(workingDirectory).constData());
+    if (error == 0)
+        error = ::posix_spawn(&child, texts.front().constData(), &actions, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    return error;
 }
 
 // Waits for the child to end; returns its exit status as waitpid reports it, or throws with the error number.
@@ -95,36 +87,25 @@ int WaitForChild(pid_t child, const QString& systemCommandLine)
 
 } // namespace
 
-int ExecuteAndWait(const QString& program, const QString& arguments, const QString& fallbackFile)
+int ExecuteAndWait(const QString& program, const QString& arguments, const QString& workingDirectory,
+                   const QString& fallbackFile)
 {
-    QString file = FindProgram(program);
-    QString startedProgram = program;
-    if (file.isEmpty() && IsFallbackFor(fallbackFile, program))
-        file = startedProgram = fallbackFile;
-    const QString systemCommandLine = SystemCommandLine(startedProgram, arguments);
-    if (file.isEmpty())
-        throw ExecuteFailure(systemCommandLine, ENOENT);
+    const TStartChoice start = ChooseStart(FindProgram(program, workingDirectory), program, arguments, fallbackFile);
+    if (start.File.isEmpty())
+        throw ExecuteFailure(start.SystemCommandLine, ENOENT);
     pid_t child = 0;
-    if (const int error = Spawn(file, QProcess::splitCommand(arguments), child); error != 0)
-        throw ExecuteFailure(systemCommandLine, error);
-    const int status = WaitForChild(child, systemCommandLine);
+    if (const int error = Spawn(start.File, QProcess::splitCommand(arguments), workingDirectory, child); error != 0)
+        throw ExecuteFailure(start.SystemCommandLine, error);
+    const int status = WaitForChild(child, start.SystemCommandLine);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-void ChangeCurrentDirectory(const QString& path)
-{
-    if (path.isEmpty())
-        return;
-    if (::chdir(QFile::encodeName(path).constData()) != 0)
-        throw std::runtime_error(QString::fromLocal8Bit(std::strerror(errno)).toStdString());
-}
-
-void StartQuakeInjector()
+void StartQuakeInjector(const QString& workingDirectory)
 {
     QProcess injector;
     injector.setProgram(QStringLiteral("java"));
     injector.setArguments({QStringLiteral("-jar"), QStringLiteral("quakeinjector.jar")});
-    injector.setWorkingDirectory(QDir::currentPath());
+    injector.setWorkingDirectory(workingDirectory);
     if (!injector.startDetached())
         throw std::runtime_error(("Failed to start java: " + injector.errorString()).toStdString());
 }

@@ -1,13 +1,12 @@
 #include "launch/ProcessStart.h"
 
+#include "launch/CommandLine.h"
 #include "launch/PollingWait.h"
 #include "launch/ProcessStartShared.h"
 
 #include <QDir>
+#include <QFileInfo>
 
-#include <cerrno>
-#include <cstring>
-#include <stdexcept>
 #include <string>
 
 #ifndef NOMINMAX
@@ -16,37 +15,68 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
-#include <direct.h>
 #include <windows.h>
 
 namespace {
 
-// Creates the process from the command line alone: the system takes the program from its first, quoted word and
-// looks it up in its usual places. Returns 0, or the system's error number.
-DWORD CreateFromCommandLine(const QString& systemCommandLine, PROCESS_INFORMATION& process)
+bool IsFile(const QString& path)
 {
-    std::wstring buffer = systemCommandLine.toStdWString(); // CreateProcessW may write into the command line
+    return QFileInfo(path).isFile();
+}
+
+// The folders the system searches between the current directory and the search path.
+QStringList SystemFolders()
+{
+    QStringList folders;
+    wchar_t buffer[MAX_PATH];
+    if (const UINT length = GetSystemDirectoryW(buffer, MAX_PATH); length > 0 && length < MAX_PATH)
+        folders << QString::fromWCharArray(buffer, length);
+    if (const UINT length = GetWindowsDirectoryW(buffer, MAX_PATH); length > 0 && length < MAX_PATH)
+        folders << QString::fromWCharArray(buffer, length);
+    return folders;
+}
+
+// The absolute path of the file to run for a program text, or an empty text when the lookup finds none. As the
+// system does, ".exe" is added to a file name without extension, and a text that names a folder is a path as
+// it stands.
+QString FindProgram(const QString& program, const QString& workingDirectory)
+{
+    if (program.isEmpty())
+        return QString();
+    const QString name = EngineFileName(program);   // the part after the last folder separator or drive
+    const QString fileName = name.contains(QLatin1Char('.')) ? program : program + QStringLiteral(".exe");
+    if (name != program)
+        return QFileInfo(fileName).absoluteFilePath();
+    return FindInFolders(fileName, LookupFolders(workingDirectory, SystemFolders()), IsFile);
+}
+
+// Creates the process of file with the command line as it stands: the program sees exactly that line, whatever
+// file the lookup chose. Returns 0, or the system's error code.
+DWORD CreateInFolder(const QString& file, const QString& systemCommandLine, const QString& workingDirectory,
+                     PROCESS_INFORMATION& process)
+{
+    const std::wstring application = QDir::toNativeSeparators(file).toStdWString();
+    std::wstring commandLine = systemCommandLine.toStdWString(); // CreateProcessW may write into the command line
+    const std::wstring directory = QDir::toNativeSeparators(QDir(workingDirectory).absolutePath()).toStdWString();
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
-    if (!CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr, nullptr,
-                        &startup, &process))
+    if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS,
+                        nullptr, workingDirectory.isEmpty() ? nullptr : directory.c_str(), &startup, &process))
         return GetLastError();
     return 0;
 }
 
 } // namespace
 
-int ExecuteAndWait(const QString& program, const QString& arguments, const QString& fallbackFile)
+int ExecuteAndWait(const QString& program, const QString& arguments, const QString& workingDirectory,
+                   const QString& fallbackFile)
 {
-    QString systemCommandLine = SystemCommandLine(program, arguments);
+    const TStartChoice start = ChooseStart(FindProgram(program, workingDirectory), program, arguments, fallbackFile);
+    if (start.File.isEmpty())
+        throw ExecuteFailure(start.SystemCommandLine, ERROR_FILE_NOT_FOUND);
     PROCESS_INFORMATION process{};
-    DWORD error = CreateFromCommandLine(systemCommandLine, process);
-    if (error == ERROR_FILE_NOT_FOUND && IsFallbackFor(fallbackFile, program)) {
-        systemCommandLine = SystemCommandLine(QDir::toNativeSeparators(fallbackFile), arguments);
-        error = CreateFromCommandLine(systemCommandLine, process);
-    }
-    if (error != 0)
-        throw ExecuteFailure(systemCommandLine, error);
+    if (const DWORD error = CreateInFolder(start.File, start.SystemCommandLine, workingDirectory, process); error != 0)
+        throw ExecuteFailure(start.SystemCommandLine, error);
 
     DWORD waitError = 0;
     WaitUntil([&] {
@@ -61,20 +91,12 @@ int ExecuteAndWait(const QString& program, const QString& arguments, const QStri
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     if (waitError != 0)
-        throw ExecuteFailure(systemCommandLine, waitError);
+        throw ExecuteFailure(start.SystemCommandLine, waitError);
     return static_cast<int>(exitCode);
 }
 
-void ChangeCurrentDirectory(const QString& path)
-{
-    if (path.isEmpty())
-        return;
-    if (_wchdir(path.toStdWString().c_str()) != 0)
-        throw std::runtime_error(QString::fromLocal8Bit(std::strerror(errno)).toStdString());
-}
-
-void StartQuakeInjector()
+void StartQuakeInjector(const QString& workingDirectory)
 {
     // The start command hands the file to the program associated with .jar and returns at once.
-    ExecuteAndWait(QStringLiteral("cmd"), QStringLiteral("/c start quakeinjector.jar"));
+    ExecuteAndWait(QStringLiteral("cmd"), QStringLiteral("/c start quakeinjector.jar"), workingDirectory);
 }

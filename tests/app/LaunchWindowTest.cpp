@@ -1,21 +1,37 @@
 // Run and Quake Injector from the window: the checks with their messages and focus, the start in the Quake
-// folder, and a window that takes no input while the engine runs.
+// folder while the launcher's own current directory stays, and a window that takes no input while the engine
+// runs and is active again afterwards. The fake engine is the stand-in engine on every platform.
 
 #include "QuakeFixture.h"
 #include "WindowHarness.h"
 
 #include "app/FileNameEdit.h"
 #include "app/SortedListBox.h"
+#include "tests/QStringPrinter.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
 namespace {
+
+// The error a start reports for an existing file that is no program it can run.
+#ifdef Q_OS_WIN
+constexpr int NotAProgramError = 193;   // ERROR_BAD_EXE_FORMAT
+#else
+constexpr int NotAProgramError = 13;    // EACCES: the file has no execute bit
+#endif
+
+QString CanonicalPath(const QString& path)
+{
+    return QDir(path).canonicalPath();
+}
 
 class Launching : public TQuakeWindowTest {
 protected:
@@ -31,14 +47,26 @@ protected:
         QDir::setCurrent(FStartDirectory);
     }
 
+    // What the Quake Injector button shows when the tool cannot start.
+    void ExpectQuakeInjectorErrorBox()
+    {
+        TModalAnswerer answerer;
+        ClickButton(FWindow->btQuakeInjector);
+        ASSERT_EQ(answerer.Shown().size(), 1);
+        EXPECT_EQ(answerer.Shown().first().Caption, "Error");
+        EXPECT_EQ(answerer.Shown().first().Text, "Failed to launch Quake Injector");
+        EXPECT_EQ(answerer.Shown().first().Icon, int(QMessageBox::Critical));
+        EXPECT_EQ(answerer.Shown().first().Buttons, QStringList{"OK"});
+        EXPECT_TRUE(FWindow->isVisible());
+    }
+
     QString FStartDirectory;
 };
 
 TEST_F(Launching, RunStartsTheEngineInTheQuakeFolderWithTheShownLine)
 {
     QTemporaryDir engines;
-    const QString engine = engines.path() + "/myquake";   // outside every place the lookup searches
-    WriteFakeEngine(engine);
+    const QString engine = WriteFakeEngine(engines.path() + "/myquake");   // outside every place the lookup searches
     TMain& w = OpenWindow();
     w.fnEngine->Edit()->setText(engine);
     w.fnQuakeDir->Edit()->setText(Quake);
@@ -49,13 +77,13 @@ TEST_F(Launching, RunStartsTheEngineInTheQuakeFolderWithTheShownLine)
     TModalAnswerer answerer;
     PressKey(Qt::Key_Return);
     EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
-    EXPECT_EQ(w.edCmdLine->text().left(8), "myquake ");
+    EXPECT_TRUE(w.edCmdLine->text().startsWith(QFileInfo(engine).fileName() + " ")) << w.edCmdLine->text().toStdString();
     EXPECT_EQ(RecordedArguments(engine),
               (QStringList{"-width", QString::number(w.screen()->geometry().width()), "-height",
                            QString::number(w.screen()->geometry().height()), "-bpp", "32", "-nosound", "+set", "x",
                            "a b", "+skill", "1", "+map", "start"}));
-    EXPECT_EQ(QDir(RecordedWorkingDirectory(engine)).canonicalPath(), QDir(Quake).canonicalPath());
-    EXPECT_EQ(QDir::current().canonicalPath(), QDir(Quake).canonicalPath());   // not undone
+    EXPECT_EQ(CanonicalPath(RecordedWorkingDirectory(engine)), CanonicalPath(Quake));
+    EXPECT_EQ(QDir::currentPath(), FStartDirectory);   // the launcher's own current directory stays
     EXPECT_EQ(Focused(), w.edArgs);
     EXPECT_TRUE(ReadSettingsFile().contains("Arguments=\"-nosound  +set x &quot;a b&quot;\""));
 }
@@ -91,29 +119,33 @@ TEST_F(Launching, RunChecksTheFolderAndTheEngineBeforeAnything)
     EXPECT_EQ(QDir::currentPath(), FStartDirectory);   // nothing started
 }
 
-TEST_F(Launching, ARelativeEngineIsCheckedAgainstTheCurrentDirectoryWhichBecomesTheQuakeFolder)
+// A relative engine path means a file from the launcher's own current directory, which no Run changes, so the
+// same path starts the engine at every Run.
+TEST_F(Launching, ARelativeEngineIsTakenFromTheLaunchersCurrentDirectoryAtEveryRun)
 {
-    WriteFakeEngine(Quake + "/relquake");
+    QTemporaryDir launcherDirectory;
+    const QString engine = WriteFakeEngine(launcherDirectory.path() + "/bin/myquake");
+    ASSERT_TRUE(QDir::setCurrent(launcherDirectory.path()));
+    const auto leave = qScopeGuard([&] { QDir::setCurrent(FStartDirectory); });   // before the folder goes
+    const QString launcherCurrent = QDir::currentPath();
     TMain& w = OpenWindow();
     w.fnQuakeDir->Edit()->setText(Quake);
-    w.fnEngine->Edit()->setText("relquake");
-    {
+    w.fnEngine->Edit()->setText("bin/" + QFileInfo(engine).fileName());
+    ClickButton(w.btRefresh);
+    for (int run = 1; run <= 2; ++run) {
+        ForgetRecords(engine);
         TModalAnswerer answerer;
         ClickButton(w.btRun);
-        EXPECT_EQ(answerer.Texts(),
-                  QStringList{"The engine executable was not found. Please select a valid engine executable"});
+        EXPECT_TRUE(answerer.Shown().isEmpty()) << "run " << run << ": " << answerer.Texts().join('|').toStdString();
+        EXPECT_TRUE(RecordedArguments(engine).join(' ').endsWith("+map start")) << "run " << run;
+        EXPECT_EQ(CanonicalPath(RecordedWorkingDirectory(engine)), CanonicalPath(Quake)) << "run " << run;
+        EXPECT_EQ(QDir::currentPath(), launcherCurrent) << "run " << run;
     }
-    QDir::setCurrent(Quake);
-    ClickButton(w.btRefresh);
-    TModalAnswerer answerer;
-    ClickButton(w.btRun);
-    EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
-    EXPECT_EQ(RecordedArguments(Quake + "/relquake").last(), "start");
 }
 
 TEST_F(Launching, AProgramThatCannotRunIsReportedAfterTheSettingsWereSaved)
 {
-    WriteEmptyFile(Quake + "/notaprogram");   // exists, but has no execute bit
+    WriteEmptyFile(Quake + "/notaprogram");   // exists, but is no program: no execute bit, no program format
     TMain& w = OpenWindow();
     w.fnQuakeDir->Edit()->setText(Quake);
     w.fnEngine->Edit()->setText(Quake + "/notaprogram");
@@ -122,8 +154,9 @@ TEST_F(Launching, AProgramThatCannotRunIsReportedAfterTheSettingsWereSaved)
     ClickButton(w.btRun);
     ASSERT_EQ(answerer.Shown().size(), 1);
     const QString message = answerer.Texts().first().section('\n', 0, 0);
-    EXPECT_TRUE(message.startsWith("Failed to execute \"\"" + Quake + "/notaprogram\" -width")) << message.toStdString();
-    EXPECT_TRUE(message.endsWith("+map start\", error code: 13.")) << message.toStdString();
+    EXPECT_TRUE(message.startsWith("Failed to execute \"\"" + QDir::toNativeSeparators(Quake + "/notaprogram") + "\" -width"))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QString("+map start\", error code: %1.").arg(NotAProgramError))) << message.toStdString();
     EXPECT_EQ(answerer.Shown().first().Icon, int(QMessageBox::Critical));
     EXPECT_TRUE(ReadSettingsFile().contains("notaprogram"));
     EXPECT_TRUE(w.isVisible());
@@ -131,31 +164,41 @@ TEST_F(Launching, AProgramThatCannotRunIsReportedAfterTheSettingsWereSaved)
 
 TEST_F(Launching, TheWindowTakesNoInputWhileTheEngineRunsAndComesBackAfterwards)
 {
-    // The engine runs until the test lets it end, after it has tried to close and type into the window.
-    const QString engine = Quake + "/waitquake";
+    // The engine runs until the test lets it end, after it has tried to close and type into the window and has
+    // given the activation to another window, as the engine's own window takes it.
+    const QString engine = WriteFakeEngine(Quake + "/waitquake");
     const QString release = Quake + "/release";
-    QFile script(engine);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QString("#!/bin/sh\ni=0\nwhile [ ! -e '%1' ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n")
-                     .arg(release).toUtf8());
-    script.close();
-    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    qputenv("OSTRYX_ENGINE_WAIT_FOR", QFile::encodeName(release));
+    const auto stopWaiting = qScopeGuard([] { qunsetenv("OSTRYX_ENGINE_WAIT_FOR"); });
 
     TMain& w = OpenWindow();
     w.fnEngine->Edit()->setText(engine);
     w.fnQuakeDir->Edit()->setText(Quake);
     ClickButton(w.btRefresh);
     PressKey(Qt::Key_A, Qt::AltModifier);
+    QWidget elsewhere;
     bool triedWhileRunning = false;
-    QTimer::singleShot(100, [&] {
+    bool elsewhereWasActive = false;
+    QTimer whileRunning;   // dies with the test, so it never fires into a later one
+    whileRunning.setSingleShot(true);
+    QObject::connect(&whileRunning, &QTimer::timeout, [&] {
         w.close();
         QTest::keyClicks(w.edArgs, "typed");
         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, w.btExit->geometry().center());
         triedWhileRunning = true;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        elsewhereWasActive = QTest::qWaitForWindowActive(&elsewhere);
         QFile(release).open(QIODevice::WriteOnly);
     });
+    whileRunning.start(100);
+    TModalAnswerer answerer;   // a start that fails shows its box, and the test goes on to fail
     PressKey(Qt::Key_Return);
+
+    EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
     EXPECT_TRUE(triedWhileRunning);
+    EXPECT_TRUE(elsewhereWasActive);
+    EXPECT_EQ(QApplication::activeWindow(), &w) << "the window did not take the activation back";
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.edArgs->text(), "");
     EXPECT_EQ(Focused(), w.edArgs);
@@ -163,32 +206,36 @@ TEST_F(Launching, TheWindowTakesNoInputWhileTheEngineRunsAndComesBackAfterwards)
     EXPECT_EQ(w.edArgs->text(), "x");
 }
 
-TEST_F(Launching, QuakeInjectorFailuresShowTheErrorBox)
+TEST_F(Launching, QuakeInjectorInAQuakeFolderThatIsGoneShowsTheErrorBox)
 {
     WriteEmptyFile(Quake + "/quakeinjector.jar");
-    QTemporaryDir emptyPath;
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", emptyPath.path().toLocal8Bit());   // no java anywhere
     TMain& w = OpenWindow();
     w.fnQuakeDir->Edit()->setText(Quake);
     ClickButton(w.btRefresh);
     ASSERT_TRUE(w.btQuakeInjector->isVisible());
 
-    for (const QString& folder : {Quake + "/gone", Quake}) {
-        w.fnQuakeDir->Edit()->setText(folder);
-        TModalAnswerer answerer;
-        ClickButton(w.btQuakeInjector);
-        ASSERT_EQ(answerer.Shown().size(), 1);
-        EXPECT_EQ(answerer.Shown().first().Caption, "Error");
-        EXPECT_EQ(answerer.Shown().first().Text, "Failed to launch Quake Injector");
-        EXPECT_EQ(answerer.Shown().first().Icon, int(QMessageBox::Critical));
-        EXPECT_EQ(answerer.Shown().first().Buttons, QStringList{"OK"});
-        if (folder.endsWith("gone")) {
-            EXPECT_EQ(QDir::currentPath(), FStartDirectory);
-        }
-    }
-    qputenv("PATH", oldPath);
-    EXPECT_TRUE(w.isVisible());
+    w.fnQuakeDir->Edit()->setText(Quake + "/gone");
+    ExpectQuakeInjectorErrorBox();
+    EXPECT_EQ(QDir::currentPath(), FStartDirectory);
+}
+
+TEST_F(Launching, QuakeInjectorWithoutJavaShowsTheErrorBox)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows hands the tool to the program associated with .jar files; no java is looked for";
+#endif
+    WriteEmptyFile(Quake + "/quakeinjector.jar");
+    QTemporaryDir emptyPath;
+    const QByteArray oldPath = qgetenv("PATH");
+    const auto restorePath = qScopeGuard([&] { qputenv("PATH", oldPath); });
+    qputenv("PATH", QFile::encodeName(emptyPath.path()));   // no java anywhere
+    TMain& w = OpenWindow();
+    w.fnQuakeDir->Edit()->setText(Quake);
+    ClickButton(w.btRefresh);
+    ASSERT_TRUE(w.btQuakeInjector->isVisible());
+
+    ExpectQuakeInjectorErrorBox();
+    EXPECT_EQ(QDir::currentPath(), FStartDirectory);
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -85,12 +84,15 @@ protected:
             new QCoreApplication(argc, argv);
     }
 
+    // The launcher's own current directory is a folder of its own, so a test sees whether anything looked there
+    // or changed it.
     void SetUp() override
     {
         ASSERT_TRUE(Temp.isValid());
         QuakeDir = Folder("quake");
         Records = Folder("records");
-        ASSERT_TRUE(QDir::setCurrent(QuakeDir));
+        LauncherDir = Folder("launcher");
+        ASSERT_TRUE(QDir::setCurrent(LauncherDir));
     }
 
     void TearDown() override
@@ -142,6 +144,7 @@ protected:
     QTemporaryDir Temp;
     QString QuakeDir;
     QString Records;
+    QString LauncherDir;
 };
 
 TEST_F(ProcessStartTest, StartsTheProgramWithSplitArgumentsAndWaitsForItsEnd)
@@ -150,7 +153,7 @@ TEST_F(ProcessStartTest, StartsTheProgramWithSplitArgumentsAndWaitsForItsEnd)
     qputenv("OSTRYX_PROBE", "inherited");
     const auto unsetProbe = qScopeGuard([] { qunsetenv("OSTRYX_PROBE"); });
 
-    const int exitCode = ExecuteAndWait("quake", R"(-game mymod  +map "e1m1 start" -width 640)");
+    const int exitCode = ExecuteAndWait("quake", R"(-game mymod  +map "e1m1 start" -width 640)", QuakeDir);
 
     EXPECT_TRUE(QFile::exists(Records + "/done")) << "returned before the program ended";
     EXPECT_EQ(exitCode, 7);
@@ -158,18 +161,29 @@ TEST_F(ProcessStartTest, StartsTheProgramWithSplitArgumentsAndWaitsForItsEnd)
     EXPECT_EQ(RecordedArguments(), QStringList({"-game", "mymod", "+map", "e1m1 start", "-width", "640"}));
     EXPECT_EQ(Record("directory"), CanonicalPath(QuakeDir));
     EXPECT_EQ(Record("environment"), "inherited");
+    EXPECT_EQ(QDir::currentPath(), CanonicalPath(LauncherDir)) << "the launcher's own directory changed";
 }
 
-TEST_F(ProcessStartTest, CurrentDirectoryComesBeforeTheSearchPath)
+TEST_F(ProcessStartTest, WorkingDirectoryComesBeforeTheSearchPath)
 {
     const QString bin = Folder("bin");
     WriteEngine(bin, "quake");
     const QString engine = WriteEngine(QuakeDir, "quake");
     SetSearchPath({bin});
 
-    ExecuteAndWait("quake", "");
+    ExecuteAndWait("quake", "", QuakeDir);
 
     EXPECT_EQ(Record("ran"), engine);
+}
+
+TEST_F(ProcessStartTest, TheLaunchersCurrentDirectoryIsNoLookupPlace)
+{
+    WriteEngine(LauncherDir, "quake");
+    SetSearchPath({Folder("empty")});
+
+    EXPECT_EQ(FailureOf([&] { ExecuteAndWait("quake", "-x", QuakeDir); }),
+              QString(R"(Failed to execute ""quake" -x", error code: 2)"));
+    EXPECT_FALSE(QFile::exists(Records + "/ran"));
 }
 
 TEST_F(ProcessStartTest, SearchPathYieldsTheFirstExecutableFile)
@@ -181,10 +195,9 @@ TEST_F(ProcessStartTest, SearchPathYieldsTheFirstExecutableFile)
     const QString bin = Folder("bin");
     const QString engine = WriteEngine(bin, "quake");
     const QString elsewhere = Folder("elsewhere");
-    ASSERT_TRUE(QDir::setCurrent(elsewhere));
     SetSearchPath({notExecutable, "", folders, bin});
 
-    EXPECT_EQ(ExecuteAndWait("quake", "-x"), 7);
+    EXPECT_EQ(ExecuteAndWait("quake", "-x", elsewhere), 7);
 
     EXPECT_EQ(Record("ran"), engine);
     EXPECT_EQ(RecordedArguments(), QStringList({"-x"}));
@@ -198,7 +211,7 @@ TEST_F(ProcessStartTest, LauncherFolderComesFirst)
     const auto remove = qScopeGuard([&] { QFile::remove(inLauncherFolder); });
     WriteEngine(QuakeDir, name);
 
-    ExecuteAndWait(name, "");
+    ExecuteAndWait(name, "", QuakeDir);
 
     EXPECT_EQ(Record("ran"), inLauncherFolder);
 }
@@ -225,12 +238,12 @@ TEST_F(ProcessStartTest, ProgramsTheLookupDoesNotFindFailWithFileNotFound)
         {R"(my"engine)", "-x", R"(Failed to execute "my"engine -x", error code: 2)"},
     };
     for (const TFailureCase& row : cases)
-        EXPECT_EQ(FailureOf([&] { ExecuteAndWait(row.Program, row.Arguments); }), row.Message);
+        EXPECT_EQ(FailureOf([&] { ExecuteAndWait(row.Program, row.Arguments, QuakeDir); }), row.Message);
 }
 
 TEST_F(ProcessStartTest, FilesThatCannotRunReportTheStartsError)
 {
-    const QString readable = QuakeDir + "/readable";
+    const QString readable = LauncherDir + "/readable";   // "./readable" names this one, not one in the Quake folder
     WriteFile(readable, "#!/bin/sh\nexit 0\n", NotExecutable);
     WriteFile(QuakeDir + "/garbage", "neither a script nor a program\n", Executable);
     const std::vector<TFailureCase> cases = {
@@ -239,7 +252,41 @@ TEST_F(ProcessStartTest, FilesThatCannotRunReportTheStartsError)
         {"garbage", "", R"(Failed to execute ""garbage"", error code: 8)"},
     };
     for (const TFailureCase& row : cases)
-        EXPECT_EQ(FailureOf([&] { ExecuteAndWait(row.Program, row.Arguments); }), row.Message);
+        EXPECT_EQ(FailureOf([&] { ExecuteAndWait(row.Program, row.Arguments, QuakeDir); }), row.Message);
+}
+
+TEST_F(ProcessStartTest, AWorkingDirectoryThatIsGoneFailsTheStart)
+{
+    WriteEngine(QuakeDir, "quake");
+
+    EXPECT_EQ(FailureOf([&] { ExecuteAndWait(QuakeDir + "/quake", "-x", Temp.filePath("gone")); }),
+              R"(Failed to execute "")" + QuakeDir + R"(/quake" -x", error code: 2)");
+    EXPECT_FALSE(QFile::exists(Records + "/ran"));
+}
+
+// The child changes into its working directory before the program starts: every relative path must already
+// have been resolved against the launcher's own current directory.
+TEST_F(ProcessStartTest, RelativePathsAreTakenFromTheLaunchersCurrentDirectory)
+{
+    ASSERT_TRUE(QDir::setCurrent(Temp.path()));
+    const QString inQuake = WriteEngine(QuakeDir, "quake");
+    const QString engines = Folder("engines");
+    const QString engine = WriteEngine(engines, "quake");
+    WriteEngine(Folder("quake/engines"), "quake");   // where the paths would lead from the working directory
+    SetSearchPath({Folder("empty")});
+    const struct {
+        QString Program, WorkingDirectory, Fallback, Ran;
+    } cases[] = {
+        {"quake", "quake", "", inQuake},
+        {"./engines/quake", "quake", "", engine},
+        {"quake", "launcher", "engines/quake", engine},
+    };
+    for (const auto& row : cases) {
+        QFile::remove(Records + "/ran");
+        EXPECT_EQ(ExecuteAndWait(row.Program, "", row.WorkingDirectory, row.Fallback), 7) << row.Program.toStdString();
+        EXPECT_EQ(Record("ran"), row.Ran) << row.Program.toStdString();
+        EXPECT_EQ(Record("directory"), CanonicalPath(row.WorkingDirectory)) << row.Program.toStdString();
+    }
 }
 
 TEST_F(ProcessStartTest, FallbackFileStartsAnEngineOutsideTheLookupPlaces)
@@ -247,13 +294,13 @@ TEST_F(ProcessStartTest, FallbackFileStartsAnEngineOutsideTheLookupPlaces)
     const QString engine = WriteEngine(Folder("engines"), "quake");
     SetSearchPath({Folder("empty")});
 
-    EXPECT_EQ(ExecuteAndWait("quake", "-x", engine), 7);
+    EXPECT_EQ(ExecuteAndWait("quake", "-x", QuakeDir, engine), 7);
     EXPECT_EQ(Record("ran"), engine);
     EXPECT_EQ(RecordedArguments(), QStringList({"-x"}));
     EXPECT_EQ(Record("directory"), CanonicalPath(QuakeDir));
 
     const QString found = WriteEngine(QuakeDir, "quake");
-    ExecuteAndWait("quake", "-x", engine);
+    ExecuteAndWait("quake", "-x", QuakeDir, engine);
     EXPECT_EQ(Record("ran"), found) << "a program the lookup finds wins over the fallback";
 }
 
@@ -265,12 +312,13 @@ TEST_F(ProcessStartTest, FallbackFileServesOnlyItsOwnName)
     WriteFile(notExecutable, "#!/bin/sh\n", NotExecutable);
     SetSearchPath({Folder("empty")});
 
-    EXPECT_EQ(FailureOf([&] { ExecuteAndWait("glquake", "-x", engine); }),
+    EXPECT_EQ(FailureOf([&] { ExecuteAndWait("glquake", "-x", QuakeDir, engine); }),
               QString(R"(Failed to execute ""glquake" -x", error code: 2)"));
-    EXPECT_EQ(FailureOf([&] { ExecuteAndWait("quake", "", engines + "/missing/quake"); }),
+    EXPECT_EQ(FailureOf([&] { ExecuteAndWait("quake", "", QuakeDir, engines + "/missing/quake"); }),
               QString(R"(Failed to execute ""quake"", error code: 2)"));
-    EXPECT_EQ(FailureOf([&] { ExecuteAndWait("", "", engine); }), QString(R"(Failed to execute """", error code: 2)"));
-    EXPECT_EQ(FailureOf([&] { ExecuteAndWait("locked", "-x", notExecutable); }),
+    EXPECT_EQ(FailureOf([&] { ExecuteAndWait("", "", QuakeDir, engine); }),
+              QString(R"(Failed to execute """", error code: 2)"));
+    EXPECT_EQ(FailureOf([&] { ExecuteAndWait("locked", "-x", QuakeDir, notExecutable); }),
               R"(Failed to execute "")" + notExecutable + R"(" -x", error code: 13)");
     EXPECT_FALSE(QFile::exists(Records + "/ran"));
 }
@@ -280,7 +328,7 @@ TEST_F(ProcessStartTest, EngineWithABlankInItsFileNameStarts)
     const TCommandChoices choices{.Engine = WriteEngine(QuakeDir, "my engine"), .Map = "(start)", .Window = true};
     const TProgramAndArguments split = SplitCommandLine(ComposeCommandLine(choices), EngineFileName(choices.Engine));
 
-    EXPECT_EQ(ExecuteAndWait(split.Program, split.Arguments, choices.Engine), 7);
+    EXPECT_EQ(ExecuteAndWait(split.Program, split.Arguments, QuakeDir, choices.Engine), 7);
     EXPECT_EQ(Record("ran"), choices.Engine);
     EXPECT_EQ(RecordedArguments(), QStringList({"-window", "+map", "start"}));
 }
@@ -289,7 +337,7 @@ TEST_F(ProcessStartTest, ProgramEndedBySignalReturns)
 {
     WriteScript(QuakeDir, "crasher", "kill -KILL $$\n");
 
-    EXPECT_EQ(ExecuteAndWait("crasher", ""), 128 + SIGKILL);
+    EXPECT_EQ(ExecuteAndWait("crasher", "", QuakeDir), 128 + SIGKILL);
 }
 
 TEST_F(ProcessStartTest, ProgramWritesToTheLaunchersOwnStreams)
@@ -308,7 +356,7 @@ TEST_F(ProcessStartTest, ProgramWritesToTheLaunchersOwnStreams)
     ::dup2(err, STDERR_FILENO);
     ::close(out);
     ::close(err);
-    const QString failure = FailureOf([] { ExecuteAndWait("noisy", ""); });
+    const QString failure = FailureOf([&] { ExecuteAndWait("noisy", "", QuakeDir); });
     ::dup2(savedOut, STDOUT_FILENO);
     ::dup2(savedErr, STDERR_FILENO);
     ::close(savedOut);
@@ -327,42 +375,35 @@ TEST_F(ProcessStartTest, EventsAreHandledWhileWaiting)
     // Only the launcher's event loop can release the program.
     QTimer::singleShot(0, [&] { WriteFile(Records + "/go", "", NotExecutable); });
 
-    ExecuteAndWait("waiter", "");
+    ExecuteAndWait("waiter", "", QuakeDir);
 
     EXPECT_EQ(Record("result"), "released");
-}
-
-TEST_F(ProcessStartTest, ChangeCurrentDirectoryReportsTheSystemsReason)
-{
-    const QString target = Folder("target");
-    const QString file = Temp.filePath("file");
-    WriteFile(file, "", NotExecutable);
-
-    ChangeCurrentDirectory(target);
-    EXPECT_EQ(QDir::currentPath(), CanonicalPath(target));
-    ChangeCurrentDirectory("");
-    EXPECT_EQ(QDir::currentPath(), CanonicalPath(target)) << "an empty path changes nothing";
-
-    EXPECT_EQ(FailureOf([&] { ChangeCurrentDirectory(Temp.filePath("missing")); }),
-              QString::fromLocal8Bit(std::strerror(ENOENT)));
-    EXPECT_EQ(FailureOf([&] { ChangeCurrentDirectory(file); }), QString::fromLocal8Bit(std::strerror(ENOTDIR)));
-    EXPECT_EQ(QDir::currentPath(), CanonicalPath(target));
 }
 
 TEST_F(ProcessStartTest, QuakeInjectorFailsWithoutJava)
 {
     SetSearchPath({Folder("empty")});
 
-    EXPECT_THROW(StartQuakeInjector(), std::runtime_error);
+    EXPECT_THROW(StartQuakeInjector(QuakeDir), std::runtime_error);
 }
 
-TEST_F(ProcessStartTest, QuakeInjectorRunsOnItsOwnInTheCurrentDirectory)
+TEST_F(ProcessStartTest, QuakeInjectorFailsInAFolderThatIsGone)
+{
+    const QString bin = Folder("bin");
+    WriteScript(bin, "java", RecordTheRun);
+    SetSearchPath({bin});
+
+    EXPECT_THROW(StartQuakeInjector(Temp.filePath("gone")), std::runtime_error);
+    EXPECT_FALSE(QFile::exists(Records + "/ran"));
+}
+
+TEST_F(ProcessStartTest, QuakeInjectorRunsOnItsOwnInTheQuakeFolder)
 {
     const QString bin = Folder("bin");
     WriteScript(bin, "java", WaitForRecord("release") + RecordTheRun);
     SetSearchPath({bin});
 
-    StartQuakeInjector();
+    StartQuakeInjector(QuakeDir);
     // The tool is still waiting to be released: the start did not wait for it.
     WriteFile(Records + "/release", "", NotExecutable);
 
@@ -371,6 +412,7 @@ TEST_F(ProcessStartTest, QuakeInjectorRunsOnItsOwnInTheCurrentDirectory)
     EXPECT_EQ(Record("result"), "released");
     EXPECT_EQ(RecordedArguments(), QStringList({"-jar", "quakeinjector.jar"}));
     EXPECT_EQ(Record("directory"), CanonicalPath(QuakeDir));
+    EXPECT_EQ(QDir::currentPath(), CanonicalPath(LauncherDir));
 }
 
 } // namespace
