@@ -3,7 +3,7 @@ BUILD     ?= build
 JOBS      ?= 2
 TEST_PKGS := xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
 
-.PHONY: deps build run test bench fuzz test-sanitize package screenshot clean windows test-windows package-windows windows-deps
+.PHONY: deps build run test bench fuzz test-sanitize package screenshot clean windows test-windows package-windows windows-deps screenshot-windows
 
 deps:
 	@scripts/install-deps.sh $(EXTRA_PKGS)
@@ -50,7 +50,8 @@ screenshot: build
 # Windows (x86_64), cross-built with mingw-w64 against Qt for Windows (scripts/windows-qt.sh says where it comes
 # from) and tested under Wine.
 WINDOWS_BUILD ?= build-windows
-WINDOWS_PKGS  := g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build wine wine64 googletest nsis zip unzip
+WINDOWS_PKGS  := g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build wine wine64 fonts-wine googletest nsis \
+                 zip unzip $(TEST_PKGS)
 
 windows-deps:
 	@scripts/install-deps.sh $(WINDOWS_PKGS)
@@ -65,12 +66,24 @@ $(WINDOWS_BUILD)/CMakeCache.txt: | windows-deps
 windows: windows-deps $(WINDOWS_BUILD)/CMakeCache.txt
 	cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target ostryx
 
+# The suite under Wine (in a Wine prefix of the build's own), then the packages as a player meets them.
+test-windows: export WINEPREFIX = $(CURDIR)/$(WINDOWS_BUILD)/wineprefix
 test-windows: windows-deps $(WINDOWS_BUILD)/CMakeCache.txt
 	cmake --build $(WINDOWS_BUILD) -j$(JOBS)
 	cd $(WINDOWS_BUILD) && ctest -j$(JOBS) --output-on-failure
+	wineserver -k || true
+	$(MAKE) package-windows
+	tests/windows/package_test.sh $(WINDOWS_BUILD) $(WINDOWS_BUILD)/tests/support/ostryx-test-engine.exe
 
 package-windows: windows
 	cd $(WINDOWS_BUILD) && cpack -G "ZIP;NSIS"
+
+# The installed Windows program with a scanned Quake folder, as docs/ostryx-windows.png.
+screenshot-windows: EXTRA_PKGS = $(TEST_PKGS) x11-apps imagemagick
+screenshot-windows: deps package-windows
+	cmake --build $(WINDOWS_BUILD) --target ostryx_test_engine
+	tests/windows/package_test.sh $(WINDOWS_BUILD) $(WINDOWS_BUILD)/tests/support/ostryx-test-engine.exe \
+	  $(CURDIR)/docs/ostryx-windows.png
 
 clean:
 	rm -rf $(BUILD) build-fuzz build-sanitize $(WINDOWS_BUILD)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -10,11 +11,32 @@ TInputBlocker::TInputBlocker(QWidget* window) : FWindow(window)
     qApp->installEventFilter(this);
 }
 
+namespace {
+
+// The program that ran had the focus; a player who presses Enter to play again must not have to click first.
+// Its windows (its own, or the console of a console program) go away only after its process has ended, and the
+// system may hand the activation to something else meanwhile: ask again for a moment while the window is not active.
+void TakeBackActivation(QWidget* window)
+{
+    constexpr int kRetryMs = 100;
+    constexpr int kRetries = 10;
+    window->activateWindow();
+    auto* retry = new QTimer(window);
+    QObject::connect(retry, &QTimer::timeout, window, [window, retry, left = kRetries]() mutable {
+        if (!window->isActiveWindow())
+            window->activateWindow();
+        if (--left == 0)
+            retry->deleteLater();
+    });
+    retry->start(kRetryMs);
+}
+
+} // namespace
+
 TInputBlocker::~TInputBlocker()
 {
     qApp->removeEventFilter(this);
-    // The program that ran had the focus; a player who presses Enter to play again must not have to click first.
-    FWindow->activateWindow();
+    TakeBackActivation(FWindow);
 }
 
 bool TInputBlocker::eventFilter(QObject* watched, QEvent* event)

@@ -5,7 +5,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 qt=${OSTRYX_QT_WINDOWS:-$("$top/scripts/windows-qt.sh")}
-export WINEPREFIX=${WINEPREFIX:-$top/build-windows/wineprefix}
+export WINEPREFIX=${WINEPREFIX:-$top/build-windows/wineprefix}   # make test-windows names the build's own
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEARCH=win64
 # No Mono or Gecko installer dialogs when the prefix is created.

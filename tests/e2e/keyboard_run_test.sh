@@ -9,6 +9,8 @@ ostryx=${1:?usage: keyboard_run_test.sh PATH_TO_OSTRYX}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=x11_session.sh
 source "$here/x11_session.sh"
+# shellcheck source-path=SCRIPTDIR source=quake_tree.sh
+source "$here/quake_tree.sh"
 
 [ -x "$ostryx" ] || x11_fail "no launcher executable at $ostryx"
 x11_require Xvfb xauth xdotool
@@ -44,37 +46,8 @@ trap cleanup EXIT
 
 # --- A Quake folder: id1 with its maps in a pak archive, and a mod with loose maps.
 
-le32() {
-  local value=$1
-  # shellcheck disable=SC2059  # the format is the escaped bytes themselves
-  printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $((value & 255)) $((value >> 8 & 255)) \
-    $((value >> 16 & 255)) $((value >> 24 & 255)))"
-}
-
-# write_pak PATH STORED_NAME...: a pak archive whose directory lists the names (entries of 64 bytes: the name in
-# 56 bytes padded with zeros, then offset and length).
-write_pak() {
-  local path=$1 name
-  shift
-  mkdir -p "$(dirname "$path")"
-  {
-    printf 'PACK'
-    le32 12
-    le32 $((64 * $#))
-    for name in "$@"; do
-      printf '%s' "$name"
-      head -c $((56 - ${#name})) /dev/zero
-      le32 12
-      le32 0
-    done
-  } >"$path"
-}
-
 quake=$work/quake
-write_pak "$quake/id1/pak0.pak" maps/start.bsp maps/e1m1.bsp
-mkdir -p "$quake/mymod/maps"
-: >"$quake/mymod/maps/mymod.bsp"
-: >"$quake/mymod/maps/other.bsp"
+write_standard_quake "$quake"
 
 # --- A fake engine outside the Quake folder: records its arguments and working directory, then its process id,
 # last, as the sign that it is done.

@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# The Windows packages as a player meets them, under Wine in a new prefix of their own:
+# - the portable zip holds the program, the DLLs it needs and its portable marker, nothing more, and every DLL that
+#   anything in it imports is in the zip or in Windows itself;
+# - the installer installs silently under Program Files with a Start-menu entry and an Add/Remove Programs entry
+#   that carries the version;
+# - the installed program, with the real windows platform plugin on an X server and driven by the keyboard alone,
+#   scans a Quake folder, runs an engine (the test engine) in it, takes the keyboard back when the engine ends,
+#   saves its settings in the local application-data folder and ends on Alt+X;
+# - the uninstaller removes it silently.
+# Usage: package_test.sh BUILD_DIR TEST_ENGINE_EXE [SCREENSHOT.png]
+set -euo pipefail
+
+build=$(cd "${1:?usage: package_test.sh BUILD_DIR TEST_ENGINE_EXE [SCREENSHOT.png]}" && pwd)
+test_engine=${2:?usage: package_test.sh BUILD_DIR TEST_ENGINE_EXE [SCREENSHOT.png]}
+screenshot=${3:-}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=../e2e/x11_session.sh
+source "$here/../e2e/x11_session.sh"
+# shellcheck source-path=SCRIPTDIR source=../e2e/quake_tree.sh
+source "$here/../e2e/quake_tree.sh"
+x11_require wine wineserver unzip x86_64-w64-mingw32-objdump Xvfb xauth xdotool
+
+zip=$(ls "$build"/ostryx-*-windows-x86_64.zip)
+installer=$(ls "$build"/ostryx-*-windows-x86_64.exe)
+version=${zip##*/ostryx-}
+version=${version%%-windows-x86_64.zip}
+step() { printf '[windows packages] %s\n' "$*"; }
+
+# --- A new Wine prefix that knows nothing of the build: no DLL path, no plugin path.
+
+work=$build/package-test
+rm -rf "$work"
+mkdir -p "$work"
+export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
+X11_SERVER_PID=
+X11_LAUNCHER_PID=
+cleanup() {
+  local status=$?
+  set +e
+  trap '' PIPE
+  x11_stop "$X11_LAUNCHER_PID"
+  wineserver -k 2>/dev/null
+  x11_stop "$X11_SERVER_PID"
+  if [ "$status" -ne 0 ]; then
+    echo "--- launcher output:" >&2
+    cat "$work/ostryx.log" >&2 2>/dev/null
+  fi
+  exit "$status"
+}
+trap cleanup EXIT
+# The X server first: Wine's desktop process, started with the prefix, stays with the display it found.
+x11_start_server "$work" 1280x1024x24
+step "making a new Wine prefix"
+# Wine's services outlive the first program; started here they do not hold the caller's output open.
+wineserver -p30 </dev/null >/dev/null 2>&1 || true
+wine wineboot --init </dev/null >/dev/null 2>&1 || true
+drive_c=$WINEPREFIX/drive_c
+system32=$drive_c/windows/system32
+local_app_data=$drive_c/users/$(id -un)/AppData/Local
+[ -d "$local_app_data" ] || x11_fail "the new prefix has no local application-data folder at $local_app_data"
+
+# --- The portable zip.
+
+step "checking $(basename "$zip")"
+unzip -q "$zip" -d "$work/zip"
+portable=$(ls -d "$work/zip"/*/)
+expected_files=".portable
+Qt6Core.dll
+Qt6Gui.dll
+Qt6Widgets.dll
+libgcc_s_seh-1.dll
+libstdc++-6.dll
+libwinpthread-1.dll
+ostryx.exe
+platforms/qwindows.dll
+styles/qwindowsvistastyle.dll"
+actual_files=$(cd "$portable" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+[ "$actual_files" = "$expected_files" ] || x11_fail "the zip holds other files:
+$actual_files"
+
+# in_folder NAME FOLDER: a file of that name, letter case ignored, lies in the folder.
+in_folder() { [ -n "$(find "$2" -maxdepth 1 -iname "$1" -print -quit)" ]; }
+# api-ms-win-* names are API sets: the Windows loader maps them to its own DLLs, no such file exists.
+api_set() { [[ ${1,,} == api-ms-win-* ]]; }
+while IFS= read -r binary; do
+  while IFS= read -r dll; do
+    in_folder "$dll" "$portable" || in_folder "$dll" "$system32" || api_set "$dll" ||
+      x11_fail "$(basename "$binary") imports $dll, which is neither in the zip nor part of Windows"
+  done < <(x86_64-w64-mingw32-objdump -p "$binary" | awk '/DLL Name:/ {print $3}')
+done < <(find "$portable" -type f \( -name '*.exe' -o -name '*.dll' \))
+
+# --- The installer.
+
+step "installing $(basename "$installer") silently"
+wine "$installer" /S </dev/null
+install_dir=$drive_c/Program\ Files/Ostryx
+installed_files=$(cd "$install_dir" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+expected_installed=$(printf '%s\n' "$expected_files" Uninstall.exe | grep -vx '\.portable' | LC_ALL=C sort)
+[ "$installed_files" = "$expected_installed" ] || x11_fail "the installer put other files in place:
+$installed_files"
+start_menu=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Ostryx
+[ -f "$start_menu/Ostryx.lnk" ] || x11_fail "no Start-menu entry for Ostryx"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ostryx'
+wine reg query "$uninstall_key" /v DisplayVersion </dev/null 2>/dev/null | grep -q "REG_SZ *$version" ||
+  x11_fail "Add/Remove Programs does not show version $version"
+
+# --- The installed program, as a player uses it.
+
+quake=$drive_c/Quake
+write_standard_quake "$quake"
+mkdir -p "$drive_c/Engines"
+cp "$test_engine" "$drive_c/Engines/fakequake.exe"
+settings=$local_app_data/Ostryx/ostryx.cfg
+mkdir -p "$(dirname "$settings")"
+printf '%s\r\n' '<?xml version="1.0" encoding="utf-8"?>' '<Configuration>' \
+  '  <Game QuakeDirectory="C:\Quake" EngineExecutable="C:\Engines\fakequake.exe"/>' '</Configuration>' >"$settings"
+
+step "running the installed program on the X server"
+wine 'C:\Program Files\Ostryx\ostryx.exe' </dev/null >"$work/ostryx.log" 2>&1 &
+X11_LAUNCHER_PID=$!
+X11_WAIT_SECONDS=60 x11_find_launcher_window
+xdotool windowfocus --sync "$X11_WINDOW"
+
+press() {
+  xdotool key --delay 100 "$@"
+  sleep 0.3
+}
+press alt+g Down   # Games list: (all), (id1) selected, mymod
+press alt+m Down   # Maps list of mymod: mymod selected, other
+
+if [ -n "$screenshot" ]; then
+  x11_require xwd convert
+  sleep 1
+  xwd -silent -id "$X11_WINDOW" >"$work/shot.xwd"
+  convert "xwd:$work/shot.xwd" "png:$screenshot"
+  step "saved the window as $screenshot"
+fi
+
+press Return       # Run
+engine_done() { [ -s "$drive_c/Engines/fakequake.exe.cwd" ]; }
+x11_wait_for "the engine to run" engine_done
+sleep 1
+press alt+x        # Exit: reaches the window only if it took the keyboard back when the engine ended
+x11_wait_launcher_exit
+[ "$X11_LAUNCHER_STATUS" -eq 0 ] || x11_fail "the launcher ended with exit code $X11_LAUNCHER_STATUS"
+
+expected_command='"C:\Engines\fakequake.exe" -game mymod -width 1280 -height 1024 -bpp 32 +skill 1 +map other'
+actual_command=$(cat "$drive_c/Engines/fakequake.exe.cmdline")
+[ "$actual_command" = "$expected_command" ] || x11_fail "the engine was started with
+  $actual_command
+instead of
+  $expected_command"
+expected_arguments=$(printf '%s\n' -game mymod -width 1280 -height 1024 -bpp 32 +skill 1 +map other)
+[ "$(cat "$drive_c/Engines/fakequake.exe.args")" = "$expected_arguments" ] ||
+  x11_fail "the C runtime split the command line into other arguments: $(cat "$drive_c/Engines/fakequake.exe.args")"
+[ "$(cat "$drive_c/Engines/fakequake.exe.cwd")" = 'C:\Quake' ] ||
+  x11_fail "the engine ran in $(cat "$drive_c/Engines/fakequake.exe.cwd") instead of C:\\Quake"
+
+expected_settings=$(printf '%s\r\n' '<?xml version="1.0" encoding="utf-8"?>' '<Configuration>' \
+  '  <Game QuakeDirectory="C:\Quake" EngineExecutable="C:\Engines\fakequake.exe"/>' \
+  '  <Expansions RogueChecked="False" HipnoticChecked="False"/>' \
+  '  <Options Mode="(desktop)" Skill="2" Bpp32Checked="True" WindowChecked="False"/>' \
+  '  <Misc Arguments=""/>' '</Configuration>'; printf x)
+if [ "$(cat "$settings"; printf x)" != "$expected_settings" ]; then
+  x11_fail "the settings file holds other bytes:
+$(od -c "$settings" | head -40)"
+fi
+
+# --- The uninstaller.
+
+step "uninstalling silently"
+wine "$install_dir/Uninstall.exe" /S </dev/null
+# The uninstaller copies itself away and works from there: wait for its result.
+uninstalled() { [ ! -e "$install_dir/ostryx.exe" ] && [ ! -e "$start_menu/Ostryx.lnk" ]; }
+X11_WAIT_SECONDS=60 x11_wait_for "the uninstaller to remove the program" uninstalled
+! wine reg query "$uninstall_key" </dev/null >/dev/null 2>&1 || x11_fail "Add/Remove Programs still lists Ostryx"
+step "all checks passed"
