@@ -306,14 +306,20 @@ void TMain::ScanFolder()
 
 void TMain::UpdateCommandLine()
 {
-    if (lbGames->SelectedIndex() < 0 || lbMaps->SelectedIndex() < 0)
-        return;
+    // Composed at every change, whatever is selected, so the line always shows what Run starts.
     TCommandChoices choices;
     choices.Engine = fnEngine->Text();
     choices.Hipnotic = cbHipnotic->isChecked();
     choices.Rogue = cbRogue->isChecked();
     choices.Game = lbGames->SelectedText();
     choices.Map = lbMaps->SelectedText();
+    // An entry of the "(all)" list starts its map in its own game.
+    if (choices.Game == kAll && !choices.Map.isEmpty()) {
+        if (const std::optional<TGameAndMap> entry = GameAndMapOfAllEntry(FCatalogue, choices.Map)) {
+            choices.Game = entry->Game;
+            choices.Map = entry->Map;
+        }
+    }
     choices.Mode = cbMode->currentText();
     choices.Bpp32 = cbBpp->isChecked();
     choices.Window = cbWindow->isChecked();

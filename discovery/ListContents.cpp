@@ -58,6 +58,17 @@ QStringList MapListTexts(const TMapCatalogue& catalogue, const QString& game)
     return texts;
 }
 
+std::optional<TGameAndMap> GameAndMapOfAllEntry(const TMapCatalogue& catalogue, QStringView entry)
+{
+    constexpr QStringView of = u" of ";
+    for (const TMapInfo info : catalogue.FMaps) {
+        if (entry.size() == info.Map.size() + of.size() + info.Game.size() && entry.startsWith(info.Map)
+            && entry.sliced(info.Map.size(), of.size()) == of && entry.endsWith(info.Game))
+            return TGameAndMap{info.Game.toString(), info.Map.toString()};
+    }
+    return std::nullopt;
+}
+
 int DefaultMapIndex(const QStringList& sortedMapTexts, const QString& game)
 {
     const int start = LookupText(sortedMapTexts, u"(start)");

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 constexpr char16_t LowerAscii(char16_t c)
 {
     return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
@@ -33,6 +35,13 @@ QStringList GameListTexts(const TMapCatalogue& catalogue);
 // The Maps list for the chosen game, unsorted, in catalogue order. For "(all)": "map of game" for every map except
 // "(start)"; for any other game: the maps whose game equals it exactly.
 QStringList MapListTexts(const TMapCatalogue& catalogue, const QString& game);
+struct TGameAndMap {
+    QString Game;
+    QString Map;
+};
+// The game and map that an entry of the "(all)" Maps list stands for: those of the first catalogue map whose
+// "map of game" text equals it (a name may itself hold " of ", so the text is not cut apart); none when no map does.
+std::optional<TGameAndMap> GameAndMapOfAllEntry(const TMapCatalogue& catalogue, QStringView entry);
 // The entry to select in the sorted Maps list: "(start)", else the only entry, else the entry named like the game;
 // -1 when none applies.
 int DefaultMapIndex(const QStringList& sortedMapTexts, const QString& game);

@@ -30,13 +30,34 @@ QString VideoModeSwitches(const TCommandChoices& c)
     return QStringLiteral(" -width ") + c.Mode;
 }
 
+// A folder or map name with a blank would reach the engine as several words.
+QString NameArgument(const QString& name)
+{
+    return name.contains(QLatin1Char(' ')) ? QLatin1Char('"') + name + QLatin1Char('"') : name;
+}
+
 QString MapSwitch(const QString& map)
 {
     if (map.isEmpty())
         return QString();
     if (map == QLatin1String("(start)"))
         return QStringLiteral(" +map start");
-    return QStringLiteral(" +map ") + map;
+    return QStringLiteral(" +map ") + NameArgument(map);
+}
+
+// The built-in games decide the expansion switch themselves, as choosing them in the Games list does.
+QString ExpansionSwitches(const TCommandChoices& c)
+{
+    const bool hipnotic = c.Game == QLatin1String("(hipnotic)")
+        || (c.Hipnotic && c.Game != QLatin1String("(id1)") && c.Game != QLatin1String("(rogue)"));
+    const bool rogue = c.Game == QLatin1String("(rogue)")
+        || (c.Rogue && c.Game != QLatin1String("(id1)") && c.Game != QLatin1String("(hipnotic)"));
+    QString switches;
+    if (hipnotic)
+        switches += QStringLiteral(" -hipnotic");
+    if (rogue)
+        switches += QStringLiteral(" -rogue");
+    return switches;
 }
 
 } // namespace
@@ -51,14 +72,10 @@ QString EngineFileName(const QString& engineText)
 
 QString ComposeCommandLine(const TCommandChoices& c)
 {
-    QString line = EngineFileName(c.Engine);
-    if (c.Hipnotic)
-        line += QStringLiteral(" -hipnotic");
-    if (c.Rogue)
-        line += QStringLiteral(" -rogue");
+    QString line = EngineFileName(c.Engine) + ExpansionSwitches(c);
     // Entries in parentheses are the built-in choices, never a game folder to hand to the engine.
     if (!c.Game.isEmpty() && !c.Game.startsWith(QLatin1Char('(')))
-        line += QStringLiteral(" -game ") + c.Game;
+        line += QStringLiteral(" -game ") + NameArgument(c.Game);
     line += VideoModeSwitches(c);
     if (c.Bpp32)
         line += QStringLiteral(" -bpp 32");
@@ -67,7 +84,7 @@ QString ComposeCommandLine(const TCommandChoices& c)
     if (!c.Arguments.isEmpty())
         line += QLatin1Char(' ') + c.Arguments;
     // Index 0 is "Default"; the engine's skills start at "Easy", index 1.
-    if (c.Skill != 0)
+    if (c.Skill > 0)
         line += QStringLiteral(" +skill ") + QString::number(c.Skill - 1);
     line += MapSwitch(c.Map);
     return TrimBelow33(line);

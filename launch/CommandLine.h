@@ -9,12 +9,12 @@
 struct TCommandChoices {
     QString Engine{};               // text of the engine field
     bool Hipnotic = false, Rogue = false;
-    QString Game{};                 // text of the selected Games entry
-    QString Map{};                  // text of the selected Maps entry
+    QString Game{};                 // the chosen game: a game folder, or "(id1)", "(hipnotic)", "(rogue)"
+    QString Map{};                  // the chosen map's name, or "(start)"
     QString Mode{};                 // current text of the mode box
     bool Bpp32 = false, Window = false;
     QString Arguments{};            // the extra-arguments field, as typed
-    int Skill = 0;                  // selected index of the skill box, -1 when none
+    int Skill = 0;                  // selected index of the skill box: 0 "Default", -1 when none
     int DesktopWidth = 0, DesktopHeight = 0; // full geometry of the monitor that holds the window, device pixels
 };
 
@@ -22,7 +22,10 @@ struct TCommandChoices {
 QString EngineFileName(const QString& engineText);
 
 // The command line for the choices: the engine's file name, then the switches in their fixed order, joined by
-// single blanks; the choices' texts go in unchanged. Characters below 33 are trimmed from both ends only.
+// single blanks; the choices' texts go in unchanged, but a game or map name that holds a blank is put in double
+// quotes, so it reaches the engine as one argument. "(hipnotic)" and "(rogue)" give their own expansion switch
+// and "(id1)" none, whatever the expansion boxes say; no game gives no -game, no map no +map, no skill chosen
+// ("Default" or none) no +skill. Characters below 33 are trimmed from both ends only.
 QString ComposeCommandLine(const TCommandChoices& c);
 
 struct TProgramAndArguments {

@@ -157,17 +157,20 @@ TEST_F(Interaction, TickingRogueWhileHipnoticIsTickedUnticksHipnoticAndSaves)
 
 TEST_F(Interaction, EnterInTheFolderFieldRunsWithoutTheLeaveReaction)
 {
-    WriteFakeEngine(Quake + "/glquake");
+    const QString engine = WriteFakeEngine(Quake + "/glquake");
     TMain& w = OpenWindow();
-    w.fnEngine->Edit()->setText(Quake + "/glquake");
+    w.fnEngine->Edit()->setText(engine);
     TModalAnswerer answerer;
     TypeQuakeDirectory(Quake);
     PressKey(Qt::Key_Return);
 
-    // Nothing was scanned, so no line was ever composed: the start fails, after the settings were saved.
+    // Nothing was scanned: the engine starts without a game or map of ours, after the settings were saved.
     EXPECT_EQ(w.lbGames->count(), 0);
-    EXPECT_EQ(answerer.Shown().size(), 1);
-    EXPECT_EQ(answerer.Texts().value(0).section('\n', 0, 0), "Failed to execute \"\"\"\", error code: 2.");
+    EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
+    const QRect screen = w.screen()->geometry();
+    EXPECT_EQ(RecordedArguments(engine),
+              (QStringList{"-width", QString::number(screen.width()), "-height", QString::number(screen.height()),
+                           "-bpp", "32", "+skill", "1"}));
     EXPECT_TRUE(ReadSettingsFile().contains(("QuakeDirectory=\"" + Quake + "\"").toUtf8()));
     EXPECT_EQ(Focused(), w.fnQuakeDir->Edit());
 }

@@ -23,13 +23,16 @@ protected:
         return w;
     }
 
-    void ChooseGame(const QString& game)
+    void ChooseGame(const QString& game) { Choose(FWindow->lbGames, game); }
+    void ChooseMap(const QString& map) { Choose(FWindow->lbMaps, map); }
+
+    static void Choose(TSortedListBox* list, const QString& text)
     {
-        TSortedListBox* games = FWindow->lbGames;
-        const int row = games->Lookup(game);
-        ASSERT_GE(row, 0) << game.toStdString();
-        QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, games->RowRect(row).center());
-        ASSERT_EQ(games->SelectedText(), game);
+        const int row = list->Lookup(text);
+        ASSERT_GE(row, 0) << text.toStdString();
+        list->scrollTo(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->RowRect(row).center());
+        ASSERT_EQ(list->SelectedText(), text);
     }
 };
 
@@ -54,18 +57,48 @@ TEST_F(Lists, DefaultMapIsStartThenTheOnlyMapThenTheGamesOwnName)
     }
 }
 
-TEST_F(Lists, NoSelectedMapLeavesTheCommandLineAsItWas)
+TEST_F(Lists, NoSelectedMapComposesALineWithoutAMap)
 {
+    // The line shows what Run starts: never the map of the game chosen before.
     WriteEmptyFile(Quake + "/one/maps/only.bsp");
     WriteEmptyFile(Quake + "/many/maps/a.bsp");
     WriteEmptyFile(Quake + "/many/maps/b.bsp");
     TMain& w = Scan();
     ChooseGame("one");
-    const QString line = w.edCmdLine->text();
-    EXPECT_EQ(line, "-game one " + DesktopSize() + " -bpp 32 +skill 1 +map only");
+    EXPECT_EQ(w.edCmdLine->text(), "-game one " + DesktopSize() + " -bpp 32 +skill 1 +map only");
     ChooseGame("many");
     EXPECT_EQ(w.lbMaps->SelectedIndex(), -1);
-    EXPECT_EQ(w.edCmdLine->text(), line);
+    EXPECT_EQ(w.edCmdLine->text(), "-game many " + DesktopSize() + " -bpp 32 +skill 1");
+    ChooseMap("b");
+    EXPECT_EQ(w.edCmdLine->text(), "-game many " + DesktopSize() + " -bpp 32 +skill 1 +map b");
+}
+
+TEST_F(Lists, AnEntryOfAllStartsItsMapInItsOwnGame)
+{
+    WritePak(Quake + "/id1/pak0.pak", {"maps/start.bsp", "maps/e1m1.bsp"});
+    WritePak(Quake + "/hipnotic/pak0.pak", {"maps/hip1m1.bsp"});
+    WritePak(Quake + "/rogue/pak0.pak", {"maps/r1m1.bsp"});
+    WriteEmptyFile(Quake + "/mymod/maps/mymap.bsp");
+    WriteEmptyFile(Quake + "/my mod/maps/space map.bsp");
+    TMain& w = Scan();
+    ChooseGame("(all)");
+    QTest::mouseClick(w.cbRogue, Qt::LeftButton);   // the boxes as they stand apply to mods only
+    ASSERT_TRUE(w.cbRogue->isChecked());
+    const QString options = " " + DesktopSize() + " -bpp 32 +skill 1";
+    const struct {
+        const char* entry;
+        QString line;
+    } cases[]{
+        {"mymap of mymod", "-rogue -game mymod" + options + " +map mymap"},
+        {"space map of my mod", "-rogue -game \"my mod\"" + options + " +map \"space map\""},
+        {"e1m1 of (id1)", options.mid(1) + " +map e1m1"},
+        {"hip1m1 of (hipnotic)", "-hipnotic" + options + " +map hip1m1"},
+        {"r1m1 of (rogue)", "-rogue" + options + " +map r1m1"},
+    };
+    for (const auto& c : cases) {
+        ChooseMap(c.entry);
+        EXPECT_EQ(w.edCmdLine->text(), c.line) << c.entry;
+    }
 }
 
 TEST_F(Lists, AllListsEveryMapWithItsGameButNoStartMaps)
@@ -87,7 +120,7 @@ TEST_F(Lists, AFolderWithoutGamesStillListsTheBaseGame)
     EXPECT_EQ(w.lbMaps->count(), 0);
     EXPECT_FALSE(w.cbHipnotic->isEnabled() || w.cbRogue->isEnabled());
     EXPECT_FALSE(w.cbHipnotic->isChecked() || w.cbRogue->isChecked());
-    EXPECT_EQ(w.edCmdLine->text(), "");
+    EXPECT_EQ(w.edCmdLine->text(), DesktopSize() + " -bpp 32 +skill 1");   // no engine, no map yet
 }
 
 TEST_F(Lists, BuiltInGamesForceTheExpansionBoxesAndModsReleaseThem)

@@ -94,4 +94,33 @@ TEST(ListContents, DefaultMapFollowsStartThenOnlyEntryThenGameName)
     }
 }
 
+TEST(ListContents, AnEntryOfTheAllListNamesItsOwnGameAndMap)
+{
+    // Names may themselves hold " of ": the entry is matched whole, never cut at a guess.
+    const TMapCatalogue catalogue = CatalogueOf({
+        {"id1", "e1m1"}, {"mymod", "mymap"}, {"house of pain", "arena"}, {"b", "a of b"}, {"mods/x", "end of days"},
+    });
+    const struct {
+        const char16_t* Entry;
+        std::optional<TGameAndMap> Expected;
+    } cases[]{
+        {u"e1m1 of (id1)", TGameAndMap{"(id1)", "e1m1"}},
+        {u"mymap of mymod", TGameAndMap{"mymod", "mymap"}},
+        {u"arena of house of pain", TGameAndMap{"house of pain", "arena"}},
+        {u"a of b of b", TGameAndMap{"b", "a of b"}},
+        {u"end of days of mods/x", TGameAndMap{"mods/x", "end of days"}},
+        {u"MYMAP of mymod", std::nullopt},   // the entry's own text, exactly
+        {u"mymap", std::nullopt},
+        {u"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<TGameAndMap> found = GameAndMapOfAllEntry(catalogue, c.Entry);
+        ASSERT_EQ(found.has_value(), c.Expected.has_value()) << QString::fromUtf16(c.Entry).toStdString();
+        if (found) {
+            EXPECT_EQ(found->Game, c.Expected->Game);
+            EXPECT_EQ(found->Map, c.Expected->Map);
+        }
+    }
+}
+
 } // namespace
