@@ -6,6 +6,9 @@ namespace {
 
 DWORD Attributes(const QString& path)
 {
+    // A zero character would silently cut the path short.
+    if (path.contains(QChar(u'\0')))
+        return INVALID_FILE_ATTRIBUTES;
     return GetFileAttributesW(reinterpret_cast<LPCWSTR>(path.utf16()));
 }
 

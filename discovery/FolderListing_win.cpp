@@ -20,6 +20,9 @@ namespace {
 // Volume serial number and file index; a junction leads to the identity of its target.
 bool ReadFolderId(const QString& path, TFolderId& id)
 {
+    // A zero character would silently cut the path short.
+    if (path.contains(QChar(u'\0')))
+        return false;
     const HANDLE folder = CreateFileW(reinterpret_cast<LPCWSTR>(path.utf16()), FILE_READ_ATTRIBUTES,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);

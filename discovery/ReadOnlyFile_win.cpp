@@ -16,9 +16,13 @@ HANDLE NativeHandle(std::intptr_t handle)
 bool TReadOnlyFile::Open(const QString& path)
 {
     Close();
-    // Shared for reading and writing, so that an engine or another tool holding the archive never blocks the scan.
+    // A zero character would silently cut the path short.
+    if (path.contains(QChar(u'\0')))
+        return false;
+    // Shared for every use, so that an engine or another tool holding the archive (to read, write, rename or
+    // delete it) never blocks the scan, nor the scan them.
     const HANDLE file = CreateFileW(reinterpret_cast<LPCWSTR>(path.utf16()), GENERIC_READ,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE)
         FHandle = reinterpret_cast<std::intptr_t>(file);
