@@ -1,45 +1,7 @@
-#include "discovery/PakReader.h"
-
-#include "TestFiles.h"
-
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <optional>
+// The pak reader on every platform: which entries are maps, damaged and foreign archives, closing.
+#include "DiscoveryFixtures.h"
 
 namespace {
-
-class PakReader : public ::testing::Test {
-protected:
-    // Writes the bytes as an archive and lists its maps.
-    QStringList MapsOfArchive(const QByteArray& bytes)
-    {
-        const QString path = FDir.filePath("pak0.pak");
-        WriteBytes(path, bytes);
-        return MapsOfFile(path);
-    }
-
-    static QStringList MapsOfFile(const QString& path)
-    {
-        QStringList maps;
-        ScanPakFile(path, [&maps](QLatin1StringView map) { maps.push_back(map); });
-        return maps;
-    }
-
-    // The message of the error the archive raises, or nothing when it raises none.
-    std::optional<std::string> ErrorOfArchive(const QByteArray& bytes)
-    {
-        try {
-            MapsOfArchive(bytes);
-        } catch (const std::runtime_error& error) {
-            return std::string(error.what());
-        }
-        return std::nullopt;
-    }
-
-    QTemporaryDir FDir;
-};
 
 TEST_F(PakReader, StoredNamesBecomeMapNames)
 {
@@ -136,43 +98,26 @@ TEST_F(PakReader, ArchiveIsClosedOnEveryPath)
     const QByteArray archives[] = {PakArchive({"maps/a.bsp"}), "PACK", "pack", QByteArray()};
     for (const QByteArray& bytes : archives) {
         SCOPED_TRACE(bytes.left(12).toHex().toStdString());
-        const int before = OpenDescriptorCount();
+        const int before = OpenHandleCount();
         ErrorOfArchive(bytes);
-        EXPECT_EQ(OpenDescriptorCount(), before);
+        EXPECT_EQ(OpenHandleCount(), before);
     }
     // A callback that throws leaves through the reader too.
     WriteBytes(FDir.filePath("pak0.pak"), PakArchive({"maps/a.bsp"}));
-    const int before = OpenDescriptorCount();
+    const int before = OpenHandleCount();
     EXPECT_THROW(ScanPakFile(FDir.filePath("pak0.pak"), [](QLatin1StringView) { throw std::runtime_error("stop"); }),
                  std::runtime_error);
-    EXPECT_EQ(OpenDescriptorCount(), before);
+    EXPECT_EQ(OpenHandleCount(), before);
 }
 
 TEST_F(PakReader, MissingArchiveNamesItsPath)
 {
-    const QString path = FDir.filePath("no such.pak");
-    try {
-        MapsOfFile(path);
-        FAIL() << "no error";
-    } catch (const std::runtime_error& error) {
-        EXPECT_EQ(QString::fromUtf8(error.what()), "Unable to open file \"" + path + "\"");
-    }
-}
-
-TEST_F(PakReader, FailingReadIsAReadErrorNotAnEmptyArchive)
-{
-    // A folder opens like a file, has a size, but every read of it fails rather than ending early.
-    const QTemporaryDir folder;
-    EXPECT_THROW(
-        {
-            try {
-                MapsOfFile(folder.path());
-            } catch (const std::runtime_error& error) {
-                EXPECT_STREQ(error.what(), "Stream read error");
-                throw;
-            }
-        },
-        std::runtime_error);
+    const QString path = Path("no such.pak");
+    EXPECT_EQ(ErrorOfFile(path), ("Unable to open file \"" + path + "\"").toStdString());
+    // A zero character must not cut the path short, to an archive that exists.
+    File("pak0.pak", PakArchive({"maps/a.bsp"}));
+    const std::string error = ErrorOfFile(Path("pak0.pak") + QChar(u'\0') + "x").value_or("no error");
+    EXPECT_TRUE(error.starts_with("Unable to open file \"")) << error;
 }
 
 } // namespace

@@ -1,50 +1,17 @@
-#include "discovery/QuakeScan.h"
+// The walk over the Quake folder on every platform: order, names, expansions, errors.
+#include "DiscoveryFixtures.h"
 
-#include "TestFiles.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include "discovery/FileSystem.h"
 
 #include <ranges>
 
-#include <gtest/gtest.h>
-
-#include <dirent.h>
-#include <sys/fsuid.h>
-#include <unistd.h>
-
 namespace {
 
-using TMaps = std::vector<std::pair<QString, QString>>;
-
-class QuakeScan : public ::testing::Test {
-protected:
-    QString Path(const QString& relative) const { return FDir.filePath(relative); }
-    QString QuakeDir() const { return FDir.path(); }
-    void Folder(const QString& relative) { MakeFolders(Path(relative)); }
-    void File(const QString& relative, const QByteArray& bytes = QByteArray())
-    {
-        MakeFolders(QFileInfo(Path(relative)).path());
-        WriteBytes(Path(relative), bytes);
-    }
-    void Pak(const QString& relative, const QList<QByteArray>& mapNames)
-    {
-        QList<QByteArray> names;
-        for (const QByteArray& map : mapNames)
-            names.push_back("maps/" + map + ".bsp");
-        File(relative, PakArchive(names));
-    }
-
-    static TMapCatalogue Walk(const QString& quakeDir)
-    {
-        TMapCatalogue catalogue;
-        WalkQuakeFolder(quakeDir, catalogue);
-        return catalogue;
-    }
-
-    QTemporaryDir FDir;
-};
+// A game name below the Quake folder, written with '/' here and with the platform's separator by the walk.
+QString Nested(QString game)
+{
+    return game.replace(u'/', PathSeparator());
+}
 
 // A tree that shows the walk order and the name rules.
 class QuakeScanTree : public QuakeScan {
@@ -75,13 +42,13 @@ protected:
         File(".hidden/maps/secret.bsp");
     }
 
-    static inline const TMaps kExpected = {
+    const TMaps kExpected = {
         {"secret", ".hidden"},
         {"g0", "gap"}, {"g1", "gap"}, {"g2", "gap"},
         {"e1m1", "(id1)"}, {"(start)", "(id1)"}, {"e1m2", "(id1)"},
         {"", "(id1)"}, {"E1M1", "(id1)"}, {"(start)", "(id1)"}, {"x.y", "(id1)"}, {"z", "(id1)"},
-        {"inner", "ID1/maps"},
-        {"bar", "mods/foo"}, {"h", "mods/hipnotic"},
+        {"inner", Nested("ID1/maps")},
+        {"bar", Nested("mods/foo")}, {"h", Nested("mods/hipnotic")},
         {"r1", "(rogue)"},
     };
 };
@@ -96,7 +63,7 @@ TEST_F(QuakeScanTree, WalksDepthFirstInListingOrder)
 
 TEST_F(QuakeScanTree, FolderTextEndingInSeparatorGivesTheSameNames)
 {
-    EXPECT_EQ(MapsOf(Walk(QuakeDir() + "/")), kExpected);
+    EXPECT_EQ(MapsOf(Walk(QuakeDir() + PathSeparator())), kExpected);
 }
 
 TEST_F(QuakeScanTree, FolderTextNamingId1ExaminesOnlyItsSubFolders)
@@ -104,27 +71,16 @@ TEST_F(QuakeScanTree, FolderTextNamingId1ExaminesOnlyItsSubFolders)
     EXPECT_EQ(MapsOf(Walk(Path("ID1"))), TMaps({{"inner", "maps"}}));
 }
 
-TEST_F(QuakeScan, FoldersAreWalkedByNameWithAToZRaisedTiesByExactSpelling)
+TEST_F(QuakeScan, FoldersAreWalkedByNameWithAToZRaised)
 {
     // Names alike in their first eight bytes, a name that begins another, and "_" that sorts after the letters.
-    const QStringList walkOrder{"a", "ab", "AB_", "LONGNAME_A", "longname_a", "longname_b", "zz", "_x"};
+    const QStringList walkOrder{"a", "ab", "AB_", "LONGNAME_A", "longname_b", "zz", "_x"};
     for (const QString& game : walkOrder | std::views::reverse)
         File(game + "/maps/m.bsp");
     TMaps expected;
     for (const QString& game : walkOrder)
         expected.push_back({"m", game});
     EXPECT_EQ(MapsOf(Walk(QuakeDir())), expected);
-}
-
-TEST_F(QuakeScan, NamesDifferingOnlyInCasePreferTheExactSpellingElseTheFirstListed)
-{
-    Pak("a/pak0.pak", {"exact"});
-    Pak("a/PAK0.PAK", {"upper"});
-    Pak("a/Pak1.pak", {"second"});
-    File("b/Maps/two.bsp");
-    File("b/MAPS/one.bsp");
-    Folder("b/maps.bsp");  // only inside a maps folder is this a map
-    EXPECT_EQ(MapsOf(Walk(QuakeDir())), TMaps({{"exact", "a"}, {"second", "a"}, {"one", "b"}}));
 }
 
 TEST_F(QuakeScan, ExpansionFlagsComeFromTopLevelFoldersAlone)
@@ -137,23 +93,17 @@ TEST_F(QuakeScan, ExpansionFlagsComeFromTopLevelFoldersAlone)
     EXPECT_TRUE(catalogue.FMaps.empty());
 }
 
-TEST_F(QuakeScan, LinksAreFollowedButNoFolderIsEnteredTwice)
+TEST_F(QuakeScan, FolderTextThatNamesNoFolderFindsNothing)
 {
-    QTemporaryDir elsewhere;
-    MakeFolders(elsewhere.filePath("maps"));
-    WriteBytes(elsewhere.filePath("maps/o.bsp"), QByteArray());
     File("id1/maps/e1m1.bsp");
-    Folder("mods");
-    MakeLink(Path("id1"), Path("mods/alias"));        // entered already as id1
-    MakeLink("..", Path("mods/loop"));                 // the Quake folder itself
-    MakeLink(".", Path("mods/self"));
-    MakeLink(elsewhere.path(), Path("mods/outside"));  // outside the tree: entered once
-    MakeLink(elsewhere.path(), Path("mods/outside2"));
-    Folder("zdeep/a");
-    MakeLink("../../zdeep", Path("zdeep/a/up"));
-    MakeLink("nowhere", Path("dangling"));
-    MakeLink(Path("id1/maps"), Path("viamaps"));       // id1/maps was entered as a game folder
-    EXPECT_EQ(MapsOf(Walk(QuakeDir())), TMaps({{"e1m1", "(id1)"}, {"o", "mods/outside"}}));
+    const QString texts[] = {Path("missing"), Path("id1/maps/e1m1.bsp"), QString(),
+                             QuakeDir() + QChar(u'\0') + "x"};   // a zero character must not cut the path short
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const TMapCatalogue catalogue = Walk(text);
+        EXPECT_TRUE(catalogue.FMaps.empty());
+        EXPECT_FALSE(catalogue.FHasHipnotic || catalogue.FHasRogue);
+    }
 }
 
 TEST_F(QuakeScan, BrokenArchiveEndsTheWalkKeepingWhatCameBefore)
@@ -165,103 +115,12 @@ TEST_F(QuakeScan, BrokenArchiveEndsTheWalkKeepingWhatCameBefore)
     Folder("rogue");
     TMapCatalogue catalogue;
     catalogue.AddMap("earlier", "kept");
-    const int descriptorsBefore = OpenDescriptorCount();
-    try {
-        WalkQuakeFolder(QuakeDir(), catalogue);
-        FAIL() << "no error";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "Stream read error");
-    }
-    EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);  // the folders open on the way down are closed again
+    const int handlesBefore = OpenHandleCount();
+    EXPECT_EQ(ErrorOfWalk(QuakeDir(), catalogue), "Stream read error");
+    EXPECT_EQ(OpenHandleCount(), handlesBefore);  // the folders open on the way down are closed again
     EXPECT_EQ(MapsOf(catalogue), TMaps({{"kept", "earlier"}, {"hip1", "(hipnotic)"}}));
     EXPECT_TRUE(catalogue.FHasHipnotic);
     EXPECT_FALSE(catalogue.FHasRogue);
-}
-
-// As root, permission bits do not stop reading. Dropping this thread's file-system user and group ids to an
-// ordinary user's takes away the capabilities that override them until they are set back.
-class TReadAsOrdinaryUser {
-public:
-    TReadAsOrdinaryUser()
-    {
-        if (::geteuid() != 0)
-            return;
-        FOldGroup = ::setfsgid(kNobody);
-        FOldUser = ::setfsuid(kNobody);
-    }
-    ~TReadAsOrdinaryUser()
-    {
-        if (FOldUser >= 0) {
-            ::setfsuid(uid_t(FOldUser));
-            ::setfsgid(gid_t(FOldGroup));
-        }
-    }
-
-private:
-    static constexpr unsigned kNobody = 65534;
-    int FOldUser = -1;
-    int FOldGroup = -1;
-};
-
-bool CanList(const QString& path)
-{
-    DIR* folder = ::opendir(QFile::encodeName(path).constData());
-    if (folder)
-        ::closedir(folder);
-    return folder != nullptr;
-}
-
-class QuakeScanPermissions : public QuakeScan {
-protected:
-    void SetUp() override
-    {
-        // The whole fixture must stay readable for the ordinary user.
-        QFile::setPermissions(QuakeDir(), QFile::permissions(QuakeDir()) | QFileDevice::ReadOther | QFileDevice::ExeOther);
-    }
-    void TearDown() override
-    {
-        for (const QString& locked : FLocked)
-            QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    void Lock(const QString& relative)
-    {
-        FLocked.push_back(Path(relative));
-        QFile::setPermissions(Path(relative), QFileDevice::Permissions());
-    }
-
-    QStringList FLocked;
-};
-
-TEST_F(QuakeScanPermissions, FolderThatCannotBeListedCountsAsEmpty)
-{
-    File("aaa/maps/a.bsp");
-    File("locked/maps/l.bsp");
-    Pak("locked/pak0.pak", {"l0"});
-    File("zzz/maps/z.bsp");
-    Lock("locked");
-    const TReadAsOrdinaryUser reader;
-    if (!CanList(QuakeDir()) || CanList(Path("locked")))
-        GTEST_SKIP() << "this process reads folders whatever their permissions say";
-    EXPECT_EQ(MapsOf(Walk(QuakeDir())), TMaps({{"a", "aaa"}, {"z", "zzz"}}));
-}
-
-TEST_F(QuakeScanPermissions, ArchiveThatCannotBeOpenedEndsTheWalkNamingIt)
-{
-    File("aaa/maps/a.bsp");
-    Pak("mods/x/pak0.pak", {"x0"});
-    File("zzz/maps/z.bsp");
-    Lock("mods/x/pak0.pak");
-    const TReadAsOrdinaryUser reader;
-    if (QFile(Path("mods/x/pak0.pak")).open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "this process reads files whatever their permissions say";
-    TMapCatalogue catalogue;
-    try {
-        WalkQuakeFolder(QuakeDir() + "/", catalogue);
-        FAIL() << "no error";
-    } catch (const std::runtime_error& error) {
-        EXPECT_EQ(QString::fromUtf8(error.what()), "Unable to open file \"" + QuakeDir() + "//mods/x/pak0.pak\"");
-    }
-    EXPECT_EQ(MapsOf(catalogue), TMaps({{"a", "aaa"}}));
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QtEndian>
 
-#include <filesystem>
 #include <stdexcept>
 
 void WriteBytes(const QString& path, const QByteArray& bytes)
@@ -18,11 +17,6 @@ void MakeFolders(const QString& path)
 {
     if (!QDir().mkpath(path))
         throw std::runtime_error("cannot make fixture folder " + path.toStdString());
-}
-
-void MakeLink(const QString& target, const QString& link)
-{
-    std::filesystem::create_symlink(target.toStdString(), link.toStdString());
 }
 
 namespace {
@@ -62,12 +56,4 @@ std::vector<std::pair<QString, QString>> MapsOf(const TMapCatalogue& catalogue)
     for (const TMapInfo info : catalogue.FMaps)
         maps.emplace_back(info.Map.toString(), info.Game.toString());
     return maps;
-}
-
-int OpenDescriptorCount()
-{
-    int count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
-        ++count;
-    return count;
 }

@@ -14,7 +14,11 @@
 
 void WriteBytes(const QString& path, const QByteArray& bytes);
 void MakeFolders(const QString& path);
+// POSIX: a symbolic link at link to target, which may be relative or lead nowhere.
 void MakeLink(const QString& target, const QString& link);
+// Windows: a junction at link to the folder target, else a directory symbolic link. Throws std::runtime_error
+// saying why when the system makes neither.
+void MakeFolderLink(const QString& target, const QString& link);
 
 // The 12-byte header: magic, directory offset, directory length (little-endian).
 QByteArray PakHeader(quint32 directoryOffset, quint32 directoryLength, QByteArrayView magic = "PACK");
@@ -26,5 +30,6 @@ QByteArray PakArchive(const QList<QByteArray>& names);
 // The catalogue as (map, game) pairs, in catalogue order.
 std::vector<std::pair<QString, QString>> MapsOf(const TMapCatalogue& catalogue);
 
-// The number of file descriptors this process holds open.
-int OpenDescriptorCount();
+// What this process holds open, to compare before and after: its file descriptors on POSIX, its handles of every
+// kind on Windows.
+int OpenHandleCount();

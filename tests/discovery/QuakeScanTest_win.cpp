@@ -1,0 +1,65 @@
+// The walk over a Windows file system: native game names, letter case as the file system keeps it, archives that
+// other programs hold, folder links.
+#include "DiscoveryFixtures.h"
+#include "HeldFile_win.h"
+
+#include <QDir>
+
+namespace {
+
+TEST_F(QuakeScan, NestedGameNamesUseBackslashes)
+{
+    File("mods/foo/maps/bar.bsp");
+    Pak("mods/deeper/still/pak0.pak", {"low"});
+    const QString quake = QDir::toNativeSeparators(QuakeDir());
+    const TMaps expected = {{"low", "mods\\deeper\\still"}, {"bar", "mods\\foo"}};
+    EXPECT_EQ(MapsOf(Walk(quake)), expected);
+    EXPECT_EQ(MapsOf(Walk(quake + "\\")), expected);
+    EXPECT_EQ(MapsOf(Walk(QuakeDir())), expected) << "a folder text with '/' as Qt writes it";
+}
+
+TEST_F(QuakeScan, NamesKeepTheLetterCaseTheFileSystemKeeps)
+{
+    Pak("MyMod/PAK0.PAK", {"packed"});
+    Pak("MyMod/Pak1.Pak", {"second"});
+    File("MyMod/MAPS/Loose.BSP");
+    File("MyMod/Sub Folder/Maps/inner.bsp");
+    File("ROGUE/maps/r1.bsp");
+    const TMapCatalogue catalogue = Walk(QDir::toNativeSeparators(QuakeDir()));
+    EXPECT_EQ(MapsOf(catalogue), TMaps({{"packed", "MyMod"}, {"second", "MyMod"}, {"Loose", "MyMod"},
+                                        {"inner", "MyMod\\Sub Folder"}, {"r1", "(rogue)"}}));
+    EXPECT_TRUE(catalogue.FHasRogue);
+}
+
+TEST_F(QuakeScan, ArchiveHeldWithoutSharingEndsTheWalkNamingIt)
+{
+    File("aaa/maps/a.bsp");
+    Pak("mods/x/pak0.pak", {"x0"});
+    File("zzz/maps/z.bsp");
+    const THeldFile held(Path("mods/x/pak0.pak"), GENERIC_READ, 0);
+    ASSERT_TRUE(held.IsHeld());
+    const QString quake = QDir::toNativeSeparators(QuakeDir());
+    TMapCatalogue catalogue;
+    EXPECT_EQ(ErrorOfWalk(quake, catalogue), ("Unable to open file \"" + quake + "\\mods\\x\\pak0.pak\"").toStdString());
+    EXPECT_EQ(MapsOf(catalogue), TMaps({{"a", "aaa"}}));
+}
+
+TEST_F(QuakeScan, FolderLinksAreFollowedButNoFolderIsEnteredTwice)
+{
+    QTemporaryDir elsewhere;
+    MakeFolders(elsewhere.filePath("maps"));
+    WriteBytes(elsewhere.filePath("maps/o.bsp"), QByteArray());
+    File("id1/maps/e1m1.bsp");
+    Folder("mods");
+    try {
+        MakeFolderLink(QuakeDir(), Path("mods/loop"));         // the Quake folder itself
+        MakeFolderLink(Path("id1"), Path("mods/alias"));       // entered already as id1
+        MakeFolderLink(elsewhere.path(), Path("mods/outside")); // outside the tree: entered once
+        MakeFolderLink(elsewhere.path(), Path("mods/outside2"));
+    } catch (const std::runtime_error& error) {
+        GTEST_SKIP() << error.what();
+    }
+    EXPECT_EQ(MapsOf(Walk(QuakeDir())), TMaps({{"e1m1", "(id1)"}, {"o", "mods\\outside"}}));
+}
+
+} // namespace
