@@ -1,9 +1,9 @@
-// The code-page conversion between the window's texts and the stored texts (Windows-1252 off Windows).
+// The code-page conversion between the window's texts and the stored texts (Windows-1252 off Windows, the ANSI code
+// page on Windows; these tests expect 1252 there too).
 #include "SettingsTestSupport.h"
+#include "SystemCodePage.h"
 
 #include "settings/CodePage.h"
-
-#include <QStringDecoder>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,16 @@ struct TCodePageCase {
     const char16_t* Stored;
 };
 
-TEST(CodePage, ControlTextIsStoredAsItsUtf8BytesInWindows1252)
+class CodePage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (const std::optional<std::string> reason = OtherCodePageReason())
+            GTEST_SKIP() << "the cases hold for Windows-1252 only, and " << *reason;
+    }
+};
+
+TEST_F(CodePage, ControlTextIsStoredAsItsUtf8BytesInWindows1252)
 {
     const TCodePageCase cases[] = {
         {u"C:\\Quake", u"C:\\Quake"},
@@ -32,10 +41,10 @@ TEST(CodePage, ControlTextIsStoredAsItsUtf8BytesInWindows1252)
     }
 }
 
-TEST(CodePage, EveryCharacterRoundTripsAndAgreesWithWindows1252)
+TEST_F(CodePage, EveryCharacterRoundTripsAndAgreesWithWindows1252)
 {
-    QStringDecoder windows1252("windows-1252");
-    if (!windows1252.isValid())
+    const std::optional<TDecoder> windows1252 = SystemWindows1252Decoder();
+    if (!windows1252)
         GTEST_SKIP() << "this Qt has no Windows-1252 decoder to compare with";
     // All of the BMP and a sample above it: their UTF-8 forms hold every byte that UTF-8 uses.
     int failures = 0;
@@ -44,19 +53,28 @@ TEST(CodePage, EveryCharacterRoundTripsAndAgreesWithWindows1252)
             continue;
         const QString control = QString::fromUcs4(&codePoint, 1);
         const QString stored = ControlTextToStored(control);
-        const bool agrees = stored == windows1252.decode(control.toUtf8()) && StoredToControlText(stored) == control;
+        const bool agrees = stored == (*windows1252)(control.toUtf8()) && StoredToControlText(stored) == control;
         if (!agrees)
             ++failures;
         EXPECT_TRUE(agrees) << "U+" << std::hex << uint(codePoint);
     }
 }
 
-TEST(CodePage, CharactersTheCodePageLacksBecomeQuestionMarks)
+TEST_F(CodePage, CharactersTheCodePageLacksBecomeQuestionMarks)
 {
-    EXPECT_EQ(StoredToControlText(u"a\u03a9b\u4e2dc"_qs), "a?b?c");
-    EXPECT_EQ(StoredToControlText(u"\U0001F600"_qs), "?") << "one mark per character, not per UTF-16 unit";
-    // A stored character that is not the start of a UTF-8 sequence gives bytes that are not UTF-8.
-    EXPECT_EQ(StoredToControlText(u"Qu\u00e4ke"_qs), u"Qu\ufffdke"_qs);
+    // One mark per stored character, whatever number of UTF-16 units it takes.
+    const TCodePageCase cases[] = {
+        {u"a?b?c", u"a\u03a9b\u4e2dc"},                                 // in the BMP
+        {u"?", u"\U0001F600"},                                          // a surrogate pair is one character
+        {u"a?b??c", u"a\U0001F600b\U0001F600\U0001F600c"},
+        {u"??", u"\u03a9\U0001F600"},
+        {u"?x", u"\xD83Dx"},                                            // lone surrogates, each one character
+        {u"??", u"\xDE00\xD83D"},
+        {u"??", u"\xD83D\xD83D\xDE00"},
+        {u"Qu\ufffdke", u"Qu\u00e4ke"},   // \u00e4 alone is no UTF-8 sequence: its byte reads as a bad one
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StoredToControlText(QString::fromUtf16(c.Stored)), QString::fromUtf16(c.Control)) << "case " << &c - cases;
 }
 
 } // namespace
