@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST_F(SettingsFileError, MalformedFileReportsItsUriPositionAndReason)
         WriteFileBytes(Path, c.Contents);
         TXMLConfig cfg;
         EXPECT_EQ(ErrorOf([&] { Open(cfg, Path); }),
-                  QStringLiteral("In 'file://%1' (%2): %3").arg(Path, c.Position, c.Reason))
+                  QStringLiteral("In '%1' (%2): %3").arg(QUrl::fromLocalFile(Path).toString(), c.Position, c.Reason))
             << c.Contents;
     }
 }
