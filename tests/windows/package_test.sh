@@ -32,8 +32,10 @@ step() { printf '[windows packages] %s\n' "$*"; }
 work=$build/package-test
 rm -rf "$work"
 mkdir -p "$work"
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
+export WINEPREFIX=$work/prefix
+unset WINEPATH WINEQT_QPA_PLATFORM
+# shellcheck source-path=SCRIPTDIR source=../../scripts/wine-prefix.sh
+source "$here/../../scripts/wine-prefix.sh"
 X11_SERVER_PID=
 X11_LAUNCHER_PID=
 cleanup() {
@@ -53,9 +55,7 @@ trap cleanup EXIT
 # The X server first: Wine's desktop process, started with the prefix, stays with the display it found.
 x11_start_server "$work" 1280x1024x24
 step "making a new Wine prefix"
-# Wine's services outlive the first program; started here they do not hold the caller's output open.
-wineserver -p30 </dev/null >/dev/null 2>&1 || true
-wine wineboot --init </dev/null >/dev/null 2>&1 || true
+wine_prefix_up
 drive_c=$WINEPREFIX/drive_c
 system32=$drive_c/windows/system32
 local_app_data=$drive_c/users/$(id -un)/AppData/Local
