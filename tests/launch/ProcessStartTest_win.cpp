@@ -1,0 +1,311 @@
+// The process start on Windows, against the system's own CreateProcessW: the command line the engine receives
+// and how its C runtime splits it, its working directory, the lookup, the fallback file, the errors, and the
+// Quake Injector handed to the program associated with .jar files. The fake engines are copies of the stand-in
+// engine, which records all of that beside itself.
+
+#include "launch/ProcessStart.h"
+
+#include "tests/QStringPrinter.h"
+#include "tests/support/TestEngine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+namespace {
+
+// The message of the error that `action` raises, or "no error".
+QString FailureOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::runtime_error& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return QStringLiteral("no error");
+}
+
+bool RunsUnderWine()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+// Makes `program "<file>"` the command that opens .jar files, registered for the whole machine as a Java
+// installer does it (Wine's view of the classes does not take the current user's own), and takes it away again.
+class TJarAssociation {
+public:
+    explicit TJarAssociation(const QString& program)
+    {
+        const std::wstring command = (QLatin1Char('"') + QDir::toNativeSeparators(program) + QStringLiteral("\" \"%1\""))
+                                         .toStdWString();
+        const bool registered = SetDefault(L"Software\\Classes\\.jar", ClassName)
+            && SetDefault(std::wstring(L"Software\\Classes\\") + ClassName + L"\\shell\\open\\command", command);
+        if (!registered) {
+            Remove();
+            throw std::runtime_error("cannot register the .jar association");
+        }
+    }
+    ~TJarAssociation() { Remove(); }
+
+private:
+    static bool SetDefault(const std::wstring& key, const std::wstring& value)
+    {
+        return RegSetKeyValueW(HKEY_LOCAL_MACHINE, key.c_str(), nullptr, REG_SZ, value.c_str(),
+                               DWORD((value.size() + 1) * sizeof(wchar_t)))
+            == ERROR_SUCCESS;
+    }
+    static void Remove()
+    {
+        RegDeleteTreeW(HKEY_LOCAL_MACHINE, L"Software\\Classes\\.jar");
+        RegDeleteTreeW(HKEY_LOCAL_MACHINE, (std::wstring(L"Software\\Classes\\") + ClassName).c_str());
+    }
+
+    static constexpr const wchar_t* ClassName = L"OstryxTest.jarfile";
+};
+
+class ProcessStartTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        // The wait runs a local event loop, as it does under the window; the launcher's folder is the test's.
+        static int argc = 1;
+        static char name[] = "launch_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
+    }
+
+    // The Quake folder's name holds a blank and a non-ASCII letter; the launcher's own current directory is a
+    // folder of its own, so a test sees whether anything looked there or changed it.
+    void SetUp() override
+    {
+        ASSERT_TRUE(Temp.isValid());
+        QuakeDir = Folder(QStringLiteral("my quake \u00e4"));
+        LauncherDir = Folder("launcher");
+        ASSERT_TRUE(QDir::setCurrent(LauncherDir));
+    }
+
+    void TearDown() override
+    {
+        QDir::setCurrent(SavedDirectory);
+        qputenv("PATH", SavedPath);
+        qunsetenv("OSTRYX_ENGINE_EXIT_CODE");
+        qunsetenv("OSTRYX_ENGINE_WAIT_FOR");
+    }
+
+    QString Folder(const QString& name)
+    {
+        QDir(Temp.path()).mkpath(name);
+        return Temp.filePath(name);
+    }
+
+    void SetSearchPath(const QStringList& folders)
+    {
+        QStringList native;
+        for (const QString& folder : folders)
+            native << QDir::toNativeSeparators(folder);
+        qputenv("PATH", native.join(QLatin1Char(';')).toLocal8Bit());
+    }
+
+    // The working directory a run in folder reports.
+    static QString Native(const QString& folder)
+    {
+        return QDir::toNativeSeparators(QDir(folder).absolutePath());
+    }
+
+    const QString SavedDirectory = QDir::currentPath();
+    const QByteArray SavedPath = qgetenv("PATH");
+    QTemporaryDir Temp;
+    QString QuakeDir;
+    QString LauncherDir;
+};
+
+struct TArgumentCase {
+    const char* Name;
+    QString Arguments;
+    QStringList Received;   // argv after the program, as the engine's C runtime splits the line
+};
+
+TEST_F(ProcessStartTest, TheEngineReceivesTheLineAsItStandsAndRunsInTheWorkingDirectory)
+{
+    const QString engine = WriteFakeEngine(QuakeDir + "/myquake");
+    const std::vector<TArgumentCase> cases = {
+        {"blanks", "-game  mymod   -window", {"-game", "mymod", "-window"}},
+        {"double quotes", R"(+set x "a b" "" +y)", {"+set", "x", "a b", "", "+y"}},
+        {"backslashes", R"(-path "C:\Quake\\" say \"hi\" a\\b c\)", {"-path", R"(C:\Quake\)", "say", R"("hi")", R"(a\\b)", R"(c\)"}},
+        {"game and map with blanks", R"(-game "my mod" +map "space map")", {"-game", "my mod", "+map", "space map"}},
+        {"non-ASCII", QStringLiteral("-game Qu\u00e4ke +set name \"\u65e5\u672c \u00fc\""),
+         {QStringLiteral("-game"), QStringLiteral("Qu\u00e4ke"), "+set", "name", QStringLiteral("\u65e5\u672c \u00fc")}},
+        {"percent signs", "+set name %USERNAME% +say 100% %% %1", {"+set", "name", "%USERNAME%", "+say", "100%", "%%", "%1"}},
+        {"no arguments", "", {}},
+    };
+    for (const TArgumentCase& row : cases) {
+        ForgetRecords(engine);
+        EXPECT_EQ(ExecuteAndWait("myquake", row.Arguments, QuakeDir), 0) << row.Name;
+        const QString line = row.Arguments.isEmpty() ? QStringLiteral("\"myquake\"") : "\"myquake\" " + row.Arguments;
+        EXPECT_EQ(RecordedCommandLine(engine), line) << row.Name;
+        EXPECT_EQ(RecordedArguments(engine), row.Received) << row.Name;
+        EXPECT_EQ(RecordedWorkingDirectory(engine), Native(QuakeDir)) << row.Name;
+    }
+    EXPECT_EQ(QDir::currentPath(), LauncherDir) << "the launcher's own directory changed";
+}
+
+TEST_F(ProcessStartTest, ReturnsTheExitCodeOnceTheEngineHasEnded)
+{
+    const QString engine = WriteFakeEngine(QuakeDir + "/myquake");
+    const QString release = Temp.filePath("release");
+    qputenv("OSTRYX_ENGINE_EXIT_CODE", "7");
+    qputenv("OSTRYX_ENGINE_WAIT_FOR", QDir::toNativeSeparators(release).toLocal8Bit());
+    // Only the launcher's event loop can release the engine.
+    bool released = false;
+    QTimer::singleShot(0, [&] {
+        QFile(release).open(QIODevice::WriteOnly);
+        released = true;
+    });
+
+    EXPECT_EQ(ExecuteAndWait("myquake", "-x", QuakeDir), 7);
+    EXPECT_TRUE(released);
+}
+
+// Which of the copies ran: the one that wrote its records.
+QString WhichRan(const QStringList& copies)
+{
+    QStringList ran;
+    for (const QString& copy : copies)
+        if (!RecordedCommandLine(copy).isEmpty())
+            ran << copy;
+    return ran.join(QLatin1Char('|'));
+}
+
+TEST_F(ProcessStartTest, LookupGoesThroughTheLaunchersFolderThenTheWorkingDirectoryThenTheSearchPath)
+{
+    const QString name = "ostryx-lookup-engine";   // a name no system folder holds
+    const QString bin = Folder("bin");
+    SetSearchPath({Folder("empty"), bin});
+    QStringList copies{WriteFakeEngine(LauncherDir + "/" + name)};   // the launcher's current directory: never used
+    const auto run = [&](const QString& program) {
+        for (const QString& copy : copies)
+            ForgetRecords(copy);
+        EXPECT_EQ(FailureOf([&] { ExecuteAndWait(program, "-x", QuakeDir); }), "no error") << program.toStdString();
+        return WhichRan(copies);
+    };
+
+    copies << WriteFakeEngine(bin + "/" + name);
+    EXPECT_EQ(run(name), copies.last());
+    copies << WriteFakeEngine(QuakeDir + "/" + name);
+    EXPECT_EQ(run(name), copies.last());
+    copies << WriteFakeEngine(QCoreApplication::applicationDirPath() + "/" + name);
+    const auto remove = qScopeGuard([&] {
+        ForgetRecords(copies.last());
+        QFile::remove(copies.last());
+    });
+    EXPECT_EQ(run(name), copies.last());
+    EXPECT_EQ(run(name + ".exe"), copies.last()) << "a name with its extension is taken as it is";
+    EXPECT_EQ(RecordedCommandLine(copies.last()), "\"" + name + ".exe\" -x");
+}
+
+TEST_F(ProcessStartTest, FallbackFileStartsAnEngineOutsideTheLookupPlaces)
+{
+    const QString engine = WriteFakeEngine(Folder("engines") + "/myquake");
+    SetSearchPath({Folder("empty")});
+
+    EXPECT_EQ(ExecuteAndWait("myquake.exe", "-x", QuakeDir, engine), 0);
+    EXPECT_EQ(RecordedCommandLine(engine), "\"" + QDir::toNativeSeparators(engine) + "\" -x");
+    EXPECT_EQ(RecordedArguments(engine), QStringList{"-x"});
+    EXPECT_EQ(RecordedWorkingDirectory(engine), Native(QuakeDir));
+
+    ForgetRecords(engine);
+    const QString found = WriteFakeEngine(QuakeDir + "/myquake");
+    ExecuteAndWait("myquake.exe", "-x", QuakeDir, engine);
+    EXPECT_EQ(WhichRan({engine, found}), found) << "a program the lookup finds wins over the fallback";
+
+    EXPECT_EQ(FailureOf([&] { ExecuteAndWait("glquake.exe", "-x", QuakeDir, engine); }),
+              R"(Failed to execute ""glquake.exe" -x", error code: 2)");
+}
+
+struct TFailureCase {
+    QString Program;
+    QString Arguments;
+    QString Message;
+};
+
+TEST_F(ProcessStartTest, FailedStartsReportTheSystemsErrorCode)
+{
+    WriteFakeEngine(QuakeDir + "/my.engine.exe");   // "my.engine" has an extension: no ".exe" is added
+    QDir(QuakeDir).mkdir("folder.exe");
+    QFile broken(QuakeDir + "/broken.exe");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("neither a script nor a program\r\n");
+    broken.close();
+    SetSearchPath({Folder("empty")});
+    const std::vector<TFailureCase> cases = {
+        {"nosuch", "-game x", R"(Failed to execute ""nosuch" -game x", error code: 2)"},
+        {"nosuch", "+map %2 -x %1", R"(Failed to execute ""nosuch" +map %2 -x %1", error code: 2)"},
+        {"", "-window +map start", R"(Failed to execute """ -window +map start", error code: 2)"},
+        {"my.engine", "", R"(Failed to execute ""my.engine"", error code: 2)"},
+        {"folder", "", R"(Failed to execute ""folder"", error code: 2)"},
+        {R"(.\nosuch)", "", R"(Failed to execute "".\nosuch"", error code: 2)"},
+        {"broken", "-x", R"(Failed to execute ""broken" -x", error code: 193)"},
+    };
+    for (const TFailureCase& row : cases)
+        EXPECT_EQ(FailureOf([&] { ExecuteAndWait(row.Program, row.Arguments, QuakeDir); }), row.Message);
+}
+
+TEST_F(ProcessStartTest, AWorkingDirectoryThatIsGoneFailsTheStart)
+{
+    const QString bin = Folder("bin");
+    const QString engine = WriteFakeEngine(bin + "/myquake");
+    SetSearchPath({bin});
+
+    EXPECT_EQ(FailureOf([&] { ExecuteAndWait("myquake", "-x", Temp.filePath("gone")); }),
+              R"(Failed to execute ""myquake" -x", error code: 267)");   // ERROR_DIRECTORY
+    EXPECT_EQ(WhichRan({engine}), "");
+}
+
+TEST_F(ProcessStartTest, QuakeInjectorReachesTheProgramAssociatedWithJarFilesInTheQuakeFolder)
+{
+    if (!RunsUnderWine())
+        GTEST_SKIP() << "registers a .jar file association for the machine, which only Wine's test prefix may get";
+    const QString jar = QuakeDir + "/quakeinjector.jar";
+    QFile(jar).open(QIODevice::WriteOnly);
+    const QString tool = WriteFakeEngine(Folder("java") + "/javaw");
+    const TJarAssociation association(tool);
+
+    StartQuakeInjector(QuakeDir);
+
+    // Not a speed check: the tool runs on its own, with no handle to wait on, so watch for its last record.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !RecordedWorkingDirectory(tool).isEmpty(); }, 60000));
+    EXPECT_EQ(QDir(RecordedWorkingDirectory(tool)).canonicalPath(), QDir(QuakeDir).canonicalPath());
+    const QStringList arguments = RecordedArguments(tool);
+    ASSERT_EQ(arguments.size(), 1) << arguments.join('|').toStdString();
+    EXPECT_EQ(QFileInfo(arguments.first()).canonicalFilePath(), QFileInfo(jar).canonicalFilePath());
+    EXPECT_EQ(QDir::currentPath(), LauncherDir) << "the launcher's own directory changed";
+}
+
+TEST_F(ProcessStartTest, QuakeInjectorInAFolderThatIsGoneFails)
+{
+    EXPECT_THROW(StartQuakeInjector(Temp.filePath("gone")), std::runtime_error);
+}
+
+} // namespace
