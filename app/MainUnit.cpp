@@ -4,6 +4,7 @@
 #include "app/ErrorGuard.h"
 #include "app/FileNameEdit.h"
 #include "app/InputBlocker.h"
+#include "app/ScreenGeometry.h"
 #include "app/SortedListBox.h"
 #include "discovery/EngineGuess.h"
 #include "discovery/FileSystem.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QWindow>
 
 TMain* Main = nullptr;
 
@@ -62,10 +64,12 @@ TMain::~TMain()
 
 void TMain::ShowCentred()
 {
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    if (primary) {
-        const QRect desktop = primary->virtualGeometry();
-        move(desktop.left() + (desktop.width() - width()) / 2, desktop.top() + (desktop.height() - height()) / 2);
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        // The frame's margins are known once the native window exists, on some platforms only once it is shown.
+        winId();
+        const QMargins margins = windowHandle()->frameMargins();
+        const QSize frame = size().grownBy(margins);
+        move(OpeningPosition(primary->virtualGeometry(), primary->availableVirtualGeometry(), frame));
     }
     show();
     fnQuakeDir->Edit()->setFocus();
@@ -330,10 +334,9 @@ void TMain::UpdateCommandLine()
     if (!monitor)
         monitor = screen();
     if (monitor) {
-        const QRect bounds = monitor->geometry();
-        const qreal ratio = monitor->devicePixelRatio();
-        choices.DesktopWidth = qRound(bounds.width() * ratio);
-        choices.DesktopHeight = qRound(bounds.height() * ratio);
+        const QSize size = DevicePixelSize(*monitor);
+        choices.DesktopWidth = size.width();
+        choices.DesktopHeight = size.height();
     }
     const QSignalBlocker blocker(edCmdLine);
     edCmdLine->setText(ComposeCommandLine(choices));

@@ -26,7 +26,8 @@ public:
     explicit TMain(const QString& settingsFile, QWidget* parent = nullptr);
     ~TMain() override;
 
-    // Shows the window for the first time, centred on the rectangle that spans all monitors.
+    // Shows the window for the first time, centred on the rectangle that spans all monitors, or within the area
+    // windows may take when it does not fit there.
     void ShowCentred();
 
     // Controls, named as the rest of the launcher refers to them.

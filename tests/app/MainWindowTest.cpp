@@ -1,6 +1,7 @@
 // The window as a user first meets it: controls, keyboard, default button, the error box.
 
 #include "WindowHarness.h"
+#include "tests/QStringPrinter.h"
 
 #include "app/ErrorGuard.h"
 #include "app/FileNameEdit.h"
@@ -82,8 +83,9 @@ TEST_F(MainWindow, IsAFixedWindowCentredOnTheDesktop)
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    EXPECT_EQ(w.x(), desktop.left() + (desktop.width() - w.width()) / 2);
-    EXPECT_EQ(w.y(), desktop.top() + (desktop.height() - w.height()) / 2);
+    const QRect frame = w.frameGeometry();   // the title bar and borders are centred with the window
+    EXPECT_EQ(frame.x(), desktop.left() + (desktop.width() - frame.width()) / 2);
+    EXPECT_EQ(frame.y(), desktop.top() + (desktop.height() - frame.height()) / 2);
     // The browse buttons never take the focus, so browsing never leaves the field.
     EXPECT_EQ(w.fnQuakeDir->BrowseButton()->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(w.fnEngine->BrowseButton()->focusPolicy(), Qt::NoFocus);

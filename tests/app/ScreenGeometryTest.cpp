@@ -1,0 +1,73 @@
+// The size an engine's -width and -height get at every scale factor, and where the window opens.
+
+#include "WindowHarness.h"
+
+#include "app/ScreenGeometry.h"
+#include "tests/QStringPrinter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Scale factors are fixed when the application object is made, so each one runs in a process of its own.
+QString DesktopSizeOnScreen(int width, int height, int logicalDpi)
+{
+    QTemporaryDir folder;
+    const QString configuration = folder.filePath("screen.json");
+    QFile file(configuration);
+    if (!file.open(QIODevice::WriteOnly))
+        return "cannot write " + configuration;
+    file.write(QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %2,
+                                 "logicalDpi": %3, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(width).arg(height).arg(logicalDpi).toUtf8());
+    file.close();
+    TestApplication();   // for the folder of this program
+    QProcess probe;
+    const QString program = QStandardPaths::findExecutable("desktop_size_probe", {QCoreApplication::applicationDirPath()});
+    probe.start(program, {"-platform", "offscreen:configfile=" + configuration});
+    if (!probe.waitForFinished(60000))
+        return "the probe did not end: " + probe.errorString();
+    return QString::fromLatin1(probe.readAllStandardOutput()).trimmed();
+}
+
+TEST(ScreenGeometry, TheDesktopSizeIsTheMonitorsOwnAtEveryScaleFactor)
+{
+    for (const int dpi : {96, 120, 144, 168, 192, 288}) {   // scale factors 1, 1.25, 1.5, 1.75, 2 and 3
+        EXPECT_EQ(DesktopSizeOnScreen(1280, 1024, dpi), "1280x1024") << "at " << dpi << " dpi";
+        EXPECT_EQ(DesktopSizeOnScreen(1366, 768, dpi), "1366x768") << "at " << dpi << " dpi";
+    }
+}
+
+TEST(ScreenGeometry, TheWindowOpensCentredOrWithinTheAvailableArea)
+{
+    const QRect desktop(0, 0, 1920, 1080);
+    const QRect available(0, 0, 1920, 1040);   // a task bar below
+    const struct {
+        const char* name;
+        QRect desktop, available;
+        QSize frame;
+        QPoint expected;
+    } cases[]{
+        {"fits: centred", desktop, available, {460, 500}, {730, 290}},
+        {"two monitors side by side: centred across them", {0, 0, 3840, 1080}, {0, 0, 3840, 1040}, {460, 500},
+         {1690, 290}},
+        // 1366x768 at 192 dpi: 683x384 logical, a panel of 24 at the top.
+        {"taller than the area: top-left corner and title bar inside", {0, 0, 683, 384}, {0, 24, 683, 360},
+         {470, 540}, {106, 24}},
+        {"larger both ways", {0, 0, 683, 384}, {0, 24, 683, 360}, {800, 540}, {0, 24}},
+        {"centred position would hang below the area", {0, 0, 800, 600}, {0, 0, 800, 400}, {300, 380}, {250, 20}},
+        {"a monitor left of the origin", {-1280, 0, 1280, 720}, {-1280, 30, 1280, 690}, {460, 700},
+         {-870, 30}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OpeningPosition(c.desktop, c.available, c.frame), c.expected) << c.name;
+}
+
+} // namespace
