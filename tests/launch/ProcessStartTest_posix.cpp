@@ -323,14 +323,15 @@ TEST_F(ProcessStartTest, FallbackFileServesOnlyItsOwnName)
     EXPECT_FALSE(QFile::exists(Records + "/ran"));
 }
 
-TEST_F(ProcessStartTest, EngineWithABlankInItsFileNameStarts)
+TEST_F(ProcessStartTest, EngineGameAndMapWithBlanksInTheirNamesStartAsComposed)
 {
-    const TCommandChoices choices{.Engine = WriteEngine(QuakeDir, "my engine"), .Map = "(start)", .Window = true};
+    const TCommandChoices choices{
+        .Engine = WriteEngine(QuakeDir, "my engine"), .Game = "my mod", .Map = "space map", .Window = true};
     const TProgramAndArguments split = SplitCommandLine(ComposeCommandLine(choices), EngineFileName(choices.Engine));
 
     EXPECT_EQ(ExecuteAndWait(split.Program, split.Arguments, QuakeDir, choices.Engine), 7);
     EXPECT_EQ(Record("ran"), choices.Engine);
-    EXPECT_EQ(RecordedArguments(), QStringList({"-window", "+map", "start"}));
+    EXPECT_EQ(RecordedArguments(), QStringList({"-game", "my mod", "-window", "+map", "space map"}));
 }
 
 TEST_F(ProcessStartTest, ProgramEndedBySignalReturns)

@@ -3,6 +3,7 @@
 // Quake Injector handed to the program associated with .jar files. The fake engines are copies of the stand-in
 // engine, which records all of that beside itself.
 
+#include "launch/CommandLine.h"
 #include "launch/ProcessStart.h"
 
 #include "tests/QStringPrinter.h"
@@ -154,7 +155,9 @@ TEST_F(ProcessStartTest, TheEngineReceivesTheLineAsItStandsAndRunsInTheWorkingDi
         {"blanks", "-game  mymod   -window", {"-game", "mymod", "-window"}},
         {"double quotes", R"(+set x "a b" "" +y)", {"+set", "x", "a b", "", "+y"}},
         {"backslashes", R"(-path "C:\Quake\\" say \"hi\" a\\b c\)", {"-path", R"(C:\Quake\)", "say", R"("hi")", R"(a\\b)", R"(c\)"}},
-        {"game and map with blanks", R"(-game "my mod" +map "space map")", {"-game", "my mod", "+map", "space map"}},
+        {"game and map with blanks, as composed",
+         SplitCommandLine(ComposeCommandLine({.Engine = "myquake", .Game = "my mod", .Map = "space map"}), "myquake").Arguments,
+         {"-game", "my mod", "+map", "space map"}},
         {"non-ASCII", QStringLiteral("-game Qu\u00e4ke +set name \"\u65e5\u672c \u00fc\""),
          {QStringLiteral("-game"), QStringLiteral("Qu\u00e4ke"), "+set", "name", QStringLiteral("\u65e5\u672c \u00fc")}},
         {"percent signs", "+set name %USERNAME% +say 100% %% %1", {"+set", "name", "%USERNAME%", "+say", "100%", "%%", "%1"}},
