@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers shared by the settings tests: printing, file bytes in and out, expected files, caught error texts.
+// Small helpers shared by the settings tests: file bytes in and out, expected files, caught error texts.
 
 #include "tests/QStringPrinter.h"
 
@@ -8,29 +8,7 @@
 #include <QString>
 
 #include <initializer_list>
-#include <ostream>
 #include <stdexcept>
-
-// Readable failure messages: bytes with their line ends and other control bytes shown.
-inline void PrintTo(const QByteArray& bytes, std::ostream* out)
-{
-    constexpr qsizetype Shown = 2000;
-    *out << '"';
-    for (const char byte : bytes.left(Shown)) {
-        const auto code = static_cast<unsigned char>(byte);
-        if (byte == '\r')
-            *out << "\\r";
-        else if (byte == '\n')
-            *out << "\\n\n";
-        else if (code < 0x20 || code == 0x7F)
-            *out << "\\x" << "0123456789ABCDEF"[code >> 4] << "0123456789ABCDEF"[code & 15];
-        else
-            *out << byte;
-    }
-    *out << '"';
-    if (bytes.size() > Shown)
-        *out << "... (" << bytes.size() << " bytes)";
-}
 
 inline QByteArray ReadFileBytes(const QString& path)
 {
