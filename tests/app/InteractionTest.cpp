@@ -2,6 +2,7 @@
 
 #include "QuakeFixture.h"
 #include "WindowHarness.h"
+#include "tests/QStringPrinter.h"
 
 #include "app/FileNameEdit.h"
 #include "app/SortedListBox.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -56,17 +58,18 @@ protected:
 
 TEST_F(Interaction, TypingAFolderAndPressingTabGuessesTheEngineScansComposesAndSaves)
 {
-    WriteFakeEngine(Quake + "/glquake");
+    // The guess: glquake, or glquake.exe on Windows, in the folder as typed.
+    const QString engineName = QFileInfo(WriteFakeEngine(Quake + "/glquake")).fileName();
     TMain& w = OpenWindow();
     TypeQuakeDirectory(Quake);
     PressKey(Qt::Key_Tab);
 
-    EXPECT_EQ(w.fnEngine->Text(), Quake + "/glquake");
+    EXPECT_EQ(w.fnEngine->Text(), Quake + QDir::separator() + engineName);
     EXPECT_EQ(w.lbGames->Texts(), (QStringList{"(all)", "(hipnotic)", "(id1)", "(rogue)", "mymod"}));
     EXPECT_EQ(w.lbGames->SelectedText(), "(id1)");
     EXPECT_EQ(w.lbMaps->Texts(), (QStringList{"(start)", "e1m1", "e1m2"}));
     EXPECT_EQ(w.lbMaps->SelectedText(), "(start)");
-    EXPECT_EQ(w.edCmdLine->text(), "glquake " + DesktopSize() + " -bpp 32 +skill 1 +map start");
+    EXPECT_EQ(w.edCmdLine->text(), engineName + " " + DesktopSize() + " -bpp 32 +skill 1 +map start");
     EXPECT_TRUE(ReadSettingsFile().contains(("QuakeDirectory=\"" + Quake + "\"").toUtf8()));
     EXPECT_FALSE(w.cbHipnotic->isEnabled());
     EXPECT_FALSE(w.cbRogue->isEnabled());
@@ -112,10 +115,12 @@ TEST_F(Interaction, AFolderAcceptedInTheBrowseDialogIsScannedAtOnce)
     QTest::mouseClick(w.fnQuakeDir->BrowseButton(), Qt::LeftButton);
     QApplication::processEvents();
 
-    EXPECT_EQ(w.fnQuakeDir->Text(), FOther.path());
+    // The dialog's choice is shown and stored with the platform's separators.
+    const QString chosen = QDir::toNativeSeparators(FOther.path());
+    EXPECT_EQ(w.fnQuakeDir->Text(), chosen);
     EXPECT_EQ(w.lbMaps->Texts(), QStringList{"dm1"});
     EXPECT_EQ(Focused(), focusBefore);
-    EXPECT_TRUE(ReadSettingsFile().contains(("QuakeDirectory=\"" + FOther.path() + "\"").toUtf8()));
+    EXPECT_TRUE(ReadSettingsFile().contains(("QuakeDirectory=\"" + chosen + "\"").toUtf8()));
 }
 
 TEST_F(Interaction, CancellingTheBrowseDialogChangesNothing)

@@ -2,6 +2,7 @@
 
 #include "QuakeFixture.h"
 #include "WindowHarness.h"
+#include "tests/QStringPrinter.h"
 
 #include "app/FileNameEdit.h"
 #include "app/SortedListBox.h"

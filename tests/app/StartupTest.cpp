@@ -2,6 +2,7 @@
 // writes the file back in its own format.
 
 #include "WindowHarness.h"
+#include "tests/QStringPrinter.h"
 
 #include "app/FileNameEdit.h"
 
