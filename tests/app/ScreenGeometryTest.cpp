@@ -31,7 +31,9 @@ QString DesktopSizeOnScreen(int width, int height, int logicalDpi)
     TestApplication();   // for the folder of this program
     QProcess probe;
     const QString program = QStandardPaths::findExecutable("desktop_size_probe", {QCoreApplication::applicationDirPath()});
-    probe.start(program, {"-platform", "offscreen:configfile=" + configuration});
+    // The file is named without its folder: the platform argument takes ':' as its separator, "C:" included.
+    probe.setWorkingDirectory(folder.path());
+    probe.start(program, {"-platform", "offscreen:configfile=screen.json"});
     if (!probe.waitForFinished(60000))
         return "the probe did not end: " + probe.errorString();
     return QString::fromLatin1(probe.readAllStandardOutput()).trimmed();
