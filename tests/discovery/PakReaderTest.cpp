@@ -98,8 +98,9 @@ TEST_F(PakReader, ArchiveIsClosedOnEveryPath)
     const QByteArray archives[] = {PakArchive({"maps/a.bsp"}), "PACK", "pack", QByteArray()};
     for (const QByteArray& bytes : archives) {
         SCOPED_TRACE(bytes.left(12).toHex().toStdString());
+        File("pak0.pak", bytes);   // before counting: a process's first write may open handles the system keeps
         const int before = OpenHandleCount();
-        ErrorOfArchive(bytes);
+        ErrorOfFile(Path("pak0.pak"));
         EXPECT_EQ(OpenHandleCount(), before);
     }
     // A callback that throws leaves through the reader too.
