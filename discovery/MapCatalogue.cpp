@@ -54,7 +54,9 @@ void AppendText(std::u16string& texts, QAnyStringView text)
         } else {
             const char* bytes = reinterpret_cast<const char*>(view.data());
             const std::size_t size = std::size_t(view.size());
-            if (std::is_same_v<TView, QLatin1StringView> || IsAscii(bytes, size))
+            // Almost every map name is ASCII; anything else is decoded by its own encoding, bytes that are not
+            // valid UTF-8 as U+FFFD.
+            if (IsAscii(bytes, size))
                 AppendWidened(texts, bytes, size);
             else
                 AppendUtf16(texts, view.toString());

@@ -35,7 +35,7 @@ qint64 ReadUpTo(const TReadOnlyFile& archive, qint64 offset, char* data, qint64 
 }
 
 // The map a directory entry stands for, or nothing when the entry is not a map.
-std::optional<QLatin1StringView> EntryMap(const char* entry)
+std::optional<QUtf8StringView> EntryMap(const char* entry)
 {
     // Most entries are no maps: their first bytes tell so before the name's end is looked for.
     if (std::memcmp(entry, kMapsPrefix.data(), kMapsPrefix.size()) != 0)
@@ -49,7 +49,7 @@ std::optional<QLatin1StringView> EntryMap(const char* entry)
     if (last != name.rend() && *last == '.')
         name = name.substr(0, std::size_t(name.rend() - last - 1));
     name.remove_prefix(kMapsPrefix.size());
-    return QLatin1StringView(name.data(), qsizetype(name.size()));
+    return QUtf8StringView(name.data(), qsizetype(name.size()));
 }
 
 } // namespace
@@ -59,7 +59,7 @@ std::runtime_error UnableToOpenError(const QString& path)
     return std::runtime_error(("Unable to open file \"" + path + "\"").toStdString());
 }
 
-void ScanPakFile(const QString& path, const std::function<void(QLatin1StringView map)>& onMap)
+void ScanPakFile(const QString& path, const std::function<void(QUtf8StringView map)>& onMap)
 {
     TReadOnlyFile archive;
     if (!archive.Open(path))
@@ -67,7 +67,7 @@ void ScanPakFile(const QString& path, const std::function<void(QLatin1StringView
     ListPakMaps(archive, onMap);
 }
 
-void ListPakMaps(const TReadOnlyFile& archive, const std::function<void(QLatin1StringView map)>& onMap)
+void ListPakMaps(const TReadOnlyFile& archive, const std::function<void(QUtf8StringView map)>& onMap)
 {
     // Only a file that holds at least the magic can be an archive; a pipe or a device has no size and is skipped
     // without a read that could wait forever.
@@ -98,7 +98,7 @@ void ListPakMaps(const TReadOnlyFile& archive, const std::function<void(QLatin1S
         const qint64 size = std::min(wanted - done, sliceSize);
         const qint64 got = ReadUpTo(archive, directoryOffset + done, slice.get(), size);
         for (qint64 at = 0; at + kEntrySize <= got; at += kEntrySize) {
-            if (const std::optional<QLatin1StringView> map = EntryMap(slice.get() + at))
+            if (const std::optional<QUtf8StringView> map = EntryMap(slice.get() + at))
                 onMap(*map);
         }
         if (got < size)

@@ -1,8 +1,8 @@
 #pragma once
 // Lists the maps stored in a pak archive: reads the 12-byte header and the directory, never the stored files.
 
-#include <QLatin1StringView>
 #include <QString>
+#include <QUtf8StringView>
 
 #include <functional>
 #include <stdexcept>
@@ -10,12 +10,13 @@
 class TReadOnlyFile;
 
 // Lists the maps in one pak archive, calling onMap once per map entry, in directory order; the view lasts for the
-// call only. The archive is opened for shared reading and closed on every path. A file too short for the magic, or
-// with another magic, lists nothing; a directory that runs past the end of the file offers its whole entries. Throws std::runtime_error
+// call only. Stored names are handed over as UTF-8, as the names of loose map files are. The archive is opened for
+// shared reading and closed on every path. A file too short for the magic, or with another magic, lists nothing; a
+// directory that runs past the end of the file offers its whole entries. Throws std::runtime_error
 // ("Unable to open file \"<path>\"") or ("Stream read error") when the file ends inside the header or a read fails.
-void ScanPakFile(const QString& path, const std::function<void(QLatin1StringView map)>& onMap);
+void ScanPakFile(const QString& path, const std::function<void(QUtf8StringView map)>& onMap);
 
 // The same for an archive that the caller has opened.
-void ListPakMaps(const TReadOnlyFile& archive, const std::function<void(QLatin1StringView map)>& onMap);
+void ListPakMaps(const TReadOnlyFile& archive, const std::function<void(QUtf8StringView map)>& onMap);
 // The error of an archive that cannot be opened.
 std::runtime_error UnableToOpenError(const QString& path);

@@ -79,7 +79,7 @@ private:
             TReadOnlyFile archive;
             if (!folder.OpenForReading(*entry, archive))
                 throw UnableToOpenError(JoinPath(path, folder.Name(*entry)));
-            ListPakMaps(archive, [&](QLatin1StringView map) { FCatalogue.AddMap(game, map); });
+            ListPakMaps(archive, [&](QUtf8StringView map) { FCatalogue.AddMap(game, map); });
         }
     }
 

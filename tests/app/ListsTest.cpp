@@ -175,6 +175,16 @@ TEST_F(Lists, ABrokenArchiveEndsTheScanAndLeavesTheListsAsTheyWere)
     EXPECT_TRUE(w.isVisible());
 }
 
+TEST_F(Lists, MapNamesInArchivesShowAsUtf8AndReachTheCommandLine)
+{
+    WritePak(Quake + "/id1/pak0.pak", {"maps/start.bsp"});
+    WritePak(Quake + "/obst/pak0.pak", {QString::fromUtf8("maps/\u00E4pfel.bsp")});
+    TMain& w = Scan();
+    ChooseGame("obst");
+    EXPECT_EQ(w.lbMaps->Texts(), QStringList{QString::fromUtf8("\u00E4pfel")});
+    EXPECT_EQ(w.edCmdLine->text(), "-game obst " + DesktopSize() + QString::fromUtf8(" -bpp 32 +skill 1 +map \u00E4pfel"));
+}
+
 TEST_F(Lists, QuakeInjectorButtonFollowsTheToolsPresence)
 {
     WriteEmptyFile(Quake + "/QuakeInjector.jar");

@@ -41,7 +41,7 @@ void WritePak(const QString& path, const QStringList& storedNames)
 {
     QByteArray directory;
     for (const QString& name : storedNames) {
-        QByteArray entry = name.toLatin1().leftJustified(56, '\0', true);
+        QByteArray entry = name.toUtf8().leftJustified(56, '\0', true);
         entry += Le32(12) + Le32(0);
         directory += entry;
     }

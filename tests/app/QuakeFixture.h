@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-// A pak archive whose directory lists the given stored names.
+// A pak archive whose directory lists the given stored names, in UTF-8.
 void WritePak(const QString& path, const QStringList& storedNames);
 // An empty file, with the folders above it.
 void WriteEmptyFile(const QString& path);

@@ -43,7 +43,7 @@ protected:
     static QStringList MapsOfFile(const QString& path)
     {
         QStringList maps;
-        ScanPakFile(path, [&maps](QLatin1StringView map) { maps.push_back(map); });
+        ScanPakFile(path, [&maps](QUtf8StringView map) { maps.push_back(map.toString()); });
         return maps;
     }
 

@@ -38,18 +38,19 @@ TEST(MapCatalogue, AddMapNamesBuiltInGamesAndStartMap)
 
 TEST(MapCatalogue, MapTextsKeepTheirCharactersWhateverTheirEncoding)
 {
-    // Archives give 8-bit names, folders UTF-8 ones; each goes into the shared block its own way.
+    // Archives and folders give UTF-8 names, ASCII ones widened straight into the shared block; tests give UTF-16.
     struct TCase {
         QAnyStringView Map;
         QString Stored;
     };
     const TCase cases[] = {
-        {QLatin1StringView("caf\xE9"), QString::fromUtf8("caf\u00E9")},
         {QUtf8StringView("caf\xC3\xA9"), QString::fromUtf8("caf\u00E9")},
+        {QUtf8StringView("caf\xE9"), QString::fromUtf8("caf\uFFFD")},
         {QUtf8StringView("e1m1"), "e1m1"},
         {QUtf8StringView("\xF0\x9F\x97\xBA"), QString::fromUtf8("\U0001F5FA")},  // two UTF-16 units
         {QUtf8StringView("bad\xFF"), QString::fromUtf8("bad\uFFFD")},
-        {QLatin1StringView("START"), "(start)"},
+        {QStringView(u"\u00E4pfel"), QString::fromUtf8("\u00E4pfel")},
+        {QUtf8StringView("START"), "(start)"},
         {QUtf8StringView("Start"), "(start)"},
     };
     TMapCatalogue catalogue;

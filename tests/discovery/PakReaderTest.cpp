@@ -20,7 +20,7 @@ TEST_F(PakReader, StoredNamesBecomeMapNames)
         {"maps/a.bsp\\b", "a.bsp\\b"},
         {"maps/x\\y.bsp", "x\\y"},
         {"maps/.bsp", ""},
-        {"maps/caf\xE9.bsp", QString::fromUtf8("caf\u00E9")},  // bytes are 8-bit characters
+        {"maps/caf\xC3\xA9.bsp", QString::fromUtf8("caf\u00E9")},  // names are UTF-8, as file names are
         {fullField, QString(47, u'x')},
         {"maps/mymap.lit", std::nullopt},
         {"maps/MYMAP.BSP", std::nullopt},
@@ -106,7 +106,7 @@ TEST_F(PakReader, ArchiveIsClosedOnEveryPath)
     // A callback that throws leaves through the reader too.
     WriteBytes(FDir.filePath("pak0.pak"), PakArchive({"maps/a.bsp"}));
     const int before = OpenHandleCount();
-    EXPECT_THROW(ScanPakFile(FDir.filePath("pak0.pak"), [](QLatin1StringView) { throw std::runtime_error("stop"); }),
+    EXPECT_THROW(ScanPakFile(FDir.filePath("pak0.pak"), [](QUtf8StringView) { throw std::runtime_error("stop"); }),
                  std::runtime_error);
     EXPECT_EQ(OpenHandleCount(), before);
 }

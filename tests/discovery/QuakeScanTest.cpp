@@ -123,4 +123,28 @@ TEST_F(QuakeScan, BrokenArchiveEndsTheWalkKeepingWhatCameBefore)
     EXPECT_FALSE(catalogue.FHasRogue);
 }
 
+TEST_F(QuakeScan, ArchiveMapNamesAreReadAsUtf8)
+{
+    struct TCase {
+        QByteArray Stored;
+        QString Map;
+    };
+    const TCase cases[] = {
+        {"e1m1", "e1m1"},
+        {"\xC3\xA4pfel", QString::fromUtf8("\u00E4pfel")},
+        {"\xF0\x9F\x97\xBA", QString::fromUtf8("\U0001F5FA")},     // four bytes, two UTF-16 units
+        {"caf\xE9", QString::fromUtf8("caf\uFFFD")},                 // a lone Latin-1 byte is no UTF-8
+        {"\xC3", QString::fromUtf8("\uFFFD")},                       // a character cut short
+        {"\xE9t\xE9", QString::fromUtf8("\uFFFDt\uFFFD")},
+    };
+    QList<QByteArray> stored;
+    TMaps expected;
+    for (const TCase& c : cases) {
+        stored.push_back(c.Stored);
+        expected.push_back({c.Map, "(id1)"});
+    }
+    Pak("id1/pak0.pak", stored);
+    EXPECT_EQ(MapsOf(Walk(QuakeDir())), expected);
+}
+
 } // namespace

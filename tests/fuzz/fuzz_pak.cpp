@@ -70,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::size_t maps = 0;
     try {
-        ScanPakFile(path, [&maps](QLatin1StringView map) {
-            // A map name is a 56-byte name field less its "maps/" prefix.
+        ScanPakFile(path, [&maps](QUtf8StringView map) {
+            // A map name is at most a 56-byte name field less its "maps/" prefix, counted in bytes.
             if (map.size() > 51)
                 std::abort();
             ++maps;
