@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QStringList>
 #include <QWindow>
 
 TMain* Main = nullptr;
@@ -296,13 +297,18 @@ void TMain::btRefreshClick()
 
 void TMain::ScanFolder()
 {
-    // The button is decided before the walk, so it stays decided even when a broken archive ends the scan;
-    // the lists are rebuilt only after a complete walk.
     const QString quakeDir = fnQuakeDir->Text();
     FCatalogue.Clear();
     btQuakeInjector->setVisible(QuakeInjectorPresent(quakeDir));
-    WalkQuakeFolder(quakeDir, FCatalogue);
+    const std::vector<TArchiveFailure> failures = WalkQuakeFolder(quakeDir, FCatalogue);
     FillGameList();
+    // The lists are filled first, so the user sees behind the box what the scan did find.
+    if (!failures.empty()) {
+        QStringList lines;
+        for (const TArchiveFailure& failure : failures)
+            lines.push_back(failure.Archive + QStringLiteral(": ") + failure.Message);
+        ShowPlainMessage(lines.join(u'\n'));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------

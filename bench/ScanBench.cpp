@@ -22,7 +22,8 @@ TScanFigures RunScanBench(const TQuakeTreeShape& shape, int runs)
         runs,
         [&] {
             catalogue.Clear();
-            WalkQuakeFolder(tree.path(), catalogue);
+            if (!WalkQuakeFolder(tree.path(), catalogue).empty())
+                throw std::runtime_error("the scan could not read an archive of the generated tree");
         },
         [&] { baselineBytes = BaselineScan(tree.path()); });
     figures.PeakMiB = PeakMemoryMiB();

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_set>
 
@@ -24,11 +25,12 @@ public:
     TQuakeWalk(const QString& quakeDir, TMapCatalogue& catalogue) : FQuakeDir(quakeDir), FCatalogue(catalogue) {}
 
     // The root: the Quake folder itself is never examined as a game, but counts as entered.
-    void Run()
+    std::vector<TArchiveFailure> Run()
     {
         TFolderListing root(FQuakeDir);
         if (Enter(root))
             ScanFolder(root, FQuakeDir, QString(), std::nullopt, TFolderListing());
+        return std::move(FFailures);
     }
 
 private:
@@ -76,10 +78,15 @@ private:
             const std::optional<std::size_t> entry = folder.Find(std::string_view(name, std::size_t(end - name)));
             if (!entry || !folder.IsFile(*entry))
                 return;
-            TReadOnlyFile archive;
-            if (!folder.OpenForReading(*entry, archive))
-                throw UnableToOpenError(JoinPath(path, folder.Name(*entry)));
-            ListPakMaps(archive, [&](QUtf8StringView map) { FCatalogue.AddMap(game, map); });
+            // One unreadable archive must not hide every other game: it is reported, and the next one read.
+            try {
+                TReadOnlyFile archive;
+                if (!folder.OpenForReading(*entry, archive))
+                    throw UnableToOpenError(JoinPath(path, folder.Name(*entry)));
+                ListPakMaps(archive, [&](QUtf8StringView map) { FCatalogue.AddMap(game, map); });
+            } catch (const std::runtime_error& error) {
+                FFailures.push_back(TArchiveFailure{JoinPath(path, folder.Name(*entry)), QString::fromUtf8(error.what())});
+            }
         }
     }
 
@@ -107,6 +114,7 @@ private:
     const QString& FQuakeDir;
     TMapCatalogue& FCatalogue;
     std::unordered_set<TFolderId, TFolderIdHash> FEntered;
+    std::vector<TArchiveFailure> FFailures;
 };
 
 } // namespace
@@ -118,7 +126,7 @@ bool QuakeInjectorPresent(const QString& quakeDir)
     return entry && folder.IsFile(*entry);
 }
 
-void WalkQuakeFolder(const QString& quakeDir, TMapCatalogue& catalogue)
+std::vector<TArchiveFailure> WalkQuakeFolder(const QString& quakeDir, TMapCatalogue& catalogue)
 {
-    TQuakeWalk(quakeDir, catalogue).Run();
+    return TQuakeWalk(quakeDir, catalogue).Run();
 }

@@ -5,12 +5,21 @@
 
 #include <QString>
 
+#include <vector>
+
 // A file (not a folder) named quakeinjector.jar, letter case ignored, lies directly in the Quake folder.
 bool QuakeInjectorPresent(const QString& quakeDir);
+
+// An archive that could not be read, and the message of the error it raised.
+struct TArchiveFailure {
+    QString Archive;
+    QString Message;
+};
 
 // Examines every folder below the Quake folder as a game folder, depth first: the expansion flags, its pak archives
 // (pak0.pak upward until a number is missing), its loose maps/*.bsp, then its sub-folders, each in listing order.
 // Game names are paths relative to the Quake folder. Links are followed, but no folder is entered twice, so link
-// loops end; a folder that cannot be listed counts as empty. Does not clear the catalogue. An error from an archive
-// propagates as std::runtime_error and leaves in the catalogue, flags included, what was found until then.
-void WalkQuakeFolder(const QString& quakeDir, TMapCatalogue& catalogue);
+// loops end; a folder that cannot be listed counts as empty. Does not clear the catalogue. An archive that cannot be
+// opened or read is passed over and the walk goes on (maps it offered before its error stay); the walk returns
+// those archives in the order met.
+[[nodiscard]] std::vector<TArchiveFailure> WalkQuakeFolder(const QString& quakeDir, TMapCatalogue& catalogue);

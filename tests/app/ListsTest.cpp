@@ -8,7 +8,10 @@
 #include "app/SortedListBox.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -155,23 +158,38 @@ TEST_F(Lists, BuiltInGamesForceTheExpansionBoxesAndModsReleaseThem)
     EXPECT_TRUE(w.edCmdLine->text().startsWith("-game modA"));
 }
 
-TEST_F(Lists, ABrokenArchiveEndsTheScanAndLeavesTheListsAsTheyWere)
+TEST_F(Lists, BrokenArchivesAreNamedInOneMessageAndEverythingElseIsListed)
 {
     WritePak(Quake + "/id1/pak0.pak", {"maps/start.bsp"});
     TMain& w = Scan();
     ASSERT_EQ(w.lbMaps->Texts(), QStringList{"(start)"});
 
-    QFile broken(Quake + "/id1/pak1.pak");
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("PACK");
-    broken.close();
+    // A damaged pak1 between two good archives of id1; a mod whose only archive ends inside its header.
+    const auto writeBytes = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    writeBytes(Quake + "/id1/pak1.pak", "PACK");
+    WritePak(Quake + "/id1/pak2.pak", {"maps/e1m2.bsp"});
+    WriteEmptyFile(Quake + "/amod/maps/a.bsp");
+    writeBytes(Quake + "/amod/pak0.pak", "PACK\x0C\x01");
     WriteEmptyFile(Quake + "/zmod/maps/z.bsp");
+    const auto archive = [this](QString relative) {
+        return Quake + QDir::separator() + relative.replace(u'/', QDir::separator());
+    };
+
     TModalAnswerer answerer;
     ClickButton(w.btRefresh);
     ASSERT_EQ(answerer.Shown().size(), 1);
-    EXPECT_TRUE(answerer.Texts().first().startsWith("Stream read error.\n\n"));
-    EXPECT_EQ(w.lbGames->Texts(), (QStringList{"(all)", "(id1)"}));
-    EXPECT_EQ(w.lbMaps->Texts(), QStringList{"(start)"});
+    const TShownBox& box = answerer.Shown().first();
+    EXPECT_EQ(box.Text, archive("amod/pak0.pak") + ": Stream read error\n" + archive("id1/pak1.pak") + ": Stream read error");
+    EXPECT_EQ(box.Icon, int(QMessageBox::NoIcon));
+    EXPECT_EQ(box.Buttons, QStringList{"OK"});
+    EXPECT_EQ(w.lbGames->Texts(), (QStringList{"(all)", "(id1)", "amod", "zmod"}));
+    EXPECT_EQ(w.lbMaps->Texts(), (QStringList{"(start)", "e1m2"}));
+    ChooseGame("amod");
+    EXPECT_EQ(w.lbMaps->Texts(), QStringList{"a"});
     EXPECT_TRUE(w.isVisible());
 }
 

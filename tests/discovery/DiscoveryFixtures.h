@@ -16,6 +16,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 // A temporary folder to build files in.
 class TTemporaryFolderTest : public ::testing::Test {
@@ -80,22 +82,24 @@ protected:
         File(relative, PakArchive(names));
     }
 
+    // (archive, message) pairs, in the order the walk met the archives.
+    using TFailures = std::vector<std::pair<QString, QString>>;
+
+    // A walk of a tree whose archives can all be read.
     static TMapCatalogue Walk(const QString& quakeDir)
     {
         TMapCatalogue catalogue;
-        WalkQuakeFolder(quakeDir, catalogue);
+        EXPECT_EQ(FailuresOfWalk(quakeDir, catalogue), TFailures());
         return catalogue;
     }
 
-    // The message of the error the walk ends with, or nothing; what it found until then goes to catalogue.
-    static std::optional<std::string> ErrorOfWalk(const QString& quakeDir, TMapCatalogue& catalogue)
+    // The archives the walk could not read; what it found goes to catalogue.
+    static TFailures FailuresOfWalk(const QString& quakeDir, TMapCatalogue& catalogue)
     {
-        try {
-            WalkQuakeFolder(quakeDir, catalogue);
-        } catch (const std::runtime_error& error) {
-            return std::string(error.what());
-        }
-        return std::nullopt;
+        TFailures failures;
+        for (const TArchiveFailure& failure : WalkQuakeFolder(quakeDir, catalogue))
+            failures.push_back({failure.Archive, failure.Message});
+        return failures;
     }
 };
 

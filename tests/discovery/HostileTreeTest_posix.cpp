@@ -130,7 +130,7 @@ protected:
     TMapCatalogue Walk() const
     {
         TMapCatalogue catalogue;
-        WalkQuakeFolder(QuakeDir(), catalogue);
+        EXPECT_TRUE(WalkQuakeFolder(QuakeDir(), catalogue).empty());
         return catalogue;
     }
 

@@ -106,21 +106,27 @@ TEST_F(QuakeScan, FolderTextThatNamesNoFolderFindsNothing)
     }
 }
 
-TEST_F(QuakeScan, BrokenArchiveEndsTheWalkKeepingWhatCameBefore)
+TEST_F(QuakeScan, UnreadableArchivesArePassedOverAndTheWalkGoesOn)
 {
     Pak("hipnotic/pak0.pak", {"hip1"});
     File("mods/broken/pak0.pak", "PACK");
+    Pak("mods/broken/pak1.pak", {"b1"});
     File("mods/broken/maps/after.bsp");
+    File("mods/cut/pak0.pak", PakHeader(12, 64).first(11));
     File("mods/later/maps/later.bsp");
     Folder("rogue");
     TMapCatalogue catalogue;
     catalogue.AddMap("earlier", "kept");
     const int handlesBefore = OpenHandleCount();
-    EXPECT_EQ(ErrorOfWalk(QuakeDir(), catalogue), "Stream read error");
-    EXPECT_EQ(OpenHandleCount(), handlesBefore);  // the folders open on the way down are closed again
-    EXPECT_EQ(MapsOf(catalogue), TMaps({{"kept", "earlier"}, {"hip1", "(hipnotic)"}}));
+    const QString mods = QuakeDir() + PathSeparator() + "mods" + PathSeparator();
+    EXPECT_EQ(FailuresOfWalk(QuakeDir(), catalogue),
+              TFailures({{mods + Nested("broken/pak0.pak"), "Stream read error"},
+                         {mods + Nested("cut/pak0.pak"), "Stream read error"}}));
+    EXPECT_EQ(OpenHandleCount(), handlesBefore);  // the failed archives are closed again
+    EXPECT_EQ(MapsOf(catalogue), TMaps({{"kept", "earlier"}, {"hip1", "(hipnotic)"}, {"b1", Nested("mods/broken")},
+                                        {"after", Nested("mods/broken")}, {"later", Nested("mods/later")}}));
     EXPECT_TRUE(catalogue.FHasHipnotic);
-    EXPECT_FALSE(catalogue.FHasRogue);
+    EXPECT_TRUE(catalogue.FHasRogue);
 }
 
 TEST_F(QuakeScan, ArchiveMapNamesAreReadAsUtf8)

@@ -110,19 +110,21 @@ TEST_F(QuakeScanPermissions, FolderThatCannotBeListedCountsAsEmpty)
     EXPECT_EQ(MapsOf(Walk(QuakeDir())), TMaps({{"a", "aaa"}, {"z", "zzz"}}));
 }
 
-TEST_F(QuakeScanPermissions, ArchiveThatCannotBeOpenedEndsTheWalkNamingIt)
+TEST_F(QuakeScanPermissions, ArchiveThatCannotBeOpenedIsNamedAndPassedOver)
 {
     File("aaa/maps/a.bsp");
     Pak("mods/x/pak0.pak", {"x0"});
+    File("mods/x/maps/x1.bsp");
     File("zzz/maps/z.bsp");
     Lock("mods/x/pak0.pak");
     const TReadAsOrdinaryUser reader;
     if (QFile(Path("mods/x/pak0.pak")).open(QIODevice::ReadOnly))
         GTEST_SKIP() << "this process reads files whatever their permissions say";
     TMapCatalogue catalogue;
-    EXPECT_EQ(ErrorOfWalk(QuakeDir() + "/", catalogue),
-              ("Unable to open file \"" + QuakeDir() + "//mods/x/pak0.pak\"").toStdString());
-    EXPECT_EQ(MapsOf(catalogue), TMaps({{"a", "aaa"}}));
+    const QString archive = QuakeDir() + "//mods/x/pak0.pak";
+    EXPECT_EQ(FailuresOfWalk(QuakeDir() + "/", catalogue),
+              TFailures({{archive, "Unable to open file \"" + archive + "\""}}));
+    EXPECT_EQ(MapsOf(catalogue), TMaps({{"a", "aaa"}, {"x1", "mods/x"}, {"z", "zzz"}}));
 }
 
 } // namespace

@@ -31,17 +31,19 @@ TEST_F(QuakeScan, NamesKeepTheLetterCaseTheFileSystemKeeps)
     EXPECT_TRUE(catalogue.FHasRogue);
 }
 
-TEST_F(QuakeScan, ArchiveHeldWithoutSharingEndsTheWalkNamingIt)
+TEST_F(QuakeScan, ArchiveHeldWithoutSharingIsNamedAndPassedOver)
 {
     File("aaa/maps/a.bsp");
     Pak("mods/x/pak0.pak", {"x0"});
+    File("mods/x/maps/x1.bsp");
     File("zzz/maps/z.bsp");
     const THeldFile held(Path("mods/x/pak0.pak"), GENERIC_READ, 0);
     ASSERT_TRUE(held.IsHeld());
     const QString quake = QDir::toNativeSeparators(QuakeDir());
+    const QString archive = quake + "\\mods\\x\\pak0.pak";
     TMapCatalogue catalogue;
-    EXPECT_EQ(ErrorOfWalk(quake, catalogue), ("Unable to open file \"" + quake + "\\mods\\x\\pak0.pak\"").toStdString());
-    EXPECT_EQ(MapsOf(catalogue), TMaps({{"a", "aaa"}}));
+    EXPECT_EQ(FailuresOfWalk(quake, catalogue), TFailures({{archive, "Unable to open file \"" + archive + "\""}}));
+    EXPECT_EQ(MapsOf(catalogue), TMaps({{"a", "aaa"}, {"x1", "mods\\x"}, {"z", "zzz"}}));
 }
 
 TEST_F(QuakeScan, FolderLinksAreFollowedButNoFolderIsEnteredTwice)
