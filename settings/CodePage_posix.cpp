@@ -4,6 +4,7 @@
 #include <QList>
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -18,7 +19,7 @@ char16_t CharacterOf(unsigned char byte)
     return byte >= 0x80 && byte <= 0x9F ? HighControlRange[byte - 0x80] : char16_t{byte};
 }
 
-char ByteOf(char32_t character)
+std::optional<char> ByteOf(char32_t character)
 {
     if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
         return static_cast<char>(character);
@@ -26,7 +27,7 @@ char ByteOf(char32_t character)
         if (HighControlRange[byte - 0x80] == character)
             return static_cast<char>(byte);
     }
-    return '?';
+    return std::nullopt;
 }
 
 } // namespace
@@ -41,11 +42,16 @@ QString ControlTextToStored(const QString& controlText)
     return stored;
 }
 
-QString StoredToControlText(const QString& storedText)
+std::optional<QByteArray> CodePageBytes(const QString& text)
 {
     QByteArray bytes;
-    bytes.reserve(storedText.size());
-    for (const char32_t character : storedText.toUcs4())
-        bytes += ByteOf(character);
-    return QString::fromUtf8(bytes);
+    bytes.reserve(text.size());
+    // A lone surrogate becomes U+FFFD here, which the code page lacks as well.
+    for (const char32_t character : text.toUcs4()) {
+        const std::optional<char> byte = ByteOf(character);
+        if (!byte)
+            return std::nullopt;
+        bytes += *byte;
+    }
+    return bytes;
 }

@@ -60,21 +60,31 @@ TEST_F(CodePage, EveryCharacterRoundTripsAndAgreesWithWindows1252)
     }
 }
 
-TEST_F(CodePage, CharactersTheCodePageLacksBecomeQuestionMarks)
+TEST_F(CodePage, StoredTextsNotInTheLaunchersFormAreTakenAsTheyStand)
 {
-    // One mark per stored character, whatever number of UTF-16 units it takes.
     const TCodePageCase cases[] = {
-        {u"a?b?c", u"a\u03a9b\u4e2dc"},                                 // in the BMP
-        {u"?", u"\U0001F600"},                                          // a surrogate pair is one character
-        {u"a?b??c", u"a\U0001F600b\U0001F600\U0001F600c"},
-        {u"??", u"\u03a9\U0001F600"},
-        {u"?x", u"\xD83Dx"},                                            // lone surrogates, each one character
-        {u"??", u"\xDE00\xD83D"},
-        {u"??", u"\xD83D\xD83D\xDE00"},
-        {u"Qu\ufffdke", u"Qu\u00e4ke"},   // \u00e4 alone is no UTF-8 sequence: its byte reads as a bad one
+        // written by the launcher: decoded
+        {u"C:\\Quake", u"C:\\Quake"},
+        {u"Qu\u00e4ke", u"Qu\u00c3\u00a4ke"},
+        {u"\u65e5\u672c", u"\u00e6\u2014\u00a5\u00e6\u0153\u00ac"},
+        // that form by accident: no different from the launcher's "\u00e4"
+        {u"\u00e4", u"\u00c3\u00a4"},
+        // characters the code page lacks: as written
+        {u"Qu\u00e4ke \u65e5\u672c", u"Qu\u00e4ke \u65e5\u672c"},
+        {u"\U0001F600", u"\U0001F600"},
+        {u"\xD83Dx", u"\xD83Dx"},                                        // a lone surrogate
+        // in the code page, but the bytes are no UTF-8: as written
+        {u"Qu\u00e4ke", u"Qu\u00e4ke"},                                 // E4 alone
+        {u"\u00c3", u"\u00c3"},                                         // a sequence cut short
+        {u"\u00e2\u201a", u"\u00e2\u201a"},
+        {u"\u00c0\u00af", u"\u00c0\u00af"},                             // an overlong '/'
+        {u"\u00ed\u00a0\u20ac", u"\u00ed\u00a0\u20ac"},                // a surrogate encoded in UTF-8
+        {u"\u00f4\u0090\u20ac\u20ac", u"\u00f4\u0090\u20ac\u20ac"},   // beyond U+10FFFF
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(StoredToControlText(QString::fromUtf16(c.Stored)), QString::fromUtf16(c.Control)) << "case " << &c - cases;
+    for (const auto& c : cases) {
+        const QString stored = QString::fromUtf16(c.Stored);
+        EXPECT_EQ(StoredToControlText(stored), QString::fromUtf16(c.Control)) << "case " << &c - cases;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The launcher's nine keys: their defaults, their values as read, and a full round trip through the file.
 #include "SettingsTestSupport.h"
+#include "SystemCodePage.h"
 
 #include "settings/LauncherSettings.h"
 
@@ -57,6 +58,34 @@ TEST(LauncherSettings, EveryStoredValueIsReadBackNotItsDefault)
     EXPECT_EQ(read.Mode, "") << "an empty mode stays empty";
     EXPECT_EQ(read.Skill, 4);
     EXPECT_EQ(read.Arguments, stored.Arguments);
+}
+
+TEST(LauncherSettings, AFileWrittenByHandInUtf8IsReadAsWrittenAndSavedInTheLaunchersForm)
+{
+    if (const std::optional<std::string> reason = OtherCodePageReason())
+        GTEST_SKIP() << "the stored form below is Windows-1252's, and " << *reason;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ostryx.cfg");
+    WriteFileBytes(path, "<Configuration><Game QuakeDirectory=\"/home/me/Qu\xC3\xA4ke \xE6\x97\xA5\xE6\x9C\xAC\"/>"
+                         "<Misc Arguments=\"+name Qu\xC3\xA4ke\"/></Configuration>");
+    const auto open = [&](TXMLConfig& cfg) {
+        cfg.SetRootName("Configuration");
+        cfg.SetFilename(path);
+    };
+    {
+        TXMLConfig cfg;
+        open(cfg);
+        const TLauncherSettings read = ReadLauncherSettings(cfg);
+        EXPECT_EQ(read.QuakeDirectory, "/home/me/Qu\u00e4ke \u65e5\u672c");
+        EXPECT_EQ(read.Arguments, "+name Qu\u00e4ke");
+        WriteLauncherSettings(cfg, read);
+    }
+    const QByteArray written = ReadFileBytes(path);
+    EXPECT_TRUE(written.contains("QuakeDirectory=\"/home/me/Qu\xC3\x83\xC2\xA4ke \xC3\xA6\xE2\x80\x94\xC2\xA5\xC3\xA6\xC5\x93\xC2\xAC\""))
+        << written.toStdString();
+    TXMLConfig cfg;
+    open(cfg);
+    EXPECT_EQ(ReadLauncherSettings(cfg).QuakeDirectory, "/home/me/Qu\u00e4ke \u65e5\u672c");
 }
 
 TEST(LauncherSettings, SkillIsReturnedAsReadEvenOutsideTheBoxsEntries)
