@@ -4,28 +4,44 @@
 
 TXmlDocument::TXmlDocument(const QString& rootName)
 {
-    FElements.push_back(TNode{rootName, {}, {}});
+    FNodes.push_back(TNodeData{TKind::Element, rootName, {}, {}});
+}
+
+TXmlDocument::TNode TXmlDocument::Append(TElement parent, TKind kind, const QString& name)
+{
+    const auto child = static_cast<TNode>(FNodes.size());
+    FNodes.push_back(TNodeData{kind, name, {}, {}});
+    FNodes[parent].Children.push_back(child);
+    return child;
 }
 
 TXmlDocument::TElement TXmlDocument::AppendChild(TElement parent, const QString& name)
 {
-    const auto child = static_cast<TElement>(FElements.size());
-    FElements.push_back(TNode{name, {}, {}});
-    FElements[parent].Children.push_back(child);
-    return child;
+    return Append(parent, TKind::Element, name);
+}
+
+TXmlDocument::TNode TXmlDocument::AppendText(TElement parent, const QString& text)
+{
+    return Append(parent, TKind::Text, text);
+}
+
+TXmlDocument::TNode TXmlDocument::AppendComment(TElement parent, const QString& text)
+{
+    return Append(parent, TKind::Comment, text);
 }
 
 TXmlDocument::TElement TXmlDocument::FindChild(TElement parent, const QString& name) const
 {
-    const auto& children = FElements[parent].Children;
-    const auto found = std::find_if(children.begin(), children.end(),
-                                    [&](TElement child) { return FElements[child].Name == name; });
+    const auto& children = FNodes[parent].Children;
+    const auto found = std::find_if(children.begin(), children.end(), [&](TNode child) {
+        return FNodes[child].Kind == TKind::Element && FNodes[child].Name == name;
+    });
     return found == children.end() ? NoElement : *found;
 }
 
 const QString* TXmlDocument::AttributeValue(TElement element, const QString& name) const
 {
-    for (const auto& attribute : FElements[element].Attributes) {
+    for (const auto& attribute : FNodes[element].Attributes) {
         if (attribute.Name == name)
             return &attribute.Value;
     }
@@ -34,7 +50,7 @@ const QString* TXmlDocument::AttributeValue(TElement element, const QString& nam
 
 void TXmlDocument::SetAttribute(TElement element, const QString& name, const QString& value)
 {
-    auto& attributes = FElements[element].Attributes;
+    auto& attributes = FNodes[element].Attributes;
     for (auto& attribute : attributes) {
         if (attribute.Name == name) {
             attribute.Value = value;

@@ -1,16 +1,20 @@
 #pragma once
-// An XML document of elements and attributes, the form in which the settings file is held in memory.
+// An XML document of elements, attributes, character data and comments, the form in which the settings file is
+// held in memory.
 
 #include <QString>
 
 #include <vector>
 
-// Elements live in one flat array and refer to their children by index, so that building, walking and
-// destroying even a very deeply nested document never recurses. Element 0 is the root; there always is one.
+// Nodes live in one flat array and refer to their children by index, so that building, walking and destroying
+// even a very deeply nested document never recurses. Node 0 is the root element; there always is one.
 class TXmlDocument {
 public:
-    using TElement = int;
-    static constexpr TElement NoElement = -1;
+    using TNode = int;
+    using TElement = TNode;   // a node of kind Element
+    static constexpr TNode NoElement = -1;
+
+    enum class TKind { Element, Text, Comment };
 
     struct TAttribute {
         QString Name;
@@ -20,26 +24,41 @@ public:
     explicit TXmlDocument(const QString& rootName);
 
     TElement Root() const { return 0; }
-    const QString& Name(TElement element) const { return FElements[element].Name; }
-    void Rename(TElement element, const QString& name) { FElements[element].Name = name; }
+    TKind Kind(TNode node) const { return FNodes[node].Kind; }
+    const QString& Name(TElement element) const { return FNodes[element].Name; }
+    void Rename(TElement element, const QString& name) { FNodes[element].Name = name; }
+    // The characters of a text or comment node.
+    const QString& Text(TNode node) const { return FNodes[node].Name; }
 
-    // Children in creation order; a new child is appended as the last one.
-    const std::vector<TElement>& Children(TElement element) const { return FElements[element].Children; }
+    // Child nodes of every kind in document order; a new one is appended as the last.
+    const std::vector<TNode>& Children(TElement element) const { return FNodes[element].Children; }
     TElement AppendChild(TElement parent, const QString& name);
-    // The first child of that exact name, or NoElement.
+    TNode AppendText(TElement parent, const QString& text);
+    TNode AppendComment(TElement parent, const QString& text);
+    // The first child element of that exact name, or NoElement.
     TElement FindChild(TElement parent, const QString& name) const;
 
+    // Comments outside the root element, each side in document order.
+    const std::vector<QString>& CommentsBeforeRoot() const { return FCommentsBeforeRoot; }
+    const std::vector<QString>& CommentsAfterRoot() const { return FCommentsAfterRoot; }
+    void AppendCommentBeforeRoot(const QString& text) { FCommentsBeforeRoot.push_back(text); }
+    void AppendCommentAfterRoot(const QString& text) { FCommentsAfterRoot.push_back(text); }
+
     // Attributes in the order they were first set.
-    const std::vector<TAttribute>& Attributes(TElement element) const { return FElements[element].Attributes; }
+    const std::vector<TAttribute>& Attributes(TElement element) const { return FNodes[element].Attributes; }
     // The attribute's value, or nullptr when the element has no such attribute.
     const QString* AttributeValue(TElement element, const QString& name) const;
     void SetAttribute(TElement element, const QString& name, const QString& value);
 
 private:
-    struct TNode {
-        QString Name;
-        std::vector<TElement> Children;
+    struct TNodeData {
+        TKind Kind;
+        QString Name;   // an element's name, the characters of a text or comment
+        std::vector<TNode> Children;
         std::vector<TAttribute> Attributes;
     };
-    std::vector<TNode> FElements;
+    TNode Append(TElement parent, TKind kind, const QString& name);
+
+    std::vector<TNodeData> FNodes;
+    std::vector<QString> FCommentsBeforeRoot, FCommentsAfterRoot;
 };

@@ -1,12 +1,14 @@
 #pragma once
-// Reading an XML file into a document of elements and attributes.
+// Reading an XML file into a document of elements, attributes, character data and comments.
 
 #include "settings/XmlDocument.h"
 
 #include <QString>
 
-// Reads the whole file. Text, comments, processing instructions and the document type are not kept; internal
-// entities are expanded, external ones are never read. Nesting depth does not matter: nothing recurses.
+// Reads the whole file. Character data is kept without the white space around it, which is layout (blank
+// character data is not kept at all); the pieces of it between two tags or comments make one text. Comments are
+// kept, inside the root and around it; processing instructions and the document type are not. Internal entities
+// are expanded, external ones are never read. Nesting depth does not matter: nothing recurses.
 // Throws std::runtime_error "Unable to open file \"<path>\"" when the file cannot be read, and
 // "In '<file URI>' (line <n> pos <n>): <reason>" when it is not well-formed XML.
 TXmlDocument ReadXmlFile(const QString& path);

@@ -156,4 +156,25 @@ TEST_F(HostileFile, CharactersXmlCannotCarryAreLeftOutAndLoneSurrogatesReplaced)
                   + lowSurrogate + QChar(0xFFFD));
 }
 
+TEST_F(HostileFile, TextsAndCommentsOfAnyCharactersAreWrittenReadable)
+{
+    TXmlDocument document{"Configuration"};
+    const TXmlDocument::TElement game = document.AppendChild(document.Root(), "Game");
+    document.AppendText(game, QString("a") + QChar(0x01) + "<&>\tb\rc" + QChar(0xD83D) + "]]>");
+    document.AppendComment(document.Root(), "x--y-");
+    document.AppendComment(document.Root(), "-");
+    const QByteArray written = Written(document);
+    EXPECT_EQ(written, CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)", "<Configuration>",
+                                  "  <Game>a&lt;&amp;&gt;\tb&#xD;c\xEF\xBF\xBD]]&gt;</Game>", "  <!--x- -y- -->",
+                                  "  <!--- -->", "</Configuration>"}));
+
+    WriteFileBytes(Path, written);
+    const TXmlDocument read = ReadXmlFile(Path);
+    const auto& children = read.Children(read.Root());
+    ASSERT_EQ(children.size(), 3u);
+    EXPECT_EQ(read.Text(read.Children(children[0]).at(0)), QString("a<&>\tb\rc") + QChar(0xFFFD) + "]]>");
+    EXPECT_EQ(read.Text(children[1]), "x- -y- ");
+    EXPECT_EQ(read.Text(children[2]), "- ");
+}
+
 } // namespace

@@ -86,8 +86,8 @@ TEST_F(SettingsFile, SaveWithoutChangeLeavesTheFileUntouchedButTheFirstSaveOfARu
 
 TEST_F(SettingsFile, HandEditedFileKeepsUnknownPartsAndGainsMissingSections)
 {
-    // LF line ends, single quotes, a comment, text and unsorted attributes: the form of the file on disk does not
-    // matter, its elements and attributes do.
+    // LF line ends, single quotes and unsorted attributes: the layout of the file on disk does not matter, its
+    // elements, attributes, comments and text do.
     WriteFileBytes(Path, "<?xml version='1.0'?>\n"
                          "<!-- edited by hand -->\n"
                          "<Configuration Version='3'>\n"
@@ -98,10 +98,11 @@ TEST_F(SettingsFile, HandEditedFileKeepsUnknownPartsAndGainsMissingSections)
                          "</Configuration>\n");
     const QByteArray expected =
         CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)",
+                   R"(<!-- edited by hand -->)",
                    R"(<Configuration Version="3">)",
                    R"(  <game QuakeDirectory="D:\Old"/>)",
                    R"(  <Options Mode="800" Zoom="2" Skill="2" Bpp32Checked="True" WindowChecked="False">)",
-                   R"(    <History Last="e1m1"/>)",
+                   R"(    <History Last="e1m1">text</History>)",
                    R"(  </Options>)",
                    R"(  <Extra a="1" b="2" aa="3"/>)",
                    R"(  <OPTIONS Mode="1024"/>)",
@@ -116,6 +117,53 @@ TEST_F(SettingsFile, HandEditedFileKeepsUnknownPartsAndGainsMissingSections)
         EXPECT_EQ(values.QuakeDirectory, "") << "the section \"game\" is not \"Game\"";
         EXPECT_EQ(values.Mode, run == 0 ? "640x480" : "800");
         values.Mode = "800";
+        WriteLauncherSettings(cfg, values);
+        EXPECT_EQ(ReadFileBytes(Path), expected) << "run " << run;
+    }
+}
+
+TEST_F(SettingsFile, CommentsAndTextStayInPlaceThroughEverySave)
+{
+    WriteFileBytes(Path, "<?xml version=\"1.0\"?>\n"
+                         "<!-- Ostryx settings, kept by hand -->\n"
+                         "<Configuration>\n"
+                         "\t<!-- moved to the new disk -->\n"
+                         "\t<Game QuakeDirectory=\"/games/quake\">also in /mnt/q &amp; on the NAS</Game>\n"
+                         "\tBetween sections: a &lt;b&gt; &amp; <![CDATA[<c> & d]]>\n"
+                         "\t  and a second line\n"
+                         "\t<Options Mode=\"640\">\n"
+                         "\t\t<!--two\n"
+                         "\t\tlines-->\n"
+                         "\t\tbefore <Sub/> after\n"
+                         "\t</Options>\n"
+                         "</Configuration>\n"
+                         "<!-- the end -->\n");
+    // The white space around a text is the layout, which the writer makes; what lies within stays as written.
+    const QByteArray expected =
+        CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)",
+                   R"(<!-- Ostryx settings, kept by hand -->)",
+                   R"(<Configuration>)",
+                   R"(  <!-- moved to the new disk -->)",
+                   R"(  <Game QuakeDirectory="/games/q2" EngineExecutable="">also in /mnt/q &amp; on the NAS</Game>)",
+                   R"(  Between sections: a &lt;b&gt; &amp; &lt;c&gt; &amp; d)",
+                   "\t  and a second line",
+                   R"(  <Options Mode="640" Skill="2" Bpp32Checked="True" WindowChecked="False">)",
+                   R"(    <!--two)",
+                   "\t\tlines-->",
+                   R"(    before)",
+                   R"(    <Sub/>)",
+                   R"(    after)",
+                   R"(  </Options>)",
+                   R"(  <Expansions RogueChecked="False" HipnoticChecked="False"/>)",
+                   R"(  <Misc Arguments=""/>)",
+                   R"(</Configuration>)",
+                   R"(<!-- the end -->)"});
+    for (int run = 0; run < 2; ++run) {
+        TXMLConfig cfg;
+        Open(cfg);
+        TLauncherSettings values = ReadLauncherSettings(cfg);
+        EXPECT_EQ(values.Mode, "640");
+        values.QuakeDirectory = "/games/q2";
         WriteLauncherSettings(cfg, values);
         EXPECT_EQ(ReadFileBytes(Path), expected) << "run " << run;
     }
