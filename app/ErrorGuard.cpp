@@ -2,8 +2,19 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScopedValueRollback>
+#include <QStringList>
 
 #include <cstdlib>
+#include <exception>
+
+namespace {
+
+// The messages shown since the current user action began.
+QStringList ShownInThisAction;
+int RunningHandlers = 0;
+
+} // namespace
 
 QString DefaultErrorBoxText(const QString& message)
 {
@@ -15,6 +26,9 @@ QString DefaultErrorBoxText(const QString& message)
 
 void ShowDefaultErrorBox(QWidget* parent, const QString& message)
 {
+    if (ShownInThisAction.contains(message))
+        return;
+    ShownInThisAction << message;
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Ostryx"), DefaultErrorBoxText(message),
                     QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setObjectName(QStringLiteral("DefaultErrorBox"));
@@ -22,4 +36,26 @@ void ShowDefaultErrorBox(QWidget* parent, const QString& message)
     box.setEscapeButton(QMessageBox::Cancel);
     if (box.exec() != QMessageBox::Ok)
         std::_Exit(0);
+}
+
+bool Guarded(QWidget* parent, const std::function<void()>& handler)
+{
+    try {
+        const QScopedValueRollback running(RunningHandlers, RunningHandlers + 1);
+        handler();
+        return true;
+    } catch (const std::exception& error) {
+        ShowDefaultErrorBox(parent, QString::fromUtf8(error.what()));
+    }
+    return false;
+}
+
+void BeginUserAction()
+{
+    ShownInThisAction.clear();
+}
+
+bool HandlerRunning()
+{
+    return RunningHandlers > 0;
 }

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include <exception>
+#include <functional>
 
 class QWidget;
 
@@ -11,18 +11,16 @@ class QWidget;
 QString DefaultErrorBoxText(const QString& message);
 
 // Shows the default error box. Cancel (or closing the box) ends the process at once with exit code 0,
-// without running any destructor, so nothing is saved on the way out.
+// without running any destructor, so nothing is saved on the way out. A message the box has already shown
+// since the current user action began is not shown again and counts as OK: an action that passes several save
+// points reports a settings file that cannot be written once.
 void ShowDefaultErrorBox(QWidget* parent, const QString& message);
 
-// Runs a handler at the boundary to Qt's event loop. Returns false when it failed and the user chose OK.
-template <class THandler>
-bool Guarded(QWidget* parent, THandler&& handler)
-{
-    try {
-        handler();
-        return true;
-    } catch (const std::exception& error) {
-        ShowDefaultErrorBox(parent, QString::fromUtf8(error.what()));
-    }
-    return false;
-}
+// Runs a handler at the boundary to Qt's event loop, showing what it throws in the default error box.
+// Returns false when it failed and the user chose OK.
+bool Guarded(QWidget* parent, const std::function<void()>& handler);
+
+// The user began a new action (TUserActionWatch tells): every failure may be shown again.
+void BeginUserAction();
+// Whether a handler is running under Guarded: what it sets off, such as Exit closing the window, is no new action.
+bool HandlerRunning();

@@ -29,6 +29,8 @@
 #include <QStringList>
 #include <QWindow>
 
+#include <exception>
+
 TMain* Main = nullptr;
 
 namespace {
@@ -364,7 +366,9 @@ void TMain::btRunClick()
         MoveFocus(fnEngine->Edit());
         return;
     }
-    SaveSettings();
+    // A settings file that cannot be written never keeps the player from the game: the failure is shown, and OK
+    // goes on to start the engine.
+    Guarded(this, [this] { SaveSettings(); });
     UpdateCommandLine();
     const TProgramAndArguments start = SplitCommandLine(edCmdLine->text(), EngineFileName(engine));
     const TInputBlocker noInputWhileRunning(this);

@@ -3,6 +3,7 @@
 // It is a switchboard: it reads the controls, calls the discovery, launch and settings libraries, and writes
 // the results back into the controls.
 
+#include "app/UserActionWatch.h"
 #include "discovery/MapCatalogue.h"
 #include "settings/XMLConfig.h"
 
@@ -117,6 +118,7 @@ private:
     QObject* LeaveControlOf(QWidget* focusWidget) const;
 
     const QString FSettingsFile;
+    TUserActionWatch FUserActions;
     TXMLConfig Cfg;
     TMapCatalogue FCatalogue;
     bool FExpansionsForced = false;
