@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -35,7 +36,7 @@ protected:
         PressKey(Qt::Key_Q, Qt::AltModifier);
         Type(Quake);
         PressKey(Qt::Key_Tab);
-        EXPECT_EQ(w.fnEngine->Text(), Engine);
+        EXPECT_EQ(QFileInfo(w.fnEngine->Text()).canonicalFilePath(), QFileInfo(Engine).canonicalFilePath());
         // Without write permission; on Windows that sets the file's read-only attribute.
         const QFileDevice::Permissions writable =
             QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
