@@ -2,22 +2,31 @@
 // The fixtures of the test suites that have cases in both a shared file and a platform file (*_posix.cpp,
 // *_win.cpp): each suite needs one fixture class across all its files.
 
-#include "TestFiles.h"
-
+#include "discovery/FileSystem.h"
 #include "discovery/PakReader.h"
 #include "discovery/QuakeScan.h"
+#include "tests/QStringPrinter.h"
+#include "tests/support/ErrorOf.h"
+#include "tests/support/PakArchive.h"
+#include "tests/support/TestFiles.h"
 
-#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <stdexcept>
-#include <string>
+#include <initializer_list>
 #include <utility>
 #include <vector>
+
+// The catalogue as (map, game) pairs, in catalogue order.
+inline std::vector<std::pair<QString, QString>> MapsOf(const TMapCatalogue& catalogue)
+{
+    std::vector<std::pair<QString, QString>> maps;
+    for (const TMapInfo info : catalogue.FMaps)
+        maps.emplace_back(info.Map.toString(), info.Game.toString());
+    return maps;
+}
 
 // A temporary folder to build files in.
 class TTemporaryFolderTest : public ::testing::Test {
@@ -26,8 +35,7 @@ protected:
     // The file's folders too.
     void File(const QString& relative, const QByteArray& bytes = QByteArray())
     {
-        MakeFolders(QFileInfo(Path(relative)).path());
-        WriteBytes(Path(relative), bytes);
+        WriteFileBytes(Path(relative), bytes);
     }
 
     QTemporaryDir FDir;
@@ -49,21 +57,16 @@ protected:
         return maps;
     }
 
-    // The message of the error the archive raises, or nothing when it raises none.
-    std::optional<std::string> ErrorOfArchive(const QByteArray& bytes)
+    // The message of the error the archive raises, or "<no error>".
+    QString ErrorOfArchive(const QByteArray& bytes)
     {
         File("pak0.pak", bytes);
         return ErrorOfFile(Path("pak0.pak"));
     }
 
-    static std::optional<std::string> ErrorOfFile(const QString& path)
+    static QString ErrorOfFile(const QString& path)
     {
-        try {
-            MapsOfFile(path);
-        } catch (const std::runtime_error& error) {
-            return std::string(error.what());
-        }
-        return std::nullopt;
+        return ErrorOf([&] { MapsOfFile(path); });
     }
 };
 
@@ -74,6 +77,12 @@ protected:
 
     QString QuakeDir() const { return FDir.path(); }
     void Folder(const QString& relative) { MakeFolders(Path(relative)); }
+    // A folder outside the Quake folder with the loose map maps/o.bsp, for links to lead out of the tree.
+    QString Outside()
+    {
+        WriteFileBytes(FOutside.filePath("maps/o.bsp"));
+        return FOutside.path();
+    }
     void Pak(const QString& relative, const QList<QByteArray>& mapNames)
     {
         QList<QByteArray> names;
@@ -101,6 +110,25 @@ protected:
             failures.push_back({failure.Archive, failure.Message});
         return failures;
     }
+
+    QTemporaryDir FOutside;
 };
 
-using FileServices = TTemporaryFolderTest;
+class FileServices : public TTemporaryFolderTest {
+protected:
+    struct TExistence {
+        QString Path;
+        bool Folder;
+        bool File;
+    };
+
+    // What FolderExists and FileExists say of each path.
+    static void ExpectExistence(std::initializer_list<TExistence> cases)
+    {
+        for (const TExistence& c : cases) {
+            SCOPED_TRACE(c.Path.toStdString());
+            EXPECT_EQ(FolderExists(c.Path), c.Folder);
+            EXPECT_EQ(FileExists(c.Path), c.File);
+        }
+    }
+};

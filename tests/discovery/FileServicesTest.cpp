@@ -3,18 +3,15 @@
 
 #include "discovery/FileSystem.h"
 
+#include <QDir>
+
 namespace {
 
 TEST_F(FileServices, ExistenceTestsTellFoldersFromFiles)
 {
     MakeFolders(Path("folder"));
     File("file");
-    struct TCase {
-        QString Path;
-        bool Folder;
-        bool File;
-    };
-    const TCase cases[] = {
+    ExpectExistence({
         {Path("folder"), true, false},
         {Path("file"), false, true},
         {Path("missing"), false, false},
@@ -23,12 +20,26 @@ TEST_F(FileServices, ExistenceTestsTellFoldersFromFiles)
         // A zero character would cut the path short, to an entry that exists.
         {Path("file") + QChar(u'\0') + "x", false, false},
         {Path("folder") + QChar(u'\0') + "x", false, false},
+    });
+}
+
+TEST_F(FileServices, JoinPathAddsOneNativeSeparatorAndNormalisesNothing)
+{
+    const QString separator = QDir::separator();
+    EXPECT_EQ(PathSeparator(), QDir::separator());
+    const struct {
+        QString Folder, Name, Joined;
+    } cases[] = {
+        {"/q/mods", "x y", "/q/mods" + separator + "x y"},
+        {"C:\\Quake", "id1", "C:\\Quake" + separator + "id1"},
+        {"", "b", separator + "b"},
+        // A separator that ends the folder stays, and neither kind is turned into the other.
+        {"a" + separator, "b", "a" + separator + separator + "b"},
+        {"C:/Quake", "x y", "C:/Quake" + separator + "x y"},
+        {"C:\\Quake\\", "id1", "C:\\Quake\\" + separator + "id1"},
     };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Path.toStdString());
-        EXPECT_EQ(FolderExists(c.Path), c.Folder);
-        EXPECT_EQ(FileExists(c.Path), c.File);
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(JoinPath(c.Folder, c.Name), c.Joined) << c.Folder.toStdString() << " + " << c.Name.toStdString();
 }
 
 TEST_F(FileServices, QuakeInjectorIsAFileOfThatNameInAnyCase)
@@ -37,7 +48,7 @@ TEST_F(FileServices, QuakeInjectorIsAFileOfThatNameInAnyCase)
     MakeFolders(Path("quakeinjector.jar"));
     EXPECT_FALSE(QuakeInjectorPresent(FDir.path()));
     QTemporaryDir other;
-    WriteBytes(other.filePath("QuakeInjector.JAR"), "jar");
+    WriteFileBytes(other.filePath("QuakeInjector.JAR"), "jar");
     EXPECT_TRUE(QuakeInjectorPresent(other.path()));
     EXPECT_TRUE(QuakeInjectorPresent(other.path() + PathSeparator()));
     EXPECT_FALSE(QuakeInjectorPresent(other.filePath("missing")));

@@ -1,4 +1,4 @@
-// The file services against the Windows API: the separator, native paths, folder links and the engine guess.
+// The file services against the Windows API: native paths, folder links and the engine guess.
 #include "DiscoveryFixtures.h"
 
 #include "discovery/EngineGuess.h"
@@ -8,36 +8,18 @@
 
 namespace {
 
-TEST_F(FileServices, JoinPathAddsOneBackslashAndNormalisesNothing)
-{
-    EXPECT_EQ(PathSeparator(), u'\\');
-    EXPECT_EQ(JoinPath("C:\\Quake", "id1"), "C:\\Quake\\id1");
-    EXPECT_EQ(JoinPath("C:\\Quake\\", "id1"), "C:\\Quake\\\\id1");
-    EXPECT_EQ(JoinPath("C:/Quake", "x y"), "C:/Quake\\x y");
-}
-
 TEST_F(FileServices, ExistenceTestsTakeNativePathsInAnyCase)
 {
     MakeFolders(Path("Folder"));
     File("File.txt");
     const QString native = QDir::toNativeSeparators(FDir.path());
-    struct TCase {
-        QString Path;
-        bool Folder;
-        bool File;
-    };
-    const TCase cases[] = {
+    ExpectExistence({
         {native + "\\Folder", true, false},
         {native + "\\FOLDER\\", true, false},
         {native + "\\file.TXT", false, true},
         {native.left(3), true, false},   // the drive's root, "C:\"
         {native + "\\Folder\\missing", false, false},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Path.toStdString());
-        EXPECT_EQ(FolderExists(c.Path), c.Folder);
-        EXPECT_EQ(FileExists(c.Path), c.File);
-    }
+    });
 }
 
 TEST_F(FileServices, ExistenceTestsFollowFolderLinks)

@@ -1,16 +1,9 @@
 // Quake folders built to hurt the walk: huge archives, huge claims, huge folders and trees deeper than any path.
 // The fixtures are made with raw POSIX calls: Qt would be too slow for them, or could not reach them by path.
 
-#include "discovery/PakReader.h"
-#include "discovery/QuakeScan.h"
-
-#include "TestFiles.h"
+#include "DiscoveryFixtures.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -113,15 +106,9 @@ qint64 PeakResidentBytes()
     return qint64(usage.ru_maxrss) * 1024;
 }
 
-class HostileTree : public ::testing::Test {
+class HostileTree : public TTemporaryFolderTest {
 protected:
-    QString Path(const QString& relative) const { return FDir.filePath(relative); }
     QString QuakeDir() const { return FDir.path(); }
-    void File(const QString& relative, const QByteArray& bytes = QByteArray())
-    {
-        MakeFolders(QFileInfo(Path(relative)).path());
-        WriteBytes(Path(relative), bytes);
-    }
 
     // The temporary folder's own removal works by full paths: it would leave a tree deeper than the path limit
     // behind, and takes its time over 100,000 files.
@@ -133,8 +120,6 @@ protected:
         EXPECT_TRUE(WalkQuakeFolder(QuakeDir(), catalogue).empty());
         return catalogue;
     }
-
-    QTemporaryDir FDir;
 };
 
 TEST_F(HostileTree, HugeArchiveIsReadOnlyAtItsHeaderAndDirectory)

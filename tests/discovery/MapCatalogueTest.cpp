@@ -1,6 +1,6 @@
 #include "discovery/MapCatalogue.h"
 
-#include "TestFiles.h"
+#include "tests/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 // The pak reader on every platform: which entries are maps, damaged and foreign archives, closing.
 #include "DiscoveryFixtures.h"
 
+#include <optional>
+
 namespace {
 
 TEST_F(PakReader, StoredNamesBecomeMapNames)
@@ -58,7 +60,7 @@ TEST_F(PakReader, ShortOrForeignHeadersListNothing)
     };
     for (const QByteArray& bytes : headers) {
         SCOPED_TRACE(bytes.toHex().toStdString());
-        EXPECT_EQ(ErrorOfArchive(bytes), std::nullopt);
+        EXPECT_EQ(ErrorOfArchive(bytes), NoError);
         EXPECT_EQ(MapsOfArchive(bytes), QStringList());
     }
 }
@@ -67,7 +69,7 @@ TEST_F(PakReader, FileEndingInsideTheHeaderIsAReadError)
 {
     EXPECT_EQ(ErrorOfArchive("PACK"), "Stream read error");
     EXPECT_EQ(ErrorOfArchive(PakHeader(12, 64).first(11)), "Stream read error");
-    EXPECT_EQ(ErrorOfArchive(PakHeader(12, 0)), std::nullopt);
+    EXPECT_EQ(ErrorOfArchive(PakHeader(12, 0)), NoError);
 }
 
 TEST_F(PakReader, DirectoryLengthCountsWholeEntriesOnly)
@@ -87,7 +89,7 @@ TEST_F(PakReader, DirectoryBeyondTheFileOffersOnlyWholeEntries)
     // 67,108,863 entries claimed; only what the file holds is read, and the entry cut short is not offered.
     EXPECT_EQ(MapsOfArchive(PakHeader(12, 0xFFFFFFFFu) + entries + cutEntry), QStringList({"first", "second"}));
     EXPECT_EQ(MapsOfArchive(PakHeader(12, 128) + PakEntry("maps/first.bsp") + cutEntry), QStringList({"first"}));
-    EXPECT_EQ(ErrorOfArchive(PakHeader(12, 128) + PakEntry("maps/first.bsp") + cutEntry), std::nullopt);
+    EXPECT_EQ(ErrorOfArchive(PakHeader(12, 128) + PakEntry("maps/first.bsp") + cutEntry), NoError);
     // A directory that starts past the end, even at the largest offset, holds nothing.
     EXPECT_EQ(MapsOfArchive(PakHeader(1000, 64) + entries), QStringList());
     EXPECT_EQ(MapsOfArchive(PakHeader(0xFFFFFFFFu, 0xFFFFFFFFu) + entries), QStringList());
@@ -104,7 +106,7 @@ TEST_F(PakReader, ArchiveIsClosedOnEveryPath)
         EXPECT_EQ(OpenHandleCount(), before);
     }
     // A callback that throws leaves through the reader too.
-    WriteBytes(FDir.filePath("pak0.pak"), PakArchive({"maps/a.bsp"}));
+    File("pak0.pak", PakArchive({"maps/a.bsp"}));
     const int before = OpenHandleCount();
     EXPECT_THROW(ScanPakFile(FDir.filePath("pak0.pak"), [](QUtf8StringView) { throw std::runtime_error("stop"); }),
                  std::runtime_error);
@@ -114,11 +116,11 @@ TEST_F(PakReader, ArchiveIsClosedOnEveryPath)
 TEST_F(PakReader, MissingArchiveNamesItsPath)
 {
     const QString path = Path("no such.pak");
-    EXPECT_EQ(ErrorOfFile(path), ("Unable to open file \"" + path + "\"").toStdString());
+    EXPECT_EQ(ErrorOfFile(path), "Unable to open file \"" + path + "\"");
     // A zero character must not cut the path short, to an archive that exists.
     File("pak0.pak", PakArchive({"maps/a.bsp"}));
-    const std::string error = ErrorOfFile(Path("pak0.pak") + QChar(u'\0') + "x").value_or("no error");
-    EXPECT_TRUE(error.starts_with("Unable to open file \"")) << error;
+    const QString error = ErrorOfFile(Path("pak0.pak") + QChar(u'\0') + "x");
+    EXPECT_TRUE(error.startsWith("Unable to open file \"")) << error.toStdString();
 }
 
 } // namespace

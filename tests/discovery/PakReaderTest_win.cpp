@@ -1,6 +1,6 @@
 // The pak reader against archives that other programs hold open, as Windows lets them.
 #include "DiscoveryFixtures.h"
-#include "HeldFile_win.h"
+#include "tests/support/HeldFile_win.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST_F(PakReader, ArchiveThatOthersHoldOpenIsReadWhenTheyShareReading)
         SCOPED_TRACE(c.Holder);
         const THeldFile held(Path("pak0.pak"), c.Access, c.Sharing);
         ASSERT_TRUE(held.IsHeld());
-        EXPECT_EQ(ErrorOfFile(Path("pak0.pak")), std::nullopt);
+        EXPECT_EQ(ErrorOfFile(Path("pak0.pak")), NoError);
         EXPECT_EQ(MapsOfFile(Path("pak0.pak")), QStringList({"e1m1", "e1m2"}));
     }
 }
@@ -33,7 +33,7 @@ TEST_F(PakReader, ArchiveHeldWithoutSharingCannotBeOpened)
     File("pak0.pak", PakArchive({"maps/e1m1.bsp"}));
     const THeldFile held(Path("pak0.pak"), GENERIC_READ, 0);
     ASSERT_TRUE(held.IsHeld());
-    EXPECT_EQ(ErrorOfFile(Path("pak0.pak")), ("Unable to open file \"" + Path("pak0.pak") + "\"").toStdString());
+    EXPECT_EQ(ErrorOfFile(Path("pak0.pak")), "Unable to open file \"" + Path("pak0.pak") + "\"");
 }
 
 } // namespace

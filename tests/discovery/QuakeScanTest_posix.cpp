@@ -26,16 +26,14 @@ TEST_F(QuakeScan, NamesDifferingOnlyInCasePreferTheExactSpellingElseTheFirstList
 
 TEST_F(QuakeScan, LinksAreFollowedButNoFolderIsEnteredTwice)
 {
-    QTemporaryDir elsewhere;
-    MakeFolders(elsewhere.filePath("maps"));
-    WriteBytes(elsewhere.filePath("maps/o.bsp"), QByteArray());
+    const QString outside = Outside();
     File("id1/maps/e1m1.bsp");
     Folder("mods");
     MakeLink(Path("id1"), Path("mods/alias"));        // entered already as id1
     MakeLink("..", Path("mods/loop"));                 // the Quake folder itself
     MakeLink(".", Path("mods/self"));
-    MakeLink(elsewhere.path(), Path("mods/outside"));  // outside the tree: entered once
-    MakeLink(elsewhere.path(), Path("mods/outside2"));
+    MakeLink(outside, Path("mods/outside"));           // outside the tree: entered once
+    MakeLink(outside, Path("mods/outside2"));
     Folder("zdeep/a");
     MakeLink("../../zdeep", Path("zdeep/a/up"));
     MakeLink("nowhere", Path("dangling"));

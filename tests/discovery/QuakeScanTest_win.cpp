@@ -1,7 +1,7 @@
 // The walk over a Windows file system: native game names, letter case as the file system keeps it, archives that
 // other programs hold, folder links.
 #include "DiscoveryFixtures.h"
-#include "HeldFile_win.h"
+#include "tests/support/HeldFile_win.h"
 
 #include <QDir>
 
@@ -48,16 +48,14 @@ TEST_F(QuakeScan, ArchiveHeldWithoutSharingIsNamedAndPassedOver)
 
 TEST_F(QuakeScan, FolderLinksAreFollowedButNoFolderIsEnteredTwice)
 {
-    QTemporaryDir elsewhere;
-    MakeFolders(elsewhere.filePath("maps"));
-    WriteBytes(elsewhere.filePath("maps/o.bsp"), QByteArray());
+    const QString outside = Outside();
     File("id1/maps/e1m1.bsp");
     Folder("mods");
     try {
         MakeFolderLink(QuakeDir(), Path("mods/loop"));         // the Quake folder itself
         MakeFolderLink(Path("id1"), Path("mods/alias"));       // entered already as id1
-        MakeFolderLink(elsewhere.path(), Path("mods/outside")); // outside the tree: entered once
-        MakeFolderLink(elsewhere.path(), Path("mods/outside2"));
+        MakeFolderLink(outside, Path("mods/outside"));         // outside the tree: entered once
+        MakeFolderLink(outside, Path("mods/outside2"));
     } catch (const std::runtime_error& error) {
         GTEST_SKIP() << error.what();
     }

@@ -1,7 +1,7 @@
 // The code-page conversion between the window's texts and the stored texts (Windows-1252 off Windows, the ANSI code
 // page on Windows; these tests expect 1252 there too).
-#include "SettingsTestSupport.h"
 #include "SystemCodePage.h"
+#include "tests/QStringPrinter.h"
 
 #include "settings/CodePage.h"
 

@@ -1,5 +1,8 @@
 // A save that fails part-way through writing, forced by a file size limit in a child process.
-#include "SettingsTestSupport.h"
+#include "tests/QStringPrinter.h"
+#include "tests/support/ErrorOf.h"
+#include "tests/support/SettingsText.h"
+#include "tests/support/TestFiles.h"
 
 #include "settings/XMLConfig.h"
 
@@ -38,8 +41,7 @@ int SaveBeyondTheLimit(const QString& path)
 TEST(FailedSave, FileSizeLimitMidWriteLeavesThePreviousFileIntact)
 {
     const QByteArray previousFiles[] = {
-        CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)", "<Configuration>", R"(  <Misc Arguments="old"/>)",
-                   "</Configuration>"}),
+        TSettingsText().Set("Misc/Arguments", "old").Bytes(),
         "unreadable <",
     };
     for (const QByteArray& previous : previousFiles) {

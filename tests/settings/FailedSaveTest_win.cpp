@@ -1,8 +1,11 @@
 // Saves that fail because another program holds the settings file open without sharing it, as Windows lets it.
-#include "SettingsTestSupport.h"
+#include "tests/QStringPrinter.h"
+#include "tests/support/ErrorOf.h"
+#include "tests/support/SettingsText.h"
+#include "tests/support/TestFiles.h"
 
 #include "settings/XMLConfig.h"
-#include "tests/discovery/HeldFile_win.h"
+#include "tests/support/HeldFile_win.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -11,8 +14,7 @@
 
 namespace {
 
-const QByteArray PreviousFile = CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)", "<Configuration>",
-                                           R"(  <Misc Arguments="old"/>)", "</Configuration>"});
+const QByteArray PreviousFile = TSettingsText().Set("Misc/Arguments", "old").Bytes();
 
 class FailedSave : public ::testing::Test {
 protected:
@@ -60,7 +62,7 @@ TEST_F(FailedSave, FileHeldWhenItShouldBeReadIsKeptAsBackupOnceFree)
     // The player's settings were never read, so they are not silently replaced by defaults.
     cfg.WriteIfChanged();
     EXPECT_EQ(ReadFileBytes(Path + ".bak"), PreviousFile);
-    EXPECT_EQ(ReadFileBytes(Path), CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)", "<Configuration/>"}));
+    EXPECT_EQ(ReadFileBytes(Path), TSettingsText().Bytes());
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // Files and values that could break the reader or the writer: deep nesting, sheer size, entities, and
 // characters that XML cannot carry.
-#include "SettingsTestSupport.h"
+#include "tests/QStringPrinter.h"
+#include "tests/support/ErrorOf.h"
+#include "tests/support/SettingsText.h"
+#include "tests/support/TestFiles.h"
 
 #include "settings/XMLConfig.h"
 #include "settings/XmlFileReader.h"
@@ -109,8 +112,7 @@ TEST_F(HostileFile, InternalEntitiesAreExpandedAndExternalOnesNeverRead)
         cfg.SetFilename(Path);
         EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", ""), "C:\\Quake");
     }
-    EXPECT_EQ(ReadFileBytes(Path), CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)", "<Configuration>",
-                                              R"(  <Game QuakeDirectory="C:\Quake"/>)", "</Configuration>"}));
+    EXPECT_EQ(ReadFileBytes(Path), TSettingsText().Set("Game/QuakeDirectory", R"(C:\Quake)").Bytes());
 
     WriteFileBytes(Path, doctype + "<Configuration><Game QuakeDirectory=\"&secret;\"/></Configuration>");
     TXMLConfig cfg;

@@ -1,6 +1,8 @@
 // The launcher's nine keys: their defaults, their values as read, and a full round trip through the file.
-#include "SettingsTestSupport.h"
 #include "SystemCodePage.h"
+#include "tests/QStringPrinter.h"
+#include "tests/support/SettingsText.h"
+#include "tests/support/TestFiles.h"
 
 #include "settings/LauncherSettings.h"
 

@@ -1,5 +1,8 @@
 // Settings files that cannot be read or written, and what the store keeps then.
-#include "SettingsTestSupport.h"
+#include "tests/QStringPrinter.h"
+#include "tests/support/ErrorOf.h"
+#include "tests/support/SettingsText.h"
+#include "tests/support/TestFiles.h"
 
 #include "settings/LauncherSettings.h"
 #include "settings/XMLConfig.h"
@@ -13,14 +16,11 @@
 
 namespace {
 
-const QByteArray FreshDocumentWithHipnotic =
-    CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)",
-               R"(<Configuration>)",
-               R"(  <Game QuakeDirectory="" EngineExecutable=""/>)",
-               R"(  <Expansions RogueChecked="False" HipnoticChecked="True"/>)",
-               R"~(  <Options Mode="(desktop)" Skill="2" Bpp32Checked="True" WindowChecked="False"/>)~",
-               R"(  <Misc Arguments=""/>)",
-               R"(</Configuration>)"});
+// What the first save writes with Hipnotic ticked, under the given root element.
+QByteArray FreshDocumentWithHipnotic(const QByteArray& root = "Configuration")
+{
+    return TSettingsText::FirstSave(root).Set("Expansions/HipnoticChecked", "True").Bytes();
+}
 
 class SettingsFileError : public ::testing::Test {
 protected:
@@ -79,14 +79,7 @@ TEST_F(SettingsFileError, WrongRootKeepsTheDocumentAndTheErrorComesBackAfterASav
         EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", ""), "C:\\Quake");
         WriteLauncherSettings(cfg, WithHipnotic());
     }
-    EXPECT_EQ(ReadFileBytes(Path),
-              CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)",
-                         R"(<configuration>)",
-                         R"(  <Game QuakeDirectory="" EngineExecutable=""/>)",
-                         R"(  <Expansions RogueChecked="False" HipnoticChecked="True"/>)",
-                         R"~(  <Options Mode="(desktop)" Skill="2" Bpp32Checked="True" WindowChecked="False"/>)~",
-                         R"(  <Misc Arguments=""/>)",
-                         R"(</configuration>)"}));
+    EXPECT_EQ(ReadFileBytes(Path), FreshDocumentWithHipnotic("configuration"));
     EXPECT_FALSE(QFileInfo::exists(Backup)) << "a readable file is not set aside";
     TXMLConfig cfg;
     EXPECT_EQ(ErrorOf([&] { Open(cfg, Path); }), "XML file has wrong root element name");
@@ -102,7 +95,7 @@ TEST_F(SettingsFileError, UnreadableFileIsKeptAsBackupBeforeTheFirstSaveReplaces
     EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", "none"), "none") << "nothing of the broken file is kept";
 
     WriteLauncherSettings(cfg, WithHipnotic());
-    EXPECT_EQ(ReadFileBytes(Path), FreshDocumentWithHipnotic);
+    EXPECT_EQ(ReadFileBytes(Path), FreshDocumentWithHipnotic());
     EXPECT_EQ(ReadFileBytes(Backup), broken);
 
     // Later saves replace the new file only; the backup stays.
@@ -153,7 +146,7 @@ TEST_F(SettingsFileError, UnreadableReadOnlyFileIsNeitherReplacedNorMovedAside)
     WriteFileBytes(Path, broken);
     MakeReadOnly(Path, true);
     TXMLConfig cfg;
-    EXPECT_NE(ErrorOf([&] { Open(cfg, Path); }), "<no error>");
+    EXPECT_NE(ErrorOf([&] { Open(cfg, Path); }), NoError);
     EXPECT_EQ(ErrorOf([&] { WriteLauncherSettings(cfg, WithHipnotic()); }),
               QStringLiteral("Unable to create file \"%1\"").arg(Path));
     EXPECT_EQ(ReadFileBytes(Path), broken);
@@ -172,7 +165,7 @@ TEST_F(SettingsFileError, MissingFolderFailsEverySaveUntilItExists)
         EXPECT_TRUE(cfg.Changed());
         ASSERT_TRUE(QDir().mkdir(folder));
         WriteLauncherSettings(cfg, WithHipnotic());
-        EXPECT_EQ(ReadFileBytes(path), FreshDocumentWithHipnotic);
+        EXPECT_EQ(ReadFileBytes(path), FreshDocumentWithHipnotic());
         ASSERT_TRUE(QDir(folder).removeRecursively());
         cfg.WriteText("Misc/Arguments", "-nosound");
     }   // the save at destruction fails without an error escaping the destructor

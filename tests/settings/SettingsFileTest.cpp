@@ -1,5 +1,7 @@
 // The settings file as written: its exact bytes, what survives a save, and when a save writes at all.
-#include "SettingsTestSupport.h"
+#include "tests/QStringPrinter.h"
+#include "tests/support/SettingsText.h"
+#include "tests/support/TestFiles.h"
 
 #include "settings/LauncherSettings.h"
 #include "settings/XMLConfig.h"
@@ -9,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -36,14 +40,11 @@ TEST_F(SettingsFile, FirstSaveWithoutAFileWritesAllNineKeys)
     values.HipnoticChecked = true;
     WriteLauncherSettings(cfg, values);
 
-    EXPECT_EQ(ReadFileBytes(Path),
-              CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)",
-                         R"(<Configuration>)",
-                         R"(  <Game QuakeDirectory="C:\Quake" EngineExecutable="C:\Quake\glquake.exe"/>)",
-                         R"(  <Expansions RogueChecked="False" HipnoticChecked="True"/>)",
-                         R"~(  <Options Mode="(desktop)" Skill="2" Bpp32Checked="True" WindowChecked="False"/>)~",
-                         R"(  <Misc Arguments=""/>)",
-                         R"(</Configuration>)"}));
+    EXPECT_EQ(ReadFileBytes(Path), TSettingsText::FirstSave()
+                                       .Set("Game/QuakeDirectory", R"(C:\Quake)")
+                                       .Set("Game/EngineExecutable", R"(C:\Quake\glquake.exe)")
+                                       .Set("Expansions/HipnoticChecked", "True")
+                                       .Bytes());
     EXPECT_FALSE(cfg.Changed());
 }
 
@@ -84,88 +85,97 @@ TEST_F(SettingsFile, SaveWithoutChangeLeavesTheFileUntouchedButTheFirstSaveOfARu
     EXPECT_TRUE(ReadFileBytes(Path).contains(R"(Skill="4")"));
 }
 
-TEST_F(SettingsFile, HandEditedFileKeepsUnknownPartsAndGainsMissingSections)
-{
-    // LF line ends, single quotes and unsorted attributes: the layout of the file on disk does not matter, its
-    // elements, attributes, comments and text do.
-    WriteFileBytes(Path, "<?xml version='1.0'?>\n"
-                         "<!-- edited by hand -->\n"
-                         "<Configuration Version='3'>\n"
-                         "\t<game QuakeDirectory='D:\\Old'/>\n"
-                         "\t<Options Zoom='2' Mode='640x480'><History Last='e1m1'>text</History></Options>\n"
-                         "\t<Extra b='2' aa='3' a='1'/>\n"
-                         "\t<OPTIONS Mode='1024'/>\n"
-                         "</Configuration>\n");
-    const QByteArray expected =
-        CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)",
-                   R"(<!-- edited by hand -->)",
-                   R"(<Configuration Version="3">)",
-                   R"(  <game QuakeDirectory="D:\Old"/>)",
-                   R"(  <Options Mode="800" Zoom="2" Skill="2" Bpp32Checked="True" WindowChecked="False">)",
-                   R"(    <History Last="e1m1">text</History>)",
-                   R"(  </Options>)",
-                   R"(  <Extra a="1" b="2" aa="3"/>)",
-                   R"(  <OPTIONS Mode="1024"/>)",
-                   R"(  <Game QuakeDirectory="" EngineExecutable=""/>)",
-                   R"(  <Expansions RogueChecked="False" HipnoticChecked="False"/>)",
-                   R"(  <Misc Arguments=""/>)",
-                   R"(</Configuration>)"});
-    for (int run = 0; run < 2; ++run) {
-        TXMLConfig cfg;
-        Open(cfg);
-        TLauncherSettings values = ReadLauncherSettings(cfg);
-        EXPECT_EQ(values.QuakeDirectory, "") << "the section \"game\" is not \"Game\"";
-        EXPECT_EQ(values.Mode, run == 0 ? "640x480" : "800");
-        values.Mode = "800";
-        WriteLauncherSettings(cfg, values);
-        EXPECT_EQ(ReadFileBytes(Path), expected) << "run " << run;
-    }
-}
+struct THandEditedCase {
+    const char* Name;
+    QByteArray OnDisk;
+    QStringList FirstRead;   // among the values the first run reads
+    std::function<void(TLauncherSettings&)> Change;
+    QByteArray Saved;        // by each of two runs that read the file, make the change and save
+};
 
-TEST_F(SettingsFile, CommentsAndTextStayInPlaceThroughEverySave)
+TEST_F(SettingsFile, HandEditedFileKeepsWhatIsNotTheLaunchersThroughEverySave)
 {
-    WriteFileBytes(Path, "<?xml version=\"1.0\"?>\n"
-                         "<!-- Ostryx settings, kept by hand -->\n"
-                         "<Configuration>\n"
-                         "\t<!-- moved to the new disk -->\n"
-                         "\t<Game QuakeDirectory=\"/games/quake\">also in /mnt/q &amp; on the NAS</Game>\n"
-                         "\tBetween sections: a &lt;b&gt; &amp; <![CDATA[<c> & d]]>\n"
-                         "\t  and a second line\n"
-                         "\t<Options Mode=\"640\">\n"
-                         "\t\t<!--two\n"
-                         "\t\tlines-->\n"
-                         "\t\tbefore <Sub/> after\n"
-                         "\t</Options>\n"
-                         "</Configuration>\n"
-                         "<!-- the end -->\n");
-    // The white space around a text is the layout, which the writer makes; what lies within stays as written.
-    const QByteArray expected =
-        CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)",
-                   R"(<!-- Ostryx settings, kept by hand -->)",
-                   R"(<Configuration>)",
-                   R"(  <!-- moved to the new disk -->)",
-                   R"(  <Game QuakeDirectory="/games/q2" EngineExecutable="">also in /mnt/q &amp; on the NAS</Game>)",
-                   R"(  Between sections: a &lt;b&gt; &amp; &lt;c&gt; &amp; d)",
-                   "\t  and a second line",
-                   R"(  <Options Mode="640" Skill="2" Bpp32Checked="True" WindowChecked="False">)",
-                   R"(    <!--two)",
-                   "\t\tlines-->",
-                   R"(    before)",
-                   R"(    <Sub/>)",
-                   R"(    after)",
-                   R"(  </Options>)",
-                   R"(  <Expansions RogueChecked="False" HipnoticChecked="False"/>)",
-                   R"(  <Misc Arguments=""/>)",
-                   R"(</Configuration>)",
-                   R"(<!-- the end -->)"});
-    for (int run = 0; run < 2; ++run) {
-        TXMLConfig cfg;
-        Open(cfg);
-        TLauncherSettings values = ReadLauncherSettings(cfg);
-        EXPECT_EQ(values.Mode, "640");
-        values.QuakeDirectory = "/games/q2";
-        WriteLauncherSettings(cfg, values);
-        EXPECT_EQ(ReadFileBytes(Path), expected) << "run " << run;
+    const THandEditedCase cases[] = {
+        // LF line ends, single quotes and unsorted attributes: the layout of the file on disk does not matter,
+        // its elements and attributes do; missing sections are added.
+        {"unknown parts", "<?xml version='1.0'?>\n"
+                          "<!-- edited by hand -->\n"
+                          "<Configuration Version='3'>\n"
+                          "\t<game QuakeDirectory='D:\\Old'/>\n"
+                          "\t<Options Zoom='2' Mode='640x480'><History Last='e1m1'>text</History></Options>\n"
+                          "\t<Extra b='2' aa='3' a='1'/>\n"
+                          "\t<OPTIONS Mode='1024'/>\n"
+                          "</Configuration>\n",
+         {"QuakeDirectory=", "Mode=640x480"},   // the section "game" is not "Game"
+         [](TLauncherSettings& values) { values.Mode = "800"; },
+         CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)",
+                    R"(<!-- edited by hand -->)",
+                    R"(<Configuration Version="3">)",
+                    R"(  <game QuakeDirectory="D:\Old"/>)",
+                    R"(  <Options Mode="800" Zoom="2" Skill="2" Bpp32Checked="True" WindowChecked="False">)",
+                    R"(    <History Last="e1m1">text</History>)",
+                    R"(  </Options>)",
+                    R"(  <Extra a="1" b="2" aa="3"/>)",
+                    R"(  <OPTIONS Mode="1024"/>)",
+                    R"(  <Game QuakeDirectory="" EngineExecutable=""/>)",
+                    R"(  <Expansions RogueChecked="False" HipnoticChecked="False"/>)",
+                    R"(  <Misc Arguments=""/>)",
+                    R"(</Configuration>)"})},
+        // The white space around a text is the layout, which the writer makes; what lies within stays as written.
+        {"comments and texts", "<?xml version=\"1.0\"?>\n"
+                               "<!-- Ostryx settings, kept by hand -->\n"
+                               "<Configuration>\n"
+                               "\t<!-- moved to the new disk -->\n"
+                               "\t<Game QuakeDirectory=\"/games/quake\">also in /mnt/q &amp; on the NAS</Game>\n"
+                               "\tBetween sections: a &lt;b&gt; &amp; <![CDATA[<c> & d]]>\n"
+                               "\t  and a second line\n"
+                               "\t<Options Mode=\"640\">\n"
+                               "\t\t<!--two\n"
+                               "\t\tlines-->\n"
+                               "\t\tbefore <Sub/> after\n"
+                               "\t</Options>\n"
+                               "</Configuration>\n"
+                               "<!-- the end -->\n",
+         {"QuakeDirectory=/games/quake", "Mode=640"},
+         [](TLauncherSettings& values) { values.QuakeDirectory = "/games/q2"; },
+         CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)",
+                    R"(<!-- Ostryx settings, kept by hand -->)",
+                    R"(<Configuration>)",
+                    R"(  <!-- moved to the new disk -->)",
+                    R"(  <Game QuakeDirectory="/games/q2" EngineExecutable="">also in /mnt/q &amp; on the NAS</Game>)",
+                    R"(  Between sections: a &lt;b&gt; &amp; &lt;c&gt; &amp; d)",
+                    "\t  and a second line",
+                    R"(  <Options Mode="640" Skill="2" Bpp32Checked="True" WindowChecked="False">)",
+                    R"(    <!--two)",
+                    "\t\tlines-->",
+                    R"(    before)",
+                    R"(    <Sub/>)",
+                    R"(    after)",
+                    R"(  </Options>)",
+                    R"(  <Expansions RogueChecked="False" HipnoticChecked="False"/>)",
+                    R"(  <Misc Arguments=""/>)",
+                    R"(</Configuration>)",
+                    R"(<!-- the end -->)"})},
+    };
+    for (const THandEditedCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteFileBytes(Path, c.OnDisk);
+        TLauncherSettings saved;
+        for (int run = 0; run < 2; ++run) {
+            TXMLConfig cfg;
+            Open(cfg);
+            TLauncherSettings values = ReadLauncherSettings(cfg);
+            if (run == 0) {
+                for (const QString& value : c.FirstRead)
+                    EXPECT_TRUE(SettingsFields(values).contains(value)) << value.toStdString();
+            } else {
+                EXPECT_EQ(SettingsFields(values), SettingsFields(saved)) << "what the first run saved";
+            }
+            c.Change(values);
+            WriteLauncherSettings(cfg, values);
+            saved = values;
+            EXPECT_EQ(ReadFileBytes(Path), c.Saved) << "run " << run;
+        }
     }
 }
 
@@ -191,7 +201,7 @@ TEST_F(SettingsFile, ReadingCreatesNothing)
     EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", "x"), "x");
     EXPECT_EQ(cfg.ReadInteger("Options/Skill", 2), 2);
     cfg.WriteIfChanged();
-    EXPECT_EQ(ReadFileBytes(Path), CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)", "<Configuration/>"}));
+    EXPECT_EQ(ReadFileBytes(Path), TSettingsText().Bytes());
 }
 
 TEST_F(SettingsFile, SpecialCharactersAreEscapedAndReadBackAsTyped)
@@ -203,10 +213,10 @@ TEST_F(SettingsFile, SpecialCharactersAreEscapedAndReadBackAsTyped)
         cfg.WriteText("Misc/Arguments", arguments);
     }
     EXPECT_EQ(ReadFileBytes(Path),
-              CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)", "<Configuration>",
-                         "  <Misc Arguments=\"+map &quot;e1m1&quot; &amp; &lt;x&gt; a&#x9;b&#xA;c&#xD;d&#xD;&#xA; ' ]]&gt; "
-                         "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\"/>",
-                         "</Configuration>"}));
+              TSettingsText()
+                  .Set("Misc/Arguments", "+map &quot;e1m1&quot; &amp; &lt;x&gt; a&#x9;b&#xA;c&#xD;d&#xD;&#xA; ' ]]&gt; "
+                                         "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80")
+                  .Bytes());
     TXMLConfig cfg;
     Open(cfg);
     EXPECT_EQ(cfg.ReadText("Misc/Arguments", ""), arguments);

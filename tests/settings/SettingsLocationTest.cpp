@@ -1,5 +1,6 @@
 // The portable marker: a ".portable" file beside the program keeps the settings beside it.
-#include "SettingsTestSupport.h"
+#include "tests/QStringPrinter.h"
+#include "tests/support/TestFiles.h"
 
 #include "settings/SettingsLocation.h"
 
@@ -17,7 +18,7 @@ TEST(SettingsLocation, APortableMarkerBesideTheProgramKeepsTheSettingsThere)
     const QString marker = program.filePath(".portable");
     EXPECT_EQ(SettingsFolder(program.path()), UserSettingsFolder());
 
-    QFile(marker).open(QIODevice::WriteOnly);
+    WriteFileBytes(marker);
     EXPECT_EQ(SettingsFolder(program.path()), QDir::toNativeSeparators(program.path()) + QDir::separator());
 
     // Only a file counts: a folder of that name is something else.

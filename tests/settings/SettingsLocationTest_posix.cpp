@@ -1,5 +1,5 @@
 // Where the settings file lives on POSIX systems.
-#include "SettingsTestSupport.h"
+#include "tests/QStringPrinter.h"
 
 #include "settings/SettingsLocation.h"
 

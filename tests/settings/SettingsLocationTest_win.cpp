@@ -1,5 +1,5 @@
 // Where the settings file lives on Windows: the local application-data folder, as the system names it.
-#include "SettingsTestSupport.h"
+#include "tests/QStringPrinter.h"
 
 #include "settings/SettingsLocation.h"
 

@@ -1,5 +1,5 @@
 // Reading values from the store: the Boolean and integer texts, defaults, and keys that lead nowhere.
-#include "SettingsTestSupport.h"
+#include "tests/QStringPrinter.h"
 
 #include "settings/XMLConfig.h"
 
