@@ -12,19 +12,14 @@
 
 namespace {
 
-TEST(LauncherSettings, EmptyStoreGivesTheControlsInitialValues)
+TEST(LauncherSettings, EveryKeyMissingFromTheStoreReadsAsItsDefault)
 {
-    TXMLConfig cfg;
-    const TLauncherSettings values = ReadLauncherSettings(cfg);
-    EXPECT_EQ(values.QuakeDirectory, "");
-    EXPECT_EQ(values.EngineExecutable, "");
-    EXPECT_FALSE(values.HipnoticChecked);
-    EXPECT_FALSE(values.RogueChecked);
-    EXPECT_TRUE(values.Bpp32Checked);
-    EXPECT_FALSE(values.WindowChecked);
-    EXPECT_EQ(values.Mode, "(desktop)");
-    EXPECT_EQ(values.Skill, 2);
-    EXPECT_EQ(values.Arguments, "");
+    const QStringList defaults = SettingsFields(TLauncherSettings());
+    EXPECT_EQ(SettingsFields(ReadLauncherSettings(TXMLConfig())), defaults);
+    TXMLConfig otherKeys;
+    otherKeys.WriteText("Options/Zoom", "2");
+    otherKeys.WriteText("game/QuakeDirectory", "/elsewhere");
+    EXPECT_EQ(SettingsFields(ReadLauncherSettings(otherKeys)), defaults);
 }
 
 TEST(LauncherSettings, EveryStoredValueIsReadBackNotItsDefault)
@@ -38,9 +33,12 @@ TEST(LauncherSettings, EveryStoredValueIsReadBackNotItsDefault)
     stored.RogueChecked = true;   // the window lets only one stay ticked; the store keeps what it is given
     stored.Bpp32Checked = false;
     stored.WindowChecked = true;
-    stored.Mode = "";
+    stored.Mode = "";   // an empty mode stays empty
     stored.Skill = 4;
     stored.Arguments = "+map \"e1m1\" -nosound";
+    const QStringList defaults = SettingsFields(TLauncherSettings());
+    for (qsizetype field = 0; field < defaults.size(); ++field)
+        ASSERT_NE(SettingsFields(stored)[field], defaults[field]) << "a value the test stores is its default";
     {
         TXMLConfig cfg;
         cfg.SetRootName("Configuration");
@@ -50,16 +48,7 @@ TEST(LauncherSettings, EveryStoredValueIsReadBackNotItsDefault)
     TXMLConfig cfg;
     cfg.SetRootName("Configuration");
     cfg.SetFilename(path);
-    const TLauncherSettings read = ReadLauncherSettings(cfg);
-    EXPECT_EQ(read.QuakeDirectory, stored.QuakeDirectory);
-    EXPECT_EQ(read.EngineExecutable, stored.EngineExecutable);
-    EXPECT_TRUE(read.HipnoticChecked);
-    EXPECT_TRUE(read.RogueChecked);
-    EXPECT_FALSE(read.Bpp32Checked);
-    EXPECT_TRUE(read.WindowChecked);
-    EXPECT_EQ(read.Mode, "") << "an empty mode stays empty";
-    EXPECT_EQ(read.Skill, 4);
-    EXPECT_EQ(read.Arguments, stored.Arguments);
+    EXPECT_EQ(SettingsFields(ReadLauncherSettings(cfg)), SettingsFields(stored));
 }
 
 TEST(LauncherSettings, AFileWrittenByHandInUtf8IsReadAsWrittenAndSavedInTheLaunchersForm)
