@@ -1,22 +1,16 @@
+#include "ProcessStartFixture.h"
+
 #include "launch/CommandLine.h"
 #include "launch/ProcessStart.h"
 
-#include "tests/QStringPrinter.h"
-
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <cstdio>
-#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -47,64 +41,13 @@ if [ -e "$REC/NAME" ]; then echo released; else echo 'gave up'; fi > "$REC/resul
 )").replace("NAME", name);
 }
 
-void WriteFile(const QString& path, const QByteArray& content, QFile::Permissions permissions)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(content);
-    file.close();
-    ASSERT_TRUE(file.setPermissions(permissions));
-}
-
-QString CanonicalPath(const QString& path)
-{
-    return QFileInfo(path).canonicalFilePath();
-}
-
-// The message of the error that `action` raises, or "no error".
-QString FailureOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::runtime_error& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return QStringLiteral("no error");
-}
-
-class ProcessStartTest : public testing::Test {
+// The fake programs are shell scripts that record their runs in the folder Records.
+class ProcessStartTest : public TProcessStartFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        // The wait runs a local event loop, as it does under the window.
-        static int argc = 1;
-        static char name[] = "launch_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-    }
-
-    // The launcher's own current directory is a folder of its own, so a test sees whether anything looked there
-    // or changed it.
     void SetUp() override
     {
-        ASSERT_TRUE(Temp.isValid());
-        QuakeDir = Folder("quake");
+        TProcessStartFixture::SetUp();
         Records = Folder("records");
-        LauncherDir = Folder("launcher");
-        ASSERT_TRUE(QDir::setCurrent(LauncherDir));
-    }
-
-    void TearDown() override
-    {
-        QDir::setCurrent(SavedDirectory);
-        qputenv("PATH", SavedPath);
-    }
-
-    QString Folder(const QString& name)
-    {
-        QDir(Temp.path()).mkpath(name);
-        return Temp.filePath(name);
     }
 
     QString WriteScript(const QString& folder, const QString& name, const QByteArray& body)
@@ -112,7 +55,7 @@ protected:
         const QString path = QDir(folder).filePath(name);
         const QByteArray header = "#!/bin/sh\nPATH='" + SavedPath + "'\nREC='" + Records.toLocal8Bit() + "'\nSELF='"
             + path.toLocal8Bit() + "'\n";
-        WriteFile(path, header + body, Executable);
+        WriteFileBytes(path, header + body, Executable);
         return path;
     }
 
@@ -134,17 +77,7 @@ protected:
         return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
     }
 
-    void SetSearchPath(const QStringList& folders)
-    {
-        qputenv("PATH", folders.join(QLatin1Char(':')).toLocal8Bit());
-    }
-
-    const QString SavedDirectory = QDir::currentPath();
-    const QByteArray SavedPath = qgetenv("PATH");
-    QTemporaryDir Temp;
-    QString QuakeDir;
     QString Records;
-    QString LauncherDir;
 };
 
 TEST_F(ProcessStartTest, StartsTheProgramWithSplitArgumentsAndWaitsForItsEnd)
@@ -181,7 +114,7 @@ TEST_F(ProcessStartTest, TheLaunchersCurrentDirectoryIsNoLookupPlace)
     WriteEngine(LauncherDir, "quake");
     SetSearchPath({Folder("empty")});
 
-    EXPECT_EQ(FailureOf([&] { ExecuteAndWait("quake", "-x", QuakeDir); }),
+    EXPECT_EQ(ErrorOf([&] { ExecuteAndWait("quake", "-x", QuakeDir); }),
               QString(R"(Failed to execute ""quake" -x", error code: 2)"));
     EXPECT_FALSE(QFile::exists(Records + "/ran"));
 }
@@ -189,7 +122,7 @@ TEST_F(ProcessStartTest, TheLaunchersCurrentDirectoryIsNoLookupPlace)
 TEST_F(ProcessStartTest, SearchPathYieldsTheFirstExecutableFile)
 {
     const QString notExecutable = Folder("not-executable");
-    WriteFile(notExecutable + "/quake", "#!/bin/sh\n", NotExecutable);
+    WriteFileBytes(notExecutable + "/quake", "#!/bin/sh\n", NotExecutable);
     const QString folders = Folder("folders");
     QDir(folders).mkdir("quake");
     const QString bin = Folder("bin");
@@ -224,7 +157,7 @@ struct TFailureCase {
 
 TEST_F(ProcessStartTest, ProgramsTheLookupDoesNotFindFailWithFileNotFound)
 {
-    WriteFile(QuakeDir + "/readable", "#!/bin/sh\nexit 0\n", NotExecutable);
+    WriteFileBytes(QuakeDir + "/readable", "#!/bin/sh\nexit 0\n", NotExecutable);
     QDir(QuakeDir).mkdir("folder");
     SetSearchPath({Folder("empty")});
     const std::vector<TFailureCase> cases = {
@@ -238,28 +171,28 @@ TEST_F(ProcessStartTest, ProgramsTheLookupDoesNotFindFailWithFileNotFound)
         {R"(my"engine)", "-x", R"(Failed to execute "my"engine -x", error code: 2)"},
     };
     for (const TFailureCase& row : cases)
-        EXPECT_EQ(FailureOf([&] { ExecuteAndWait(row.Program, row.Arguments, QuakeDir); }), row.Message);
+        EXPECT_EQ(ErrorOf([&] { ExecuteAndWait(row.Program, row.Arguments, QuakeDir); }), row.Message);
 }
 
 TEST_F(ProcessStartTest, FilesThatCannotRunReportTheStartsError)
 {
     const QString readable = LauncherDir + "/readable";   // "./readable" names this one, not one in the Quake folder
-    WriteFile(readable, "#!/bin/sh\nexit 0\n", NotExecutable);
-    WriteFile(QuakeDir + "/garbage", "neither a script nor a program\n", Executable);
+    WriteFileBytes(readable, "#!/bin/sh\nexit 0\n", NotExecutable);
+    WriteFileBytes(QuakeDir + "/garbage", "neither a script nor a program\n", Executable);
     const std::vector<TFailureCase> cases = {
         {"./readable", "-x", R"(Failed to execute ""./readable" -x", error code: 13)"},
         {readable, "", R"(Failed to execute "")" + readable + R"("", error code: 13)"},
         {"garbage", "", R"(Failed to execute ""garbage"", error code: 8)"},
     };
     for (const TFailureCase& row : cases)
-        EXPECT_EQ(FailureOf([&] { ExecuteAndWait(row.Program, row.Arguments, QuakeDir); }), row.Message);
+        EXPECT_EQ(ErrorOf([&] { ExecuteAndWait(row.Program, row.Arguments, QuakeDir); }), row.Message);
 }
 
 TEST_F(ProcessStartTest, AWorkingDirectoryThatIsGoneFailsTheStart)
 {
     WriteEngine(QuakeDir, "quake");
 
-    EXPECT_EQ(FailureOf([&] { ExecuteAndWait(QuakeDir + "/quake", "-x", Temp.filePath("gone")); }),
+    EXPECT_EQ(ErrorOf([&] { ExecuteAndWait(QuakeDir + "/quake", "-x", Temp.filePath("gone")); }),
               R"(Failed to execute "")" + QuakeDir + R"(/quake" -x", error code: 2)");
     EXPECT_FALSE(QFile::exists(Records + "/ran"));
 }
@@ -269,16 +202,17 @@ TEST_F(ProcessStartTest, AWorkingDirectoryThatIsGoneFailsTheStart)
 TEST_F(ProcessStartTest, RelativePathsAreTakenFromTheLaunchersCurrentDirectory)
 {
     ASSERT_TRUE(QDir::setCurrent(Temp.path()));
+    const QString quake = QFileInfo(QuakeDir).fileName();   // relative to the launcher's current directory
     const QString inQuake = WriteEngine(QuakeDir, "quake");
     const QString engines = Folder("engines");
     const QString engine = WriteEngine(engines, "quake");
-    WriteEngine(Folder("quake/engines"), "quake");   // where the paths would lead from the working directory
+    WriteEngine(Folder(quake + "/engines"), "quake");   // where the paths would lead from the working directory
     SetSearchPath({Folder("empty")});
     const struct {
         QString Program, WorkingDirectory, Fallback, Ran;
     } cases[] = {
-        {"quake", "quake", "", inQuake},
-        {"./engines/quake", "quake", "", engine},
+        {"quake", quake, "", inQuake},
+        {"./engines/quake", quake, "", engine},
         {"quake", "launcher", "engines/quake", engine},
     };
     for (const auto& row : cases) {
@@ -309,16 +243,16 @@ TEST_F(ProcessStartTest, FallbackFileServesOnlyItsOwnName)
     const QString engines = Folder("engines");
     const QString engine = WriteEngine(engines, "quake");
     const QString notExecutable = engines + "/locked";
-    WriteFile(notExecutable, "#!/bin/sh\n", NotExecutable);
+    WriteFileBytes(notExecutable, "#!/bin/sh\n", NotExecutable);
     SetSearchPath({Folder("empty")});
 
-    EXPECT_EQ(FailureOf([&] { ExecuteAndWait("glquake", "-x", QuakeDir, engine); }),
+    EXPECT_EQ(ErrorOf([&] { ExecuteAndWait("glquake", "-x", QuakeDir, engine); }),
               QString(R"(Failed to execute ""glquake" -x", error code: 2)"));
-    EXPECT_EQ(FailureOf([&] { ExecuteAndWait("quake", "", QuakeDir, engines + "/missing/quake"); }),
+    EXPECT_EQ(ErrorOf([&] { ExecuteAndWait("quake", "", QuakeDir, engines + "/missing/quake"); }),
               QString(R"(Failed to execute ""quake"", error code: 2)"));
-    EXPECT_EQ(FailureOf([&] { ExecuteAndWait("", "", QuakeDir, engine); }),
+    EXPECT_EQ(ErrorOf([&] { ExecuteAndWait("", "", QuakeDir, engine); }),
               QString(R"(Failed to execute """", error code: 2)"));
-    EXPECT_EQ(FailureOf([&] { ExecuteAndWait("locked", "-x", QuakeDir, notExecutable); }),
+    EXPECT_EQ(ErrorOf([&] { ExecuteAndWait("locked", "-x", QuakeDir, notExecutable); }),
               R"(Failed to execute "")" + notExecutable + R"(" -x", error code: 13)");
     EXPECT_FALSE(QFile::exists(Records + "/ran"));
 }
@@ -357,13 +291,13 @@ TEST_F(ProcessStartTest, ProgramWritesToTheLaunchersOwnStreams)
     ::dup2(err, STDERR_FILENO);
     ::close(out);
     ::close(err);
-    const QString failure = FailureOf([&] { ExecuteAndWait("noisy", "", QuakeDir); });
+    const QString failure = ErrorOf([&] { ExecuteAndWait("noisy", "", QuakeDir); });
     ::dup2(savedOut, STDOUT_FILENO);
     ::dup2(savedErr, STDERR_FILENO);
     ::close(savedOut);
     ::close(savedErr);
 
-    EXPECT_EQ(failure, "no error");
+    EXPECT_EQ(failure, NoError);
     EXPECT_EQ(QFileInfo(outPath).size(), 4194304);
     QFile errors(errPath);
     ASSERT_TRUE(errors.open(QIODevice::ReadOnly));
@@ -374,7 +308,7 @@ TEST_F(ProcessStartTest, EventsAreHandledWhileWaiting)
 {
     WriteScript(QuakeDir, "waiter", WaitForRecord("go"));
     // Only the launcher's event loop can release the program.
-    QTimer::singleShot(0, [&] { WriteFile(Records + "/go", "", NotExecutable); });
+    QTimer::singleShot(0, [&] { WriteFileBytes(Records + "/go", "", NotExecutable); });
 
     ExecuteAndWait("waiter", "", QuakeDir);
 
@@ -406,7 +340,7 @@ TEST_F(ProcessStartTest, QuakeInjectorRunsOnItsOwnInTheQuakeFolder)
 
     StartQuakeInjector(QuakeDir);
     // The tool is still waiting to be released: the start did not wait for it.
-    WriteFile(Records + "/release", "", NotExecutable);
+    WriteFileBytes(Records + "/release", "", NotExecutable);
 
     // Not a speed check: the detached tool has no handle to wait on, so watch for its last record.
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(Records + "/done"); }, 60000));

@@ -3,48 +3,24 @@
 // Quake Injector handed to the program associated with .jar files. The fake engines are copies of the stand-in
 // engine, which records all of that beside itself.
 
+#include "ProcessStartFixture.h"
+
 #include "launch/CommandLine.h"
 #include "launch/ProcessStart.h"
-
-#include "tests/QStringPrinter.h"
 #include "tests/support/TestEngine.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <gtest/gtest.h>
-
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 namespace {
-
-// The message of the error that `action` raises, or "no error".
-QString FailureOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::runtime_error& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return QStringLiteral("no error");
-}
 
 bool RunsUnderWine()
 {
@@ -85,62 +61,14 @@ private:
     static constexpr const wchar_t* ClassName = L"OstryxTest.jarfile";
 };
 
-class ProcessStartTest : public testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        // The wait runs a local event loop, as it does under the window; the launcher's folder is the test's.
-        static int argc = 1;
-        static char name[] = "launch_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-    }
+// The fake engines are copies of the stand-in engine, which records its runs beside itself.
+using ProcessStartTest = TProcessStartFixture;
 
-    // The Quake folder's name holds a blank and a non-ASCII letter; the launcher's own current directory is a
-    // folder of its own, so a test sees whether anything looked there or changed it.
-    void SetUp() override
-    {
-        ASSERT_TRUE(Temp.isValid());
-        QuakeDir = Folder(QStringLiteral("my quake \u00e4"));
-        LauncherDir = Folder("launcher");
-        ASSERT_TRUE(QDir::setCurrent(LauncherDir));
-    }
-
-    void TearDown() override
-    {
-        QDir::setCurrent(SavedDirectory);
-        qputenv("PATH", SavedPath);
-        qunsetenv("OSTRYX_ENGINE_EXIT_CODE");
-        qunsetenv("OSTRYX_ENGINE_WAIT_FOR");
-    }
-
-    QString Folder(const QString& name)
-    {
-        QDir(Temp.path()).mkpath(name);
-        return Temp.filePath(name);
-    }
-
-    void SetSearchPath(const QStringList& folders)
-    {
-        QStringList native;
-        for (const QString& folder : folders)
-            native << QDir::toNativeSeparators(folder);
-        qputenv("PATH", native.join(QLatin1Char(';')).toLocal8Bit());
-    }
-
-    // The working directory a run in folder reports.
-    static QString Native(const QString& folder)
-    {
-        return QDir::toNativeSeparators(QDir(folder).absolutePath());
-    }
-
-    const QString SavedDirectory = QDir::currentPath();
-    const QByteArray SavedPath = qgetenv("PATH");
-    QTemporaryDir Temp;
-    QString QuakeDir;
-    QString LauncherDir;
-};
+// The working directory a run in folder reports.
+QString Native(const QString& folder)
+{
+    return QDir::toNativeSeparators(QDir(folder).absolutePath());
+}
 
 struct TArgumentCase {
     const char* Name;
@@ -180,6 +108,10 @@ TEST_F(ProcessStartTest, ReturnsTheExitCodeOnceTheEngineHasEnded)
     const QString release = Temp.filePath("release");
     qputenv("OSTRYX_ENGINE_EXIT_CODE", "7");
     qputenv("OSTRYX_ENGINE_WAIT_FOR", QDir::toNativeSeparators(release).toLocal8Bit());
+    const auto unset = qScopeGuard([] {
+        qunsetenv("OSTRYX_ENGINE_EXIT_CODE");
+        qunsetenv("OSTRYX_ENGINE_WAIT_FOR");
+    });
     // Only the launcher's event loop can release the engine.
     bool released = false;
     QTimer::singleShot(0, [&] {
@@ -210,7 +142,7 @@ TEST_F(ProcessStartTest, LookupGoesThroughTheLaunchersFolderThenTheWorkingDirect
     const auto run = [&](const QString& program) {
         for (const QString& copy : copies)
             ForgetRecords(copy);
-        EXPECT_EQ(FailureOf([&] { ExecuteAndWait(program, "-x", QuakeDir); }), "no error") << program.toStdString();
+        EXPECT_EQ(ErrorOf([&] { ExecuteAndWait(program, "-x", QuakeDir); }), NoError) << program.toStdString();
         return WhichRan(copies);
     };
 
@@ -243,7 +175,7 @@ TEST_F(ProcessStartTest, FallbackFileStartsAnEngineOutsideTheLookupPlaces)
     ExecuteAndWait("myquake.exe", "-x", QuakeDir, engine);
     EXPECT_EQ(WhichRan({engine, found}), found) << "a program the lookup finds wins over the fallback";
 
-    EXPECT_EQ(FailureOf([&] { ExecuteAndWait("glquake.exe", "-x", QuakeDir, engine); }),
+    EXPECT_EQ(ErrorOf([&] { ExecuteAndWait("glquake.exe", "-x", QuakeDir, engine); }),
               R"(Failed to execute ""glquake.exe" -x", error code: 2)");
 }
 
@@ -257,10 +189,7 @@ TEST_F(ProcessStartTest, FailedStartsReportTheSystemsErrorCode)
 {
     WriteFakeEngine(QuakeDir + "/my.engine.exe");   // "my.engine" has an extension: no ".exe" is added
     QDir(QuakeDir).mkdir("folder.exe");
-    QFile broken(QuakeDir + "/broken.exe");
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("neither a script nor a program\r\n");
-    broken.close();
+    WriteFileBytes(QuakeDir + "/broken.exe", "neither a script nor a program\r\n");
     SetSearchPath({Folder("empty")});
     const std::vector<TFailureCase> cases = {
         {"nosuch", "-game x", R"(Failed to execute ""nosuch" -game x", error code: 2)"},
@@ -272,7 +201,7 @@ TEST_F(ProcessStartTest, FailedStartsReportTheSystemsErrorCode)
         {"broken", "-x", R"(Failed to execute ""broken" -x", error code: 193)"},
     };
     for (const TFailureCase& row : cases)
-        EXPECT_EQ(FailureOf([&] { ExecuteAndWait(row.Program, row.Arguments, QuakeDir); }), row.Message);
+        EXPECT_EQ(ErrorOf([&] { ExecuteAndWait(row.Program, row.Arguments, QuakeDir); }), row.Message);
 }
 
 TEST_F(ProcessStartTest, AWorkingDirectoryThatIsGoneFailsTheStart)
@@ -281,7 +210,7 @@ TEST_F(ProcessStartTest, AWorkingDirectoryThatIsGoneFailsTheStart)
     const QString engine = WriteFakeEngine(bin + "/myquake");
     SetSearchPath({bin});
 
-    EXPECT_EQ(FailureOf([&] { ExecuteAndWait("myquake", "-x", Temp.filePath("gone")); }),
+    EXPECT_EQ(ErrorOf([&] { ExecuteAndWait("myquake", "-x", Temp.filePath("gone")); }),
               R"(Failed to execute ""myquake" -x", error code: 267)");   // ERROR_DIRECTORY
     EXPECT_EQ(WhichRan({engine}), "");
 }
@@ -291,7 +220,7 @@ TEST_F(ProcessStartTest, QuakeInjectorReachesTheProgramAssociatedWithJarFilesInT
     if (!RunsUnderWine())
         GTEST_SKIP() << "registers a .jar file association for the machine, which only Wine's test prefix may get";
     const QString jar = QuakeDir + "/quakeinjector.jar";
-    QFile(jar).open(QIODevice::WriteOnly);
+    WriteFileBytes(jar);
     const QString tool = WriteFakeEngine(Folder("java") + "/javaw");
     const TJarAssociation association(tool);
 
@@ -299,10 +228,10 @@ TEST_F(ProcessStartTest, QuakeInjectorReachesTheProgramAssociatedWithJarFilesInT
 
     // Not a speed check: the tool runs on its own, with no handle to wait on, so watch for its last record.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !RecordedWorkingDirectory(tool).isEmpty(); }, 60000));
-    EXPECT_EQ(QDir(RecordedWorkingDirectory(tool)).canonicalPath(), QDir(QuakeDir).canonicalPath());
+    EXPECT_EQ(CanonicalPath(RecordedWorkingDirectory(tool)), CanonicalPath(QuakeDir));
     const QStringList arguments = RecordedArguments(tool);
     ASSERT_EQ(arguments.size(), 1) << arguments.join('|').toStdString();
-    EXPECT_EQ(QFileInfo(arguments.first()).canonicalFilePath(), QFileInfo(jar).canonicalFilePath());
+    EXPECT_EQ(CanonicalPath(arguments.first()), CanonicalPath(jar));
     EXPECT_EQ(QDir::currentPath(), LauncherDir) << "the launcher's own directory changed";
 }
 
