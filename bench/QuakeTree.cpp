@@ -1,11 +1,11 @@
 #include "bench/QuakeTree.h"
 
-#include <QDir>
-#include <QFile>
-#include <QtEndian>
+#include "tests/support/PakArchive.h"
+#include "tests/support/TestFiles.h"
+
+#include <QList>
 
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -13,35 +13,16 @@ namespace {
 // Mods of deeper levels share group folders, a few dozen mods each.
 constexpr int kModsPerGroup = 25;
 
-void WriteFileBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        throw std::runtime_error("cannot write " + path.toStdString());
-}
-
-void AppendLittleEndian32(QByteArray& bytes, quint32 value)
-{
-    char field[4];
-    qToLittleEndian(value, field);
-    bytes.append(field, 4);
-}
-
-// An archive whose directory follows the header; the stored files are empty.
+// An archive of this shape's entries; the stored files are empty.
 QByteArray PakBytes(int archive, const TQuakeTreeShape& shape)
 {
-    QByteArray bytes("PACK");
-    AppendLittleEndian32(bytes, 12);
-    AppendLittleEndian32(bytes, quint32(shape.EntriesPerPak) * 64);
+    QList<QByteArray> names;
     for (int entry = 0; entry < shape.EntriesPerPak; ++entry) {
-        QByteArray name = entry < shape.MapsPerPak ? "maps/p" + QByteArray::number(archive) + "m" + QByteArray::number(entry) + ".bsp"
-                                                   : "progs/file" + QByteArray::number(entry) + ".mdl";
-        name.resize(56, '\0');
-        bytes += name;
-        AppendLittleEndian32(bytes, 12);
-        AppendLittleEndian32(bytes, 0);
+        names.push_back(entry < shape.MapsPerPak
+                            ? "maps/p" + QByteArray::number(archive) + "m" + QByteArray::number(entry) + ".bsp"
+                            : "progs/file" + QByteArray::number(entry) + ".mdl");
     }
-    return bytes;
+    return PakArchive(names);
 }
 
 QString ModFolder(const QString& root, int mod, int nestingDepth)
@@ -62,8 +43,7 @@ std::size_t WriteQuakeTree(const QString& root, const TQuakeTreeShape& shape)
         paks.push_back(PakBytes(archive, shape));
     for (int mod = 0; mod < shape.Mods; ++mod) {
         const QString folder = ModFolder(root, mod, shape.NestingDepth);
-        if (!QDir().mkpath(folder + "/maps"))
-            throw std::runtime_error("cannot make " + folder.toStdString());
+        MakeFolders(folder + "/maps");
         for (int archive = 0; archive < shape.PaksPerMod; ++archive)
             WriteFileBytes(folder + "/pak" + QString::number(archive) + ".pak", paks[std::size_t(archive)]);
         for (int map = 0; map < shape.LooseMapsPerMod; ++map)

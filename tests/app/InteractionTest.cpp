@@ -3,6 +3,7 @@
 #include "QuakeFixture.h"
 #include "WindowHarness.h"
 #include "tests/QStringPrinter.h"
+#include "tests/support/SettingsText.h"
 
 #include "app/FileNameEdit.h"
 #include "app/SortedListBox.h"
@@ -293,9 +294,11 @@ TEST_F(Interaction, CancelInTheErrorBoxEndsTheProgramWithoutWriting)
 
 TEST_F(Interaction, StartUpScansAStoredFolderAndTheFirstSaveStoresTheForcedExpansions)
 {
-    WriteSettingsFile("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Configuration>\r\n  <Game QuakeDirectory=\"" +
-                      Quake.toUtf8() +
-                      "\"/>\r\n  <Expansions HipnoticChecked=\"True\" RogueChecked=\"True\"/>\r\n</Configuration>\r\n");
+    WriteSettingsFile(TSettingsText()
+                          .Set("Game/QuakeDirectory", Quake.toUtf8())
+                          .Set("Expansions/HipnoticChecked", "True")
+                          .Set("Expansions/RogueChecked", "True")
+                          .Bytes());
     TMain& w = OpenWindow();
     EXPECT_EQ(w.lbGames->SelectedText(), "(id1)");
     EXPECT_FALSE(w.cbHipnotic->isChecked());

@@ -28,11 +28,6 @@ constexpr int NotAProgramError = 193;   // ERROR_BAD_EXE_FORMAT
 constexpr int NotAProgramError = 13;    // EACCES: the file has no execute bit
 #endif
 
-QString CanonicalPath(const QString& path)
-{
-    return QDir(path).canonicalPath();
-}
-
 class Launching : public TQuakeWindowTest {
 protected:
     void SetUp() override
@@ -145,7 +140,7 @@ TEST_F(Launching, ARelativeEngineIsTakenFromTheLaunchersCurrentDirectoryAtEveryR
 
 TEST_F(Launching, AProgramThatCannotRunIsReportedAfterTheSettingsWereSaved)
 {
-    WriteEmptyFile(Quake + "/notaprogram");   // exists, but is no program: no execute bit, no program format
+    WriteFileBytes(Quake + "/notaprogram");   // exists, but is no program: no execute bit, no program format
     TMain& w = OpenWindow();
     w.fnQuakeDir->Edit()->setText(Quake);
     w.fnEngine->Edit()->setText(Quake + "/notaprogram");
@@ -208,7 +203,7 @@ TEST_F(Launching, TheWindowTakesNoInputWhileTheEngineRunsAndComesBackAfterwards)
 
 TEST_F(Launching, QuakeInjectorInAQuakeFolderThatIsGoneShowsTheErrorBox)
 {
-    WriteEmptyFile(Quake + "/quakeinjector.jar");
+    WriteFileBytes(Quake + "/quakeinjector.jar");
     TMain& w = OpenWindow();
     w.fnQuakeDir->Edit()->setText(Quake);
     ClickButton(w.btRefresh);
@@ -224,7 +219,7 @@ TEST_F(Launching, QuakeInjectorWithoutJavaShowsTheErrorBox)
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "Windows hands the tool to the program associated with .jar files; no java is looked for";
 #endif
-    WriteEmptyFile(Quake + "/quakeinjector.jar");
+    WriteFileBytes(Quake + "/quakeinjector.jar");
     QTemporaryDir emptyPath;
     const QByteArray oldPath = qgetenv("PATH");
     const auto restorePath = qScopeGuard([&] { qputenv("PATH", oldPath); });

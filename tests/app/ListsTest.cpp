@@ -43,11 +43,11 @@ protected:
 TEST_F(Lists, DefaultMapIsStartThenTheOnlyMapThenTheGamesOwnName)
 {
     WritePak(Quake + "/id1/pak0.pak", {"maps/e1m1.bsp", "maps/START.bsp"});
-    WriteEmptyFile(Quake + "/single/maps/only.bsp");
-    WriteEmptyFile(Quake + "/foo/maps/bar.bsp");
-    WriteEmptyFile(Quake + "/foo/maps/Foo.bsp");
-    WriteEmptyFile(Quake + "/many/maps/a.bsp");
-    WriteEmptyFile(Quake + "/many/maps/b.bsp");
+    WriteFileBytes(Quake + "/single/maps/only.bsp");
+    WriteFileBytes(Quake + "/foo/maps/bar.bsp");
+    WriteFileBytes(Quake + "/foo/maps/Foo.bsp");
+    WriteFileBytes(Quake + "/many/maps/a.bsp");
+    WriteFileBytes(Quake + "/many/maps/b.bsp");
     TMain& w = Scan();
     EXPECT_EQ(w.lbMaps->SelectedText(), "(start)");
 
@@ -64,9 +64,9 @@ TEST_F(Lists, DefaultMapIsStartThenTheOnlyMapThenTheGamesOwnName)
 TEST_F(Lists, NoSelectedMapComposesALineWithoutAMap)
 {
     // The line shows what Run starts: never the map of the game chosen before.
-    WriteEmptyFile(Quake + "/one/maps/only.bsp");
-    WriteEmptyFile(Quake + "/many/maps/a.bsp");
-    WriteEmptyFile(Quake + "/many/maps/b.bsp");
+    WriteFileBytes(Quake + "/one/maps/only.bsp");
+    WriteFileBytes(Quake + "/many/maps/a.bsp");
+    WriteFileBytes(Quake + "/many/maps/b.bsp");
     TMain& w = Scan();
     ChooseGame("one");
     EXPECT_EQ(w.edCmdLine->text(), "-game one " + DesktopSize() + " -bpp 32 +skill 1 +map only");
@@ -82,8 +82,8 @@ TEST_F(Lists, AnEntryOfAllStartsItsMapInItsOwnGame)
     WritePak(Quake + "/id1/pak0.pak", {"maps/start.bsp", "maps/e1m1.bsp"});
     WritePak(Quake + "/hipnotic/pak0.pak", {"maps/hip1m1.bsp"});
     WritePak(Quake + "/rogue/pak0.pak", {"maps/r1m1.bsp"});
-    WriteEmptyFile(Quake + "/mymod/maps/mymap.bsp");
-    WriteEmptyFile(Quake + "/my mod/maps/space map.bsp");
+    WriteFileBytes(Quake + "/mymod/maps/mymap.bsp");
+    WriteFileBytes(Quake + "/my mod/maps/space map.bsp");
     TMain& w = Scan();
     ChooseGame("(all)");
     QTest::mouseClick(w.cbRogue, Qt::LeftButton);   // the boxes as they stand apply to mods only
@@ -108,8 +108,8 @@ TEST_F(Lists, AnEntryOfAllStartsItsMapInItsOwnGame)
 TEST_F(Lists, AllListsEveryMapWithItsGameButNoStartMaps)
 {
     WritePak(Quake + "/id1/pak0.pak", {"maps/start.bsp", "maps/e1m1.bsp"});
-    WriteEmptyFile(Quake + "/mymod/maps/mymap.bsp");
-    WriteEmptyFile(Quake + "/mymod/maps/start.bsp");
+    WriteFileBytes(Quake + "/mymod/maps/mymap.bsp");
+    WriteFileBytes(Quake + "/mymod/maps/start.bsp");
     TMain& w = Scan();
     ChooseGame("(all)");
     EXPECT_EQ(w.lbMaps->Texts(), (QStringList{"e1m1 of (id1)", "mymap of mymod"}));
@@ -129,10 +129,10 @@ TEST_F(Lists, AFolderWithoutGamesStillListsTheBaseGame)
 
 TEST_F(Lists, BuiltInGamesForceTheExpansionBoxesAndModsReleaseThem)
 {
-    MakeFolder(Quake + "/hipnotic");
+    MakeFolders(Quake + "/hipnotic");
     WritePak(Quake + "/rogue/pak0.pak", {"maps/r1m1.bsp"});
-    WriteEmptyFile(Quake + "/modA/maps/a.bsp");
-    WriteEmptyFile(Quake + "/modB/maps/b.bsp");
+    WriteFileBytes(Quake + "/modA/maps/a.bsp");
+    WriteFileBytes(Quake + "/modB/maps/b.bsp");
     TMain& w = Scan();
 
     struct Expect {
@@ -165,16 +165,11 @@ TEST_F(Lists, BrokenArchivesAreNamedInOneMessageAndEverythingElseIsListed)
     ASSERT_EQ(w.lbMaps->Texts(), QStringList{"(start)"});
 
     // A damaged pak1 between two good archives of id1; a mod whose only archive ends inside its header.
-    const auto writeBytes = [](const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    };
-    writeBytes(Quake + "/id1/pak1.pak", "PACK");
+    WriteFileBytes(Quake + "/id1/pak1.pak", "PACK");
     WritePak(Quake + "/id1/pak2.pak", {"maps/e1m2.bsp"});
-    WriteEmptyFile(Quake + "/amod/maps/a.bsp");
-    writeBytes(Quake + "/amod/pak0.pak", "PACK\x0C\x01");
-    WriteEmptyFile(Quake + "/zmod/maps/z.bsp");
+    WriteFileBytes(Quake + "/amod/maps/a.bsp");
+    WriteFileBytes(Quake + "/amod/pak0.pak", "PACK\x0C\x01");
+    WriteFileBytes(Quake + "/zmod/maps/z.bsp");
     const auto archive = [this](QString relative) {
         return Quake + QDir::separator() + relative.replace(u'/', QDir::separator());
     };
@@ -205,11 +200,11 @@ TEST_F(Lists, MapNamesInArchivesShowAsUtf8AndReachTheCommandLine)
 
 TEST_F(Lists, QuakeInjectorButtonFollowsTheToolsPresence)
 {
-    WriteEmptyFile(Quake + "/QuakeInjector.jar");
+    WriteFileBytes(Quake + "/QuakeInjector.jar");
     TMain& w = Scan();
     EXPECT_TRUE(w.btQuakeInjector->isVisible());
     QFile::remove(Quake + "/QuakeInjector.jar");
-    MakeFolder(Quake + "/quakeinjector.jar");   // a folder of that name is not the tool
+    MakeFolders(Quake + "/quakeinjector.jar");   // a folder of that name is not the tool
     ClickButton(w.btRefresh);
     EXPECT_FALSE(w.btQuakeInjector->isVisible());
 }

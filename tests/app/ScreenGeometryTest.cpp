@@ -4,10 +4,10 @@
 
 #include "app/ScreenGeometry.h"
 #include "tests/QStringPrinter.h"
+#include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -21,13 +21,9 @@ QString DesktopSizeOnScreen(int width, int height, int logicalDpi)
 {
     QTemporaryDir folder;
     const QString configuration = folder.filePath("screen.json");
-    QFile file(configuration);
-    if (!file.open(QIODevice::WriteOnly))
-        return "cannot write " + configuration;
-    file.write(QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %2,
+    WriteFileBytes(configuration, QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %2,
                                  "logicalDpi": %3, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(width).arg(height).arg(logicalDpi).toUtf8());
-    file.close();
+                                      .arg(width).arg(height).arg(logicalDpi).toUtf8());
     TestApplication();   // for the folder of this program
     QProcess probe;
     const QString program = QStandardPaths::findExecutable("desktop_size_probe", {QCoreApplication::applicationDirPath()});

@@ -3,6 +3,7 @@
 
 #include "WindowHarness.h"
 #include "tests/QStringPrinter.h"
+#include "tests/support/SettingsText.h"
 
 #include "app/FileNameEdit.h"
 
@@ -14,20 +15,17 @@ namespace {
 
 using Startup = TWindowTest;
 
-QByteArray SettingsText(const QByteArray& game, const QByteArray& expansions, const QByteArray& options,
-                        const QByteArray& misc)
-{
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Configuration>\r\n  <Game " + game +
-           "/>\r\n  <Expansions " + expansions + "/>\r\n  <Options " + options + "/>\r\n  <Misc " + misc +
-           "/>\r\n</Configuration>\r\n";
-}
-
 TEST_F(Startup, StoredValuesReachEveryControlAndLoadingSavesNothing)
 {
-    const QByteArray stored = SettingsText(
-        "QuakeDirectory=\"\" EngineExecutable=\"/opt/quake/quakespasm\"",
-        "RogueChecked=\"False\" HipnoticChecked=\"True\"",
-        "Mode=\"800\" Skill=\"4\" Bpp32Checked=\"False\" WindowChecked=\"True\"", "Arguments=\"-nosound &amp; more\"");
+    const QByteArray stored = TSettingsText::FirstSave()
+                                  .Set("Game/EngineExecutable", "/opt/quake/quakespasm")
+                                  .Set("Expansions/HipnoticChecked", "True")
+                                  .Set("Options/Mode", "800")
+                                  .Set("Options/Skill", "4")
+                                  .Set("Options/Bpp32Checked", "False")
+                                  .Set("Options/WindowChecked", "True")
+                                  .Set("Misc/Arguments", "-nosound &amp; more")
+                                  .Bytes();
     WriteSettingsFile(stored);
     TMain& w = OpenWindow();
     EXPECT_EQ(w.fnEngine->Text(), "/opt/quake/quakespasm");
@@ -47,8 +45,13 @@ TEST_F(Startup, StoredValuesReachEveryControlAndLoadingSavesNothing)
 
 TEST_F(Startup, BothExpansionsStoredTickedLeaveRogueTicked)
 {
-    const QByteArray stored = SettingsText("QuakeDirectory=\"\"", "RogueChecked=\"True\" HipnoticChecked=\"True\"",
-                                           "Mode=\"(desktop)\"", "Arguments=\"\"");
+    const QByteArray stored = TSettingsText()
+                                  .Set("Game/QuakeDirectory", "")
+                                  .Set("Expansions/RogueChecked", "True")
+                                  .Set("Expansions/HipnoticChecked", "True")
+                                  .Set("Options/Mode", "(desktop)")
+                                  .Set("Misc/Arguments", "")
+                                  .Bytes();
     WriteSettingsFile(stored);
     TMain& w = OpenWindow();
     EXPECT_TRUE(w.cbRogue->isChecked());
@@ -59,20 +62,23 @@ TEST_F(Startup, BothExpansionsStoredTickedLeaveRogueTicked)
 TEST_F(Startup, SkillAndModeFollowWhatIsStored)
 {
     const struct {
-        QByteArray options;
+        QByteArray stored;
         int skillIndex;
         QString mode;
         QByteArray savedSkill;
     } cases[]{
-        {"Skill=\"7\"", 2, "(desktop)", "Skill=\"2\""},        // outside the box's entries: the initial entry
-        {"Skill=\"-1\" Mode=\"\"", -1, "", "Skill=\"-1\""},    // no entry; an empty mode stays empty
-        {"Skill=\"$3\" Mode=\"(default)\"", 3, "(default)", "Skill=\"3\""},
+        // outside the box's entries: the initial entry
+        {TSettingsText().Set("Options/Skill", "7").Bytes(), 2, "(desktop)", "Skill=\"2\""},
+        // no entry; an empty mode stays empty
+        {TSettingsText().Set("Options/Skill", "-1").Set("Options/Mode", "").Bytes(), -1, "", "Skill=\"-1\""},
+        {TSettingsText().Set("Options/Skill", "$3").Set("Options/Mode", "(default)").Bytes(), 3, "(default)",
+         "Skill=\"3\""},
     };
     for (const auto& c : cases) {
-        WriteSettingsFile(SettingsText("QuakeDirectory=\"\"", "", c.options, ""));
+        WriteSettingsFile(c.stored);
         TMain& w = OpenWindow();
-        EXPECT_EQ(w.cbSkill->currentIndex(), c.skillIndex) << c.options.constData();
-        EXPECT_EQ(w.cbMode->currentText(), c.mode) << c.options.constData();
+        EXPECT_EQ(w.cbSkill->currentIndex(), c.skillIndex) << c.stored.constData();
+        EXPECT_EQ(w.cbMode->currentText(), c.mode) << c.stored.constData();
         w.close();
         EXPECT_TRUE(ReadSettingsFile().contains(c.savedSkill)) << ReadSettingsFile().constData();
     }
@@ -80,7 +86,7 @@ TEST_F(Startup, SkillAndModeFollowWhatIsStored)
 
 TEST_F(Startup, AWrongRootElementIsReportedAtEveryStart)
 {
-    WriteSettingsFile("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<CONFIG/>\r\n");
+    WriteSettingsFile(TSettingsText("CONFIG").Bytes());
     for (int start = 0; start < 2; ++start) {
         TModalAnswerer answerer;
         TMain& w = OpenWindow();

@@ -1,7 +1,8 @@
 #include "WindowHarness.h"
 
+#include "tests/support/TestFiles.h"
+
 #include <QAbstractButton>
-#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QScreen>
@@ -101,10 +102,7 @@ QString TWindowTest::SettingsFile() const
 
 void TWindowTest::WriteSettingsFile(const QByteArray& content) const
 {
-    QDir().mkpath(FConfigHome.path() + QStringLiteral("/Ostryx"));
-    QFile file(SettingsFile());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
+    WriteFileBytes(SettingsFile(), content);
 }
 
 QByteArray TWindowTest::ReadSettingsFile() const
