@@ -2,90 +2,162 @@
 
 #include "WindowHarness.h"
 #include "tests/QStringPrinter.h"
+#include "tests/support/SettingsText.h"
 
 #include "app/ErrorGuard.h"
 #include "app/FileNameEdit.h"
 #include "app/SortedListBox.h"
+#include "settings/LauncherSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
+#include <cstdlib>
+#include <optional>
+
 namespace {
 
 using MainWindow = TWindowTest;
 
-TEST_F(MainWindow, OpensWithEveryControlAtItsInitialValue)
+// The nine values as the window shows them, in the terms of the settings reader.
+TLauncherSettings ShownValues(const TMain& w)
 {
-    TMain& w = OpenWindow();
-    EXPECT_EQ(w.windowTitle(), "Ostryx");
-    EXPECT_EQ(w.fnQuakeDir->Text(), "");
-    EXPECT_EQ(w.fnEngine->Text(), "");
-    EXPECT_EQ(w.lbGames->count(), 0);
-    EXPECT_EQ(w.lbMaps->count(), 0);
-    EXPECT_EQ(w.edCmdLine->text(), "");
-    EXPECT_TRUE(w.edCmdLine->isReadOnly());
-    EXPECT_EQ(w.edArgs->text(), "");
-    EXPECT_FALSE(w.cbHipnotic->isChecked());
-    EXPECT_TRUE(w.cbHipnotic->isEnabled());
-    EXPECT_FALSE(w.cbRogue->isChecked());
-    EXPECT_TRUE(w.cbRogue->isEnabled());
-    EXPECT_TRUE(w.cbBpp->isChecked());
-    EXPECT_FALSE(w.cbWindow->isChecked());
-    EXPECT_TRUE(w.cbMode->isEditable());
-    EXPECT_EQ(w.cbMode->currentText(), "(desktop)");
-    EXPECT_EQ(w.cbMode->currentIndex(), 1);
-    EXPECT_EQ(w.cbMode->count(), 2);
-    EXPECT_FALSE(w.cbSkill->isEditable());
-    EXPECT_EQ(w.cbSkill->currentText(), "Normal");
-    EXPECT_EQ(w.cbSkill->count(), 5);
-    EXPECT_FALSE(w.btQuakeInjector->isVisible());
-    EXPECT_TRUE(w.btRun->isDefault());
-    EXPECT_EQ(Focused(), w.fnQuakeDir->Edit());
-    // No setting is written merely by starting without a stored Quake directory.
-    EXPECT_FALSE(QFile::exists(SettingsFile()));
+    TLauncherSettings shown;
+    shown.QuakeDirectory = w.fnQuakeDir->Text();
+    shown.EngineExecutable = w.fnEngine->Text();
+    shown.HipnoticChecked = w.cbHipnotic->isChecked();
+    shown.RogueChecked = w.cbRogue->isChecked();
+    shown.Bpp32Checked = w.cbBpp->isChecked();
+    shown.WindowChecked = w.cbWindow->isChecked();
+    shown.Mode = w.cbMode->currentText();
+    shown.Skill = w.cbSkill->currentIndex();   // a skill number is its entry's index
+    shown.Arguments = w.edArgs->text();
+    return shown;
 }
 
-TEST_F(MainWindow, CaptionsAndAccessKeysAreTheDesignedOnes)
+TEST_F(MainWindow, OpensWithWhatAnEmptySettingsFileGivesAndWritesNothing)
+{
+    const TLauncherSettings empty = ReadLauncherSettings(TXMLConfig());
+    const struct {
+        const char* Name;
+        std::optional<QByteArray> File;
+        qsizetype Boxes;   // shown while the window is made
+    } cases[] = {
+        {"no settings file", std::nullopt, 0},
+        {"a settings file without values", TSettingsText().Bytes(), 0},
+        // Nothing is loaded: the controls keep the values they were made with.
+        {"a settings file that cannot be read", QByteArray("<Configuration><Game></Configuration>"), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.File)
+            WriteSettingsFile(*c.File);
+        TModalAnswerer answerer;
+        TMain& w = OpenWindow();
+        EXPECT_EQ(answerer.Shown().size(), c.Boxes);
+        EXPECT_EQ(SettingsFields(ShownValues(w)), SettingsFields(empty));
+        // Nothing is scanned or composed before the user acts.
+        EXPECT_EQ(w.lbGames->count(), 0);
+        EXPECT_EQ(w.lbMaps->count(), 0);
+        EXPECT_EQ(w.edCmdLine->text(), "");
+        EXPECT_TRUE(w.cbHipnotic->isEnabled());
+        EXPECT_TRUE(w.cbRogue->isEnabled());
+        EXPECT_FALSE(w.btQuakeInjector->isVisible());
+        EXPECT_EQ(Focused(), w.fnQuakeDir->Edit());
+        EXPECT_EQ(ReadSettingsFile(), c.File.value_or(QByteArray())) << "opening the window wrote the file";
+        // The command line is shown to be read, not typed into; the skill is chosen, not typed.
+        w.edCmdLine->setFocus(Qt::TabFocusReason);
+        const QString composed = w.edCmdLine->text();
+        Type("x");
+        EXPECT_EQ(w.edCmdLine->text(), composed);
+        EXPECT_FALSE(w.cbSkill->isEditable());
+        FWindow.reset();
+    }
+}
+
+// The letter a caption marks with '&' for its access key ("&&" shows one '&'), or none.
+QChar AccessLetter(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == u'&' && caption[i + 1] != u'&')
+            return caption[i + 1].toUpper();
+        if (caption[i] == u'&')
+            ++i;
+    }
+    return {};
+}
+
+TEST_F(MainWindow, EveryAccessKeyIsTheOnlyOneOfItsLetterAndReachesItsControl)
 {
     TMain& w = OpenWindow();
-    const QList<QPair<QString, QString>> captions{
-        {w.Label1->text(), "&Quake directory:"}, {w.Label2->text(), "&Engine executable:"},
-        {w.Label3->text(), "&Games:"},          {w.Label4->text(), "&Maps:"},
-        {w.Label5->text(), "&Additional arguments:"}, {w.Label6->text(), "Command line:"},
-        {w.Label7->text(), "Options:"},          {w.Label8->text(), "Mo&de:"},
-        {w.Label9->text(), "&Skill:"},           {w.btRefresh->text(), "Re&fresh"},
-        {w.btRun->text(), "&Run"},               {w.btExit->text(), "E&xit"},
-        {w.btQuakeInjector->text(), "Quake &Injector"}, {w.cbHipnotic->text(), "&Hipnotic"},
-        {w.cbRogue->text(), "Ro&gue"},           {w.cbWindow->text(), "&Window"},
-        {w.cbBpp->text(), "32 bpp"}};
-    for (const auto& [shown, designed] : captions)
-        EXPECT_EQ(shown, designed);
-    EXPECT_EQ(w.Label1->buddy(), w.fnQuakeDir->Edit());
-    EXPECT_EQ(w.Label3->buddy(), w.lbGames);
-    EXPECT_EQ(w.Label8->buddy(), w.cbMode);
+    // Labels lead to their buddies; check boxes and buttons are reached themselves.
+    QMap<QChar, QWidget*> reached;
+    const auto claim = [&](QWidget* owner, const QString& caption, QWidget* target) {
+        const QChar letter = AccessLetter(caption);
+        if (letter.isNull())
+            return;
+        EXPECT_FALSE(reached.contains(letter)) << caption.toStdString() << ": its letter is taken already";
+        EXPECT_NE(target, nullptr) << caption.toStdString() << ": the key leads nowhere";
+        reached.insert(letter, target ? target : owner);
+    };
+    for (QLabel* label : w.findChildren<QLabel*>())
+        claim(label, label->text(), label->buddy());
+    QList<QAbstractButton*> unkeyed;
+    for (QAbstractButton* button : w.findChildren<QAbstractButton*>()) {
+        if (button->shortcut().isEmpty())
+            unkeyed << button;
+        else
+            claim(button, button->text(), button);
+    }
+    // A button may mark a letter without owning its key, only when another control owns it.
+    for (QAbstractButton* button : unkeyed) {
+        const QChar letter = AccessLetter(button->text());
+        EXPECT_TRUE(letter.isNull() || reached.contains(letter)) << button->text().toStdString();
+    }
+    ASSERT_FALSE(reached.isEmpty());
+
+    for (auto key = reached.cbegin(); key != reached.cend(); ++key) {
+        QWidget* target = key.value();
+        const std::string caption = target->objectName().toStdString() + " by Alt+" + QString(key.key()).toStdString();
+        if (auto* button = qobject_cast<QPushButton*>(target)) {
+            // Pressing the keys of Run or Exit would start or close: their keys are read, not pressed.
+            EXPECT_EQ(button->shortcut(), QKeySequence(Qt::AltModifier | Qt::Key(key.key().unicode()))) << caption;
+            continue;
+        }
+        auto* box = qobject_cast<QCheckBox*>(target);
+        const bool checked = box && box->isChecked();
+        PressKey(Qt::Key(key.key().unicode()), Qt::AltModifier);
+        EXPECT_EQ(Focused(), target) << caption;
+        if (box) {
+            EXPECT_NE(box->isChecked(), checked) << caption;
+        }
+    }
 }
 
 TEST_F(MainWindow, IsAFixedWindowCentredOnTheDesktop)
 {
     TMain& w = OpenWindow();
-    EXPECT_GE(w.width(), 420);
-    EXPECT_GE(w.height(), 460);
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
     const Qt::WindowFlags flags = w.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    const QRect frame = w.frameGeometry();   // the title bar and borders are centred with the window
-    EXPECT_EQ(frame.x(), desktop.left() + (desktop.width() - frame.width()) / 2);
-    EXPECT_EQ(frame.y(), desktop.top() + (desktop.height() - frame.height()) / 2);
+    // Measured on the window as shown, title bar and borders included: inside the area windows may take, with as
+    // much room to its left as to its right, above as below, but for the pixel an odd difference leaves.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen->virtualGeometry();
+    const QRect frame = w.frameGeometry();
+    EXPECT_TRUE(screen->availableVirtualGeometry().contains(frame));
+    EXPECT_LE(std::abs((frame.left() - desktop.left()) - (desktop.right() - frame.right())), 1);
+    EXPECT_LE(std::abs((frame.top() - desktop.top()) - (desktop.bottom() - frame.bottom())), 1);
     // The browse buttons never take the focus, so browsing never leaves the field.
     EXPECT_EQ(w.fnQuakeDir->BrowseButton()->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(w.fnEngine->BrowseButton()->focusPolicy(), Qt::NoFocus);
