@@ -68,11 +68,18 @@ TMain::~TMain()
 void TMain::ShowCentred()
 {
     if (const QScreen* primary = QGuiApplication::primaryScreen()) {
-        // The frame's margins are known once the native window exists, on some platforms only once it is shown.
+        const auto placeFrame = [&](const QSize& frame) {
+            move(OpeningPosition(primary->virtualGeometry(), primary->availableVirtualGeometry(), frame));
+        };
+        // Moved before its native window exists, the window is placed by its frame: where the window manager adds
+        // the frame only later (X11), the title bar goes to the point, not the client area below it.
+        placeFrame(size());
+        // Where the frame's margins are known as soon as the native window exists (Windows), the point is taken
+        // again with the whole frame.
         winId();
         const QMargins margins = windowHandle()->frameMargins();
-        const QSize frame = size().grownBy(margins);
-        move(OpeningPosition(primary->virtualGeometry(), primary->availableVirtualGeometry(), frame));
+        if (!margins.isNull())
+            placeFrame(size().grownBy(margins));
     }
     show();
     fnQuakeDir->Edit()->setFocus();
