@@ -1,24 +1,18 @@
 #include "discovery/ListContents.h"
 
+#include "vocabulary/AsciiCase.h"
+#include "vocabulary/BuiltInEntries.h"
+
 #include <QSet>
 #include <QStringBuilder>
 
-QString LowerAsciiLetters(QStringView text)
-{
-    QString lowered(text.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(lowered.data());
-    for (QChar c : text)
-        *out++ = LowerAscii(c.unicode());
-    return lowered;
-}
-
 QStringList GameListTexts(const TMapCatalogue& catalogue)
 {
-    QStringList texts{QStringLiteral("(all)"), QStringLiteral("(id1)")};
+    QStringList texts{BuiltInEntry::kAll.toString(), BuiltInEntry::kId1.toString()};
     if (catalogue.FHasHipnotic)
-        texts.push_back(QStringLiteral("(hipnotic)"));
+        texts.push_back(BuiltInEntry::kHipnotic.toString());
     if (catalogue.FHasRogue)
-        texts.push_back(QStringLiteral("(rogue)"));
+        texts.push_back(BuiltInEntry::kRogue.toString());
 
     // A set of lowered texts answers the list lookup without a pass over the list for each of many maps.
     QSet<QString> listed;
@@ -42,11 +36,11 @@ QStringList GameListTexts(const TMapCatalogue& catalogue)
 QStringList MapListTexts(const TMapCatalogue& catalogue, const QString& game)
 {
     QStringList texts;
-    if (game == u"(all)") {
+    if (game == BuiltInEntry::kAll) {
         constexpr QStringView of = u" of ";
         texts.reserve(qsizetype(catalogue.FMaps.size()));
         for (const TMapInfo info : catalogue.FMaps) {
-            if (info.Map != u"(start)")
+            if (info.Map != BuiltInEntry::kStart)
                 texts.push_back(info.Map % of % info.Game);
         }
     } else {
@@ -71,7 +65,7 @@ std::optional<TGameAndMap> GameAndMapOfAllEntry(const TMapCatalogue& catalogue, 
 
 int DefaultMapIndex(const QStringList& sortedMapTexts, const QString& game)
 {
-    const int start = LookupText(sortedMapTexts, u"(start)");
+    const int start = LookupText(sortedMapTexts, BuiltInEntry::kStart);
     if (start >= 0)
         return start;
     if (sortedMapTexts.size() == 1)

@@ -2,9 +2,10 @@
 
 #include "discovery/FileSystem.h"
 #include "discovery/FolderListing.h"
-#include "discovery/ListContents.h"
 #include "discovery/PakReader.h"
 #include "discovery/ReadOnlyFile.h"
+#include "vocabulary/AsciiCase.h"
+#include "vocabulary/BuiltInEntries.h"
 
 #include <algorithm>
 #include <charconv>
@@ -50,9 +51,9 @@ private:
 
     void ScanGameFolder(const TFolderListing& folder, const QString& path, const QString& game)
     {
-        if (SameTextIgnoringAsciiCase(game, u"hipnotic"))
+        if (SameTextIgnoringAsciiCase(game, GameFolder::kHipnotic))
             FCatalogue.FHasHipnotic = true;
-        if (SameTextIgnoringAsciiCase(game, u"rogue"))
+        if (SameTextIgnoringAsciiCase(game, GameFolder::kRogue))
             FCatalogue.FHasRogue = true;
         if (!Enter(folder))
             return;

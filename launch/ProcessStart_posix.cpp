@@ -2,6 +2,7 @@
 
 #include "launch/PollingWait.h"
 #include "launch/ProcessStartShared.h"
+#include "vocabulary/ExecutableFile_posix.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,19 +14,11 @@
 #include <vector>
 
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 
 extern char** environ;
 
 namespace {
-
-bool IsExecutableFile(const QString& path)
-{
-    struct stat status;
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode)
-        && (status.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
-}
 
 // The absolute path of the file to run for a program text, or an empty text when the lookup finds none. A text
 // that holds a '/' is a path as it stands; the child changes its directory before it starts the file, so the
@@ -36,7 +29,7 @@ QString FindProgram(const QString& program, const QString& workingDirectory)
         return QFileInfo(program).absoluteFilePath();
     if (program.isEmpty())
         return QString();
-    return FindInFolders(program, LookupFolders(workingDirectory, {}), IsExecutableFile);
+    return FindInFolders(program, LookupFolders(workingDirectory, {}), IsFileWithAnyExecuteBit);
 }
 
 // Starts file with the given arguments in workingDirectory (the launcher's own when empty); argv[0] is the file's

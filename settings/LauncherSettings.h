@@ -2,6 +2,7 @@
 // The nine values the launcher keeps in its settings file, under their keys.
 
 #include "settings/XMLConfig.h"
+#include "vocabulary/BuiltInEntries.h"
 
 #include <QString>
 
@@ -10,7 +11,7 @@
 struct TLauncherSettings {
     QString QuakeDirectory, EngineExecutable;
     bool HipnoticChecked = false, RogueChecked = false, Bpp32Checked = true, WindowChecked = false;
-    QString Mode = "(desktop)";
+    QString Mode = BuiltInEntry::kDesktopMode.toString();
     int Skill = 2;   // as read; the window decides which numbers choose an entry
     QString Arguments;
 };
