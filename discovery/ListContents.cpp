@@ -9,9 +9,9 @@
 QStringList GameListTexts(const TMapCatalogue& catalogue)
 {
     QStringList texts{BuiltInEntry::kAll.toString(), BuiltInEntry::kId1.toString()};
-    if (catalogue.FHasHipnotic)
+    if (catalogue.HasHipnotic())
         texts.push_back(BuiltInEntry::kHipnotic.toString());
-    if (catalogue.FHasRogue)
+    if (catalogue.HasRogue())
         texts.push_back(BuiltInEntry::kRogue.toString());
 
     // A set of lowered texts answers the list lookup without a pass over the list for each of many maps.
@@ -19,7 +19,7 @@ QStringList GameListTexts(const TMapCatalogue& catalogue)
     for (const QString& text : texts)
         listed.insert(LowerAsciiLetters(text));
     QStringView previousGame;
-    for (const TMapInfo info : catalogue.FMaps) {
+    for (const TMapInfo info : catalogue.Maps()) {
         // The maps of one game follow each other; their game was settled with the first of them.
         if (!previousGame.isNull() && previousGame == info.Game)
             continue;
@@ -38,13 +38,13 @@ QStringList MapListTexts(const TMapCatalogue& catalogue, const QString& game)
     QStringList texts;
     if (game == BuiltInEntry::kAll) {
         constexpr QStringView of = u" of ";
-        texts.reserve(qsizetype(catalogue.FMaps.size()));
-        for (const TMapInfo info : catalogue.FMaps) {
+        texts.reserve(qsizetype(catalogue.Maps().size()));
+        for (const TMapInfo info : catalogue.Maps()) {
             if (info.Map != BuiltInEntry::kStart)
                 texts.push_back(info.Map % of % info.Game);
         }
     } else {
-        for (const TMapInfo info : catalogue.FMaps) {
+        for (const TMapInfo info : catalogue.Maps()) {
             if (info.Game == game)
                 texts.push_back(info.Map.toString());
         }
@@ -55,7 +55,7 @@ QStringList MapListTexts(const TMapCatalogue& catalogue, const QString& game)
 std::optional<TGameAndMap> GameAndMapOfAllEntry(const TMapCatalogue& catalogue, QStringView entry)
 {
     constexpr QStringView of = u" of ";
-    for (const TMapInfo info : catalogue.FMaps) {
+    for (const TMapInfo info : catalogue.Maps()) {
         if (entry.size() == info.Map.size() + of.size() + info.Game.size() && entry.startsWith(info.Map)
             && entry.sliced(info.Map.size(), of.size()) == of && entry.endsWith(info.Game))
             return TGameAndMap{info.Game.toString(), info.Map.toString()};

@@ -52,9 +52,9 @@ private:
     void ScanGameFolder(const TFolderListing& folder, const QString& path, const QString& game)
     {
         if (SameTextIgnoringAsciiCase(game, GameFolder::kHipnotic))
-            FCatalogue.FHasHipnotic = true;
+            FCatalogue.SetHasHipnotic(true);
         if (SameTextIgnoringAsciiCase(game, GameFolder::kRogue))
-            FCatalogue.FHasRogue = true;
+            FCatalogue.SetHasRogue(true);
         if (!Enter(folder))
             return;
 

@@ -31,8 +31,8 @@ TEST(ListContents, GamesListBuiltInsThenEachGameOnce)
     EXPECT_EQ(GameListTexts(catalogue),
               QStringList({"(all)", "(id1)", "Foo", "bar", "\u00C4rger", "\u00E4rger", "mods/foo"}));
 
-    catalogue.FHasHipnotic = true;
-    catalogue.FHasRogue = true;
+    catalogue.SetHasHipnotic(true);
+    catalogue.SetHasRogue(true);
     EXPECT_EQ(GameListTexts(catalogue).mid(0, 5), QStringList({"(all)", "(id1)", "(hipnotic)", "(rogue)", "Foo"}));
 }
 
