@@ -18,11 +18,10 @@
 
 extern char** environ;
 
-namespace {
+const unsigned long kFileNotFoundError = ENOENT;
 
-// The absolute path of the file to run for a program text, or an empty text when the lookup finds none. A text
-// that holds a '/' is a path as it stands; the child changes its directory before it starts the file, so the
-// path is made absolute here.
+// A text that holds a '/' is a path as it stands; the child changes its directory before it starts the file, so
+// the path is made absolute here.
 QString FindProgram(const QString& program, const QString& workingDirectory)
 {
     if (program.contains(QLatin1Char('/')))
@@ -31,6 +30,8 @@ QString FindProgram(const QString& program, const QString& workingDirectory)
         return QString();
     return FindInFolders(program, LookupFolders(workingDirectory, {}), IsFileWithAnyExecuteBit);
 }
+
+namespace {
 
 // Starts file with the given arguments in workingDirectory (the launcher's own when empty); argv[0] is the file's
 // path, so a program that looks for its data beside itself finds it. The child shares the launcher's environment
@@ -80,12 +81,8 @@ int WaitForChild(pid_t child, const QString& systemCommandLine)
 
 } // namespace
 
-int ExecuteAndWait(const QString& program, const QString& arguments, const QString& workingDirectory,
-                   const QString& fallbackFile)
+int StartAndWait(const TStartChoice& start, const QString& arguments, const QString& workingDirectory)
 {
-    const TStartChoice start = ChooseStart(FindProgram(program, workingDirectory), program, arguments, fallbackFile);
-    if (start.File.isEmpty())
-        throw ExecuteFailure(start.SystemCommandLine, ENOENT);
     pid_t child = 0;
     if (const int error = Spawn(start.File, QProcess::splitCommand(arguments), workingDirectory, child); error != 0)
         throw ExecuteFailure(start.SystemCommandLine, error);
