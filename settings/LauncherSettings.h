@@ -1,7 +1,7 @@
 #pragma once
 // The nine values the launcher keeps in its settings file, under their keys.
 
-#include "settings/XMLConfig.h"
+#include "settings/XmlConfig.h"
 #include "vocabulary/BuiltInEntries.h"
 
 #include <QString>
@@ -17,6 +17,6 @@ struct TLauncherSettings {
 };
 
 // Reads the nine keys, each falling back to its default.
-TLauncherSettings ReadLauncherSettings(const TXMLConfig& cfg);
+TLauncherSettings ReadLauncherSettings(const TXmlConfig& cfg);
 // Writes all nine keys in their fixed order, then WriteIfChanged (which may throw).
-void WriteLauncherSettings(TXMLConfig& cfg, const TLauncherSettings& values);
+void WriteLauncherSettings(TXmlConfig& cfg, const TLauncherSettings& values);
