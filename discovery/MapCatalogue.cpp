@@ -8,8 +8,8 @@
 
 namespace {
 
-// A view of known length, as the games' are: the catalogue checks every map against it, and a scan adds a hundred
-// thousand maps.
+// A view of known length, like the game folders' names: the catalogue checks every map against it, and a scan
+// adds a hundred thousand maps.
 constexpr QStringView kStart = u"start";
 
 QStringView CatalogueGame(const QString& game)
