@@ -6,6 +6,7 @@
 #include "app/FileNameEdit.h"
 #include "app/MainUnit.h"
 #include "app/SortedListBox.h"
+#include "vocabulary/BuiltInEntries.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -98,7 +99,7 @@ void TMain::CreateControls()
     cbMode->setEditable(true);
     cbMode->setInsertPolicy(QComboBox::NoInsert);
     cbMode->setCompleter(nullptr);
-    cbMode->addItems({QStringLiteral("(default)"), QStringLiteral("(desktop)")});
+    cbMode->addItems({BuiltInEntry::kDefaultMode.toString(), BuiltInEntry::kDesktopMode.toString()});
     cbMode->setCurrentIndex(1);
     Label8 = MakeLabel(this, "Label8", QStringLiteral("Mo&de:"), cbMode);
     // The text field inside the box is a control of its own to a screen reader; it takes the box's name.

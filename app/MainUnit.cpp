@@ -13,6 +13,7 @@
 #include "launch/CommandLine.h"
 #include "launch/ProcessStart.h"
 #include "settings/LauncherSettings.h"
+#include "vocabulary/BuiltInEntries.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -34,10 +35,10 @@
 TMain* Main = nullptr;
 
 namespace {
-const QString kAll = QStringLiteral("(all)");
-const QString kId1 = QStringLiteral("(id1)");
-const QString kHipnotic = QStringLiteral("(hipnotic)");
-const QString kRogue = QStringLiteral("(rogue)");
+using BuiltInEntry::kAll;
+using BuiltInEntry::kId1;
+using BuiltInEntry::kHipnotic;
+using BuiltInEntry::kRogue;
 } // namespace
 
 TMain::TMain(const QString& settingsFile, QWidget* parent)

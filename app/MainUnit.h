@@ -5,7 +5,7 @@
 
 #include "app/UserActionWatch.h"
 #include "discovery/MapCatalogue.h"
-#include "settings/XMLConfig.h"
+#include "settings/XmlConfig.h"
 
 #include <QDialog>
 
@@ -119,7 +119,7 @@ private:
 
     const QString FSettingsFile;
     TUserActionWatch FUserActions;
-    TXMLConfig Cfg;
+    TXmlConfig Cfg;
     TMapCatalogue FCatalogue;
     bool FExpansionsForced = false;
     bool FLoading = false;        // LoadSettings is putting stored values into the controls: nothing is saved

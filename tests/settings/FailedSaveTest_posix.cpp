@@ -1,7 +1,7 @@
 // A save that fails part-way through writing, forced by a file size limit in a child process.
 #include "SettingsTestSupport.h"
 
-#include "settings/XMLConfig.h"
+#include "settings/XmlConfig.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -22,7 +22,7 @@ int SaveBeyondTheLimit(const QString& path)
     const rlimit limit{4096, 4096};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
         return 2;
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     cfg.SetRootName("Configuration");
     try {
         cfg.SetFilename(path);

@@ -1,7 +1,7 @@
 // Saves that fail because another program holds the settings file open without sharing it, as Windows lets it.
 #include "SettingsTestSupport.h"
 
-#include "settings/XMLConfig.h"
+#include "settings/XmlConfig.h"
 #include "tests/discovery/HeldFile_win.h"
 
 #include <QDir>
@@ -26,7 +26,7 @@ protected:
 TEST_F(FailedSave, FileHeldSinceItWasReadIsLeftIntactAndReplacedOnceFree)
 {
     WriteFileBytes(Path, PreviousFile);
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     cfg.SetRootName("Configuration");
     cfg.SetFilename(Path);
     cfg.WriteText("Misc/Arguments", "new");
@@ -49,7 +49,7 @@ TEST_F(FailedSave, FileHeldWhenItShouldBeReadIsKeptAsBackupOnceFree)
     WriteFileBytes(Path, PreviousFile);
     THeldFile held(Path, GENERIC_READ, 0);
     ASSERT_TRUE(held.IsHeld());
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     cfg.SetRootName("Configuration");
     EXPECT_EQ(ErrorOf([&] { cfg.SetFilename(Path); }), QStringLiteral("Unable to open file \"%1\"").arg(Path));
     EXPECT_EQ(ErrorOf([&] { cfg.WriteIfChanged(); }), UnableToCreate);

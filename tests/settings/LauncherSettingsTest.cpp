@@ -12,7 +12,7 @@ namespace {
 
 TEST(LauncherSettings, EmptyStoreGivesTheControlsInitialValues)
 {
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     const TLauncherSettings values = ReadLauncherSettings(cfg);
     EXPECT_EQ(values.QuakeDirectory, "");
     EXPECT_EQ(values.EngineExecutable, "");
@@ -40,12 +40,12 @@ TEST(LauncherSettings, EveryStoredValueIsReadBackNotItsDefault)
     stored.Skill = 4;
     stored.Arguments = "+map \"e1m1\" -nosound";
     {
-        TXMLConfig cfg;
+        TXmlConfig cfg;
         cfg.SetRootName("Configuration");
         cfg.SetFilename(path);
         WriteLauncherSettings(cfg, stored);
     }
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     cfg.SetRootName("Configuration");
     cfg.SetFilename(path);
     const TLauncherSettings read = ReadLauncherSettings(cfg);
@@ -68,12 +68,12 @@ TEST(LauncherSettings, AFileWrittenByHandInUtf8IsReadAsWrittenAndSavedInTheLaunc
     const QString path = dir.filePath("ostryx.cfg");
     WriteFileBytes(path, "<Configuration><Game QuakeDirectory=\"/home/me/Qu\xC3\xA4ke \xE6\x97\xA5\xE6\x9C\xAC\"/>"
                          "<Misc Arguments=\"+name Qu\xC3\xA4ke\"/></Configuration>");
-    const auto open = [&](TXMLConfig& cfg) {
+    const auto open = [&](TXmlConfig& cfg) {
         cfg.SetRootName("Configuration");
         cfg.SetFilename(path);
     };
     {
-        TXMLConfig cfg;
+        TXmlConfig cfg;
         open(cfg);
         const TLauncherSettings read = ReadLauncherSettings(cfg);
         EXPECT_EQ(read.QuakeDirectory, "/home/me/Qu\u00e4ke \u65e5\u672c");
@@ -83,7 +83,7 @@ TEST(LauncherSettings, AFileWrittenByHandInUtf8IsReadAsWrittenAndSavedInTheLaunc
     const QByteArray written = ReadFileBytes(path);
     EXPECT_TRUE(written.contains("QuakeDirectory=\"/home/me/Qu\xC3\x83\xC2\xA4ke \xC3\xA6\xE2\x80\x94\xC2\xA5\xC3\xA6\xC5\x93\xC2\xAC\""))
         << written.toStdString();
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     open(cfg);
     EXPECT_EQ(ReadLauncherSettings(cfg).QuakeDirectory, "/home/me/Qu\u00e4ke \u65e5\u672c");
 }
@@ -91,11 +91,11 @@ TEST(LauncherSettings, AFileWrittenByHandInUtf8IsReadAsWrittenAndSavedInTheLaunc
 TEST(LauncherSettings, SkillIsReturnedAsReadEvenOutsideTheBoxsEntries)
 {
     for (const int skill : {7, -1, -5}) {
-        TXMLConfig cfg;
+        TXmlConfig cfg;
         cfg.WriteInteger("Options/Skill", skill);
         EXPECT_EQ(ReadLauncherSettings(cfg).Skill, skill);
     }
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     cfg.WriteText("Options/Skill", "3 ");
     EXPECT_EQ(ReadLauncherSettings(cfg).Skill, 2);
 }
