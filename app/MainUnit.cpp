@@ -31,8 +31,6 @@
 
 #include <exception>
 
-TMain* Main = nullptr;
-
 namespace {
 const QString kAll = QStringLiteral("(all)");
 const QString kId1 = QStringLiteral("(id1)");
@@ -45,7 +43,6 @@ TMain::TMain(const QString& settingsFile, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       FSettingsFile(settingsFile)
 {
-    Main = this;
     setWindowTitle(QStringLiteral("Ostryx"));
     setWindowIcon(OstryxIcon());
     setObjectName(QStringLiteral("Main"));
@@ -57,12 +54,6 @@ TMain::TMain(const QString& settingsFile, QWidget* parent)
     fnQuakeDir->Edit()->setFocus();
     Cfg.SetRootName(QStringLiteral("Configuration"));
     Guarded(this, [this] { FormCreate(); });
-}
-
-TMain::~TMain()
-{
-    if (Main == this)
-        Main = nullptr;
 }
 
 void TMain::ShowCentred()

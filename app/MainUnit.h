@@ -25,7 +25,6 @@ public:
     // (the program passes SettingsFilePath(), tests a file of their own); an error there is shown in the default
     // error box and the window is completed with the state reached so far.
     explicit TMain(const QString& settingsFile, QWidget* parent = nullptr);
-    ~TMain() override;
 
     // Shows the window for the first time, centred on the rectangle that spans all monitors, or within the area
     // windows may take when it does not fit there.
@@ -125,6 +124,3 @@ private:
     bool FLoading = false;        // LoadSettings is putting stored values into the controls: nothing is saved
     bool FMovingFocus = false;    // MoveFocus runs the leave handler itself
 };
-
-// The window of this run; set before the window's controls are created.
-extern TMain* Main;
