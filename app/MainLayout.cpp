@@ -66,29 +66,29 @@ void TMain::CreateControls()
 {
     fnQuakeDir = Named(new TFileNameEdit(TFileNameEdit::TKind::Folder, this), "fnQuakeDir");
     fnQuakeDir->BrowseButton()->setAccessibleName(QStringLiteral("Browse for the Quake directory"));
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("&Quake directory:"), fnQuakeDir->Edit());
+    quakeDirLabel = MakeLabel(this, "quakeDirLabel", QStringLiteral("&Quake directory:"), fnQuakeDir->Edit());
     fnEngine = Named(new TFileNameEdit(TFileNameEdit::TKind::File, this), "fnEngine");
     fnEngine->BrowseButton()->setAccessibleName(QStringLiteral("Browse for the engine executable"));
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("&Engine executable:"), fnEngine->Edit());
-    Bevel1 = MakeSeparator(this, "Bevel1", QFrame::HLine);
+    engineLabel = MakeLabel(this, "engineLabel", QStringLiteral("&Engine executable:"), fnEngine->Edit());
+    pathsSeparator = MakeSeparator(this, "pathsSeparator", QFrame::HLine);
 
     lbGames = Named(new TSortedListBox(this), "lbGames");
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("&Games:"), lbGames);
+    gamesLabel = MakeLabel(this, "gamesLabel", QStringLiteral("&Games:"), lbGames);
     lbMaps = Named(new TSortedListBox(this), "lbMaps");
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("&Maps:"), lbMaps);
+    mapsLabel = MakeLabel(this, "mapsLabel", QStringLiteral("&Maps:"), lbMaps);
 
     edArgs = Named(new QLineEdit(this), "edArgs");
-    Label5 = MakeLabel(this, "Label5", QStringLiteral("&Additional arguments:"), edArgs);
+    argsLabel = MakeLabel(this, "argsLabel", QStringLiteral("&Additional arguments:"), edArgs);
     edCmdLine = Named(new QLineEdit(this), "edCmdLine");
     edCmdLine->setReadOnly(true);
-    Label6 = MakeLabel(this, "Label6", QStringLiteral("Command line:"), edCmdLine);
+    cmdLineLabel = MakeLabel(this, "cmdLineLabel", QStringLiteral("Command line:"), edCmdLine);
 
     btRefresh = Named(new QPushButton(QStringLiteral("Re&fresh"), this), "btRefresh");
     btRun = Named(new QPushButton(QStringLiteral("&Run"), this), "btRun");
     btRun->setDefault(true);
     btExit = Named(new QPushButton(QStringLiteral("E&xit"), this), "btExit");
 
-    Label7 = MakeLabel(this, "Label7", QStringLiteral("Options:"), nullptr);
+    optionsLabel = MakeLabel(this, "optionsLabel", QStringLiteral("Options:"), nullptr);
     cbHipnotic = Named(new TAccessKeyCheckBox(QStringLiteral("&Hipnotic"), this), "cbHipnotic");
     cbRogue = Named(new TAccessKeyCheckBox(QStringLiteral("Ro&gue"), this), "cbRogue");
     // The caption marks g, but "&Games:" owns Alt+G: the box keeps the underline and gets no access key.
@@ -100,10 +100,10 @@ void TMain::CreateControls()
     cbMode->setCompleter(nullptr);
     cbMode->addItems({QStringLiteral("(default)"), QStringLiteral("(desktop)")});
     cbMode->setCurrentIndex(1);
-    Label8 = MakeLabel(this, "Label8", QStringLiteral("Mo&de:"), cbMode);
+    modeLabel = MakeLabel(this, "modeLabel", QStringLiteral("Mo&de:"), cbMode);
     // The text field inside the box is a control of its own to a screen reader; it takes the box's name.
     cbMode->lineEdit()->setAccessibleName(cbMode->accessibleName());
-    Bevel2 = MakeSeparator(this, "Bevel2", QFrame::VLine);
+    expansionsSeparator = MakeSeparator(this, "expansionsSeparator", QFrame::VLine);
     cbWindow = Named(new TAccessKeyCheckBox(QStringLiteral("&Window"), this), "cbWindow");
     cbBpp = Named(new TAccessKeyCheckBox(QStringLiteral("32 bpp"), this), "cbBpp");
     cbBpp->setChecked(true);
@@ -112,7 +112,7 @@ void TMain::CreateControls()
     cbSkill->addItems({QStringLiteral("Default"), QStringLiteral("Easy"), QStringLiteral("Normal"),
                        QStringLiteral("Hard"), QStringLiteral("Nightmare")});
     cbSkill->setCurrentIndex(2);
-    Label9 = MakeLabel(this, "Label9", QStringLiteral("&Skill:"), cbSkill);
+    skillLabel = MakeLabel(this, "skillLabel", QStringLiteral("&Skill:"), cbSkill);
 
     btQuakeInjector = Named(new QPushButton(QStringLiteral("Quake &Injector"), this), "btQuakeInjector");
     btQuakeInjector->setVisible(false);
@@ -126,29 +126,29 @@ void TMain::ArrangeControls()
 
     auto* paths = new QGridLayout;
     paths->setColumnMinimumWidth(0, 100);
-    paths->addWidget(Label1, 0, 0);
+    paths->addWidget(quakeDirLabel, 0, 0);
     paths->addWidget(fnQuakeDir, 0, 1);
-    paths->addWidget(Label2, 1, 0);
+    paths->addWidget(engineLabel, 1, 0);
     paths->addWidget(fnEngine, 1, 1);
     root->addLayout(paths);
-    root->addWidget(Bevel1);
+    root->addWidget(pathsSeparator);
 
     auto* lists = new QGridLayout;
     lists->setVerticalSpacing(4);
-    lists->addWidget(Label3, 0, 0);
-    lists->addWidget(Label4, 0, 1);
+    lists->addWidget(gamesLabel, 0, 0);
+    lists->addWidget(mapsLabel, 0, 1);
     lists->addWidget(lbGames, 1, 0);
     lists->addWidget(lbMaps, 1, 1);
     lbGames->setMinimumSize(196, 172);
     lbMaps->setMinimumSize(196, 172);
     root->addLayout(lists);
 
-    root->addWidget(Label7);
+    root->addWidget(optionsLabel);
     auto* options = new QHBoxLayout;
     options->addWidget(cbHipnotic);
     options->addWidget(cbRogue);
-    options->addWidget(Bevel2);
-    options->addWidget(Label8);
+    options->addWidget(expansionsSeparator);
+    options->addWidget(modeLabel);
     options->addWidget(cbMode);
     // Room for a mode such as 2560x1440 typed or stored later, not only for the two fixed entries.
     cbMode->setMinimumContentsLength(9);
@@ -159,14 +159,14 @@ void TMain::ArrangeControls()
 
     auto* skillAndArgs = new QGridLayout;
     skillAndArgs->setVerticalSpacing(4);
-    skillAndArgs->addWidget(Label9, 0, 0);
-    skillAndArgs->addWidget(Label5, 0, 1);
+    skillAndArgs->addWidget(skillLabel, 0, 0);
+    skillAndArgs->addWidget(argsLabel, 0, 1);
     skillAndArgs->addWidget(cbSkill, 1, 0);
     skillAndArgs->addWidget(edArgs, 1, 1);
     skillAndArgs->setColumnStretch(1, 1);
     root->addLayout(skillAndArgs);
 
-    root->addWidget(Label6);
+    root->addWidget(cmdLineLabel);
     root->addWidget(edCmdLine);
 
     auto* buttons = new QHBoxLayout;

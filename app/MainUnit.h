@@ -31,31 +31,31 @@ public:
     void ShowCentred();
 
     // Controls, named as the rest of the launcher refers to them.
-    QLabel* Label1;
+    QLabel* quakeDirLabel;
     TFileNameEdit* fnQuakeDir;
-    QLabel* Label2;
+    QLabel* engineLabel;
     TFileNameEdit* fnEngine;
-    QFrame* Bevel1;
-    QLabel* Label3;
+    QFrame* pathsSeparator;
+    QLabel* gamesLabel;
     TSortedListBox* lbGames;
-    QLabel* Label4;
+    QLabel* mapsLabel;
     TSortedListBox* lbMaps;
-    QLabel* Label5;
+    QLabel* argsLabel;
     QLineEdit* edArgs;
-    QLabel* Label6;
+    QLabel* cmdLineLabel;
     QLineEdit* edCmdLine;
     QPushButton* btRefresh;
     QPushButton* btRun;
     QPushButton* btExit;
-    QLabel* Label7;
+    QLabel* optionsLabel;
     QCheckBox* cbHipnotic;
     QCheckBox* cbRogue;
     QComboBox* cbMode;
-    QLabel* Label8;
-    QFrame* Bevel2;
+    QLabel* modeLabel;
+    QFrame* expansionsSeparator;
     QCheckBox* cbWindow;
     QCheckBox* cbBpp;
-    QLabel* Label9;
+    QLabel* skillLabel;
     QComboBox* cbSkill;
     QPushButton* btQuakeInjector;
 

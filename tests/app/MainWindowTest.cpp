@@ -56,20 +56,20 @@ TEST_F(MainWindow, CaptionsAndAccessKeysAreTheDesignedOnes)
 {
     TMain& w = OpenWindow();
     const QList<QPair<QString, QString>> captions{
-        {w.Label1->text(), "&Quake directory:"}, {w.Label2->text(), "&Engine executable:"},
-        {w.Label3->text(), "&Games:"},          {w.Label4->text(), "&Maps:"},
-        {w.Label5->text(), "&Additional arguments:"}, {w.Label6->text(), "Command line:"},
-        {w.Label7->text(), "Options:"},          {w.Label8->text(), "Mo&de:"},
-        {w.Label9->text(), "&Skill:"},           {w.btRefresh->text(), "Re&fresh"},
+        {w.quakeDirLabel->text(), "&Quake directory:"},  {w.engineLabel->text(), "&Engine executable:"},
+        {w.gamesLabel->text(), "&Games:"},               {w.mapsLabel->text(), "&Maps:"},
+        {w.argsLabel->text(), "&Additional arguments:"}, {w.cmdLineLabel->text(), "Command line:"},
+        {w.optionsLabel->text(), "Options:"},            {w.modeLabel->text(), "Mo&de:"},
+        {w.skillLabel->text(), "&Skill:"},               {w.btRefresh->text(), "Re&fresh"},
         {w.btRun->text(), "&Run"},               {w.btExit->text(), "E&xit"},
         {w.btQuakeInjector->text(), "Quake &Injector"}, {w.cbHipnotic->text(), "&Hipnotic"},
         {w.cbRogue->text(), "Ro&gue"},           {w.cbWindow->text(), "&Window"},
         {w.cbBpp->text(), "32 bpp"}};
     for (const auto& [shown, designed] : captions)
         EXPECT_EQ(shown, designed);
-    EXPECT_EQ(w.Label1->buddy(), w.fnQuakeDir->Edit());
-    EXPECT_EQ(w.Label3->buddy(), w.lbGames);
-    EXPECT_EQ(w.Label8->buddy(), w.cbMode);
+    EXPECT_EQ(w.quakeDirLabel->buddy(), w.fnQuakeDir->Edit());
+    EXPECT_EQ(w.gamesLabel->buddy(), w.lbGames);
+    EXPECT_EQ(w.modeLabel->buddy(), w.cbMode);
 }
 
 TEST_F(MainWindow, IsAFixedWindowCentredOnTheDesktop)
