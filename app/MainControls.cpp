@@ -75,7 +75,7 @@ void TMain::RunChangeHandler(QObject* control)
 
 QObject* TMain::LeaveControlOf(QWidget* focusWidget) const
 {
-    if (focusWidget == fnQuakeDir->Edit() || focusWidget == cbMode || focusWidget == edArgs)
+    if (focusWidget == fnQuakeDir->Edit() || focusWidget == cmbMode || focusWidget == edArgs)
         return focusWidget;
     return nullptr;
 }
@@ -84,8 +84,8 @@ void TMain::RunLeaveHandler(QObject* control)
 {
     if (control == fnQuakeDir->Edit())
         fnQuakeDirExit();
-    else if (control == cbMode)
-        cbModeExit();
+    else if (control == cmbMode)
+        cmbModeExit();
     else if (control == edArgs)
         edArgsExit();
 }

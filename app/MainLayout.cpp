@@ -94,25 +94,25 @@ void TMain::CreateControls()
     // The caption marks g, but "&Games:" owns Alt+G: the box keeps the underline and gets no access key.
     cbRogue->setShortcut(QKeySequence());
 
-    cbMode = Named(new QComboBox(this), "cbMode");
-    cbMode->setEditable(true);
-    cbMode->setInsertPolicy(QComboBox::NoInsert);
-    cbMode->setCompleter(nullptr);
-    cbMode->addItems({QStringLiteral("(default)"), QStringLiteral("(desktop)")});
-    cbMode->setCurrentIndex(1);
-    modeLabel = MakeLabel(this, "modeLabel", QStringLiteral("Mo&de:"), cbMode);
+    cmbMode = Named(new QComboBox(this), "cmbMode");
+    cmbMode->setEditable(true);
+    cmbMode->setInsertPolicy(QComboBox::NoInsert);
+    cmbMode->setCompleter(nullptr);
+    cmbMode->addItems({QStringLiteral("(default)"), QStringLiteral("(desktop)")});
+    cmbMode->setCurrentIndex(1);
+    modeLabel = MakeLabel(this, "modeLabel", QStringLiteral("Mo&de:"), cmbMode);
     // The text field inside the box is a control of its own to a screen reader; it takes the box's name.
-    cbMode->lineEdit()->setAccessibleName(cbMode->accessibleName());
+    cmbMode->lineEdit()->setAccessibleName(cmbMode->accessibleName());
     expansionsSeparator = MakeSeparator(this, "expansionsSeparator", QFrame::VLine);
     cbWindow = Named(new TAccessKeyCheckBox(QStringLiteral("&Window"), this), "cbWindow");
     cbBpp = Named(new TAccessKeyCheckBox(QStringLiteral("32 bpp"), this), "cbBpp");
     cbBpp->setChecked(true);
 
-    cbSkill = Named(new QComboBox(this), "cbSkill");
-    cbSkill->addItems({QStringLiteral("Default"), QStringLiteral("Easy"), QStringLiteral("Normal"),
+    cmbSkill = Named(new QComboBox(this), "cmbSkill");
+    cmbSkill->addItems({QStringLiteral("Default"), QStringLiteral("Easy"), QStringLiteral("Normal"),
                        QStringLiteral("Hard"), QStringLiteral("Nightmare")});
-    cbSkill->setCurrentIndex(2);
-    skillLabel = MakeLabel(this, "skillLabel", QStringLiteral("&Skill:"), cbSkill);
+    cmbSkill->setCurrentIndex(2);
+    skillLabel = MakeLabel(this, "skillLabel", QStringLiteral("&Skill:"), cmbSkill);
 
     btQuakeInjector = Named(new QPushButton(QStringLiteral("Quake &Injector"), this), "btQuakeInjector");
     btQuakeInjector->setVisible(false);
@@ -149,9 +149,9 @@ void TMain::ArrangeControls()
     options->addWidget(cbRogue);
     options->addWidget(expansionsSeparator);
     options->addWidget(modeLabel);
-    options->addWidget(cbMode);
+    options->addWidget(cmbMode);
     // Room for a mode such as 2560x1440 typed or stored later, not only for the two fixed entries.
-    cbMode->setMinimumContentsLength(9);
+    cmbMode->setMinimumContentsLength(9);
     options->addWidget(cbBpp);
     options->addWidget(cbWindow);
     options->addStretch();
@@ -161,7 +161,7 @@ void TMain::ArrangeControls()
     skillAndArgs->setVerticalSpacing(4);
     skillAndArgs->addWidget(skillLabel, 0, 0);
     skillAndArgs->addWidget(argsLabel, 0, 1);
-    skillAndArgs->addWidget(cbSkill, 1, 0);
+    skillAndArgs->addWidget(cmbSkill, 1, 0);
     skillAndArgs->addWidget(edArgs, 1, 1);
     skillAndArgs->setColumnStretch(1, 1);
     root->addLayout(skillAndArgs);
@@ -187,7 +187,7 @@ void TMain::ArrangeControls()
 void TMain::SetTabOrder()
 {
     const QList<QWidget*> order{fnQuakeDir->Edit(), fnEngine->Edit(), lbGames, lbMaps, cbHipnotic, cbRogue,
-                                cbMode, cbBpp, cbWindow, cbSkill, edArgs, edCmdLine, btRefresh,
+                                cmbMode, cbBpp, cbWindow, cmbSkill, edArgs, edCmdLine, btRefresh,
                                 btQuakeInjector, btRun, btExit};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -209,10 +209,10 @@ void TMain::ConnectUserEvents()
     connect(lbMaps, &TSortedListBox::SelectionChanged, this, guard(&TMain::lbMapsSelectionChange));
     connect(cbHipnotic, &QCheckBox::toggled, this, guard(&TMain::cbHipnoticChange));
     connect(cbRogue, &QCheckBox::toggled, this, guard(&TMain::cbRogueChange));
-    connect(cbMode, &QComboBox::editTextChanged, this, guard(&TMain::cbModeChange));
+    connect(cmbMode, &QComboBox::editTextChanged, this, guard(&TMain::cmbModeChange));
     connect(cbBpp, &QCheckBox::toggled, this, guard(&TMain::cbBppChange));
     connect(cbWindow, &QCheckBox::toggled, this, guard(&TMain::cbWindowChange));
-    connect(cbSkill, &QComboBox::currentIndexChanged, this, guard(&TMain::cbSkillChange));
+    connect(cmbSkill, &QComboBox::currentIndexChanged, this, guard(&TMain::cmbSkillChange));
     connect(edArgs, &QLineEdit::textChanged, this, guard(&TMain::edArgsChange));
     connect(btRefresh, &QPushButton::clicked, this, guard(&TMain::btRefreshClick));
     connect(btRun, &QPushButton::clicked, this, guard(&TMain::btRunClick));
@@ -221,6 +221,6 @@ void TMain::ConnectUserEvents()
 
     // Leaving these controls saves (or, for the Quake directory, reacts to the folder).
     fnQuakeDir->Edit()->installEventFilter(this);
-    cbMode->installEventFilter(this);
+    cmbMode->installEventFilter(this);
     edArgs->installEventFilter(this);
 }

@@ -117,12 +117,12 @@ void TMain::LoadSettings()
         SetChecked(cbBpp, stored.Bpp32Checked);
         SetChecked(cbWindow, stored.WindowChecked);
         {
-            const QSignalBlocker blocker(cbMode);
-            cbMode->setEditText(stored.Mode);
+            const QSignalBlocker blocker(cmbMode);
+            cmbMode->setEditText(stored.Mode);
         }
         if (stored.Skill >= -1 && stored.Skill <= 4) {
-            const QSignalBlocker blocker(cbSkill);
-            cbSkill->setCurrentIndex(stored.Skill);
+            const QSignalBlocker blocker(cmbSkill);
+            cmbSkill->setCurrentIndex(stored.Skill);
         }
         SetFieldText(edArgs, stored.Arguments);
     }
@@ -141,8 +141,8 @@ void TMain::SaveSettings()
     values.RogueChecked = cbRogue->isChecked();
     values.Bpp32Checked = cbBpp->isChecked();
     values.WindowChecked = cbWindow->isChecked();
-    values.Mode = cbMode->currentText();
-    values.Skill = cbSkill->currentIndex();
+    values.Mode = cmbMode->currentText();
+    values.Skill = cmbSkill->currentIndex();
     values.Arguments = edArgs->text();
     WriteLauncherSettings(Cfg, values);
 }
@@ -178,10 +178,10 @@ void TMain::fnQuakeDirAcceptDirectory(QString& path)
 
 void TMain::fnEngineChange() { UpdateCommandLine(); }
 void TMain::lbMapsSelectionChange() { UpdateCommandLine(); }
-void TMain::cbModeChange() { UpdateCommandLine(); }
-void TMain::cbModeExit() { SaveSettings(); }
+void TMain::cmbModeChange() { UpdateCommandLine(); }
+void TMain::cmbModeExit() { SaveSettings(); }
 void TMain::cbBppChange() { UpdateCommandLine(); }
-void TMain::cbSkillChange() { UpdateCommandLine(); }
+void TMain::cmbSkillChange() { UpdateCommandLine(); }
 void TMain::edArgsChange() { UpdateCommandLine(); }
 void TMain::edArgsExit() { SaveSettings(); }
 
@@ -323,11 +323,11 @@ void TMain::UpdateCommandLine()
             choices.Map = entry->Map;
         }
     }
-    choices.Mode = cbMode->currentText();
+    choices.Mode = cmbMode->currentText();
     choices.Bpp32 = cbBpp->isChecked();
     choices.Window = cbWindow->isChecked();
     choices.Arguments = edArgs->text();
-    choices.Skill = cbSkill->currentIndex();
+    choices.Skill = cmbSkill->currentIndex();
     // Engines take device pixels: the full size of the monitor that holds the window's centre.
     const QScreen* monitor = QGuiApplication::screenAt(frameGeometry().center());
     if (!monitor)

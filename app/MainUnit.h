@@ -50,13 +50,13 @@ public:
     QLabel* optionsLabel;
     QCheckBox* cbHipnotic;
     QCheckBox* cbRogue;
-    QComboBox* cbMode;
+    QComboBox* cmbMode;
     QLabel* modeLabel;
     QFrame* expansionsSeparator;
     QCheckBox* cbWindow;
     QCheckBox* cbBpp;
     QLabel* skillLabel;
-    QComboBox* cbSkill;
+    QComboBox* cmbSkill;
     QPushButton* btQuakeInjector;
 
 protected:
@@ -81,11 +81,11 @@ private:
     void lbMapsSelectionChange();
     void cbHipnoticChange();
     void cbRogueChange();
-    void cbModeChange();
-    void cbModeExit();
+    void cmbModeChange();
+    void cmbModeExit();
     void cbBppChange();
     void cbWindowChange();
-    void cbSkillChange();
+    void cmbSkillChange();
     void edArgsChange();
     void edArgsExit();
     void btRefreshClick();

@@ -199,7 +199,7 @@ TEST_F(Interaction, ChoosingDefaultModeDropsTheWidthAndLeavingTheBoxSavesIt)
 
     PressKey(Qt::Key_D, Qt::AltModifier);
     PressKey(Qt::Key_Up);   // from "(desktop)" to "(default)"
-    EXPECT_EQ(w.cbMode->currentText(), "(default)");
+    EXPECT_EQ(w.cmbMode->currentText(), "(default)");
     EXPECT_EQ(w.edCmdLine->text(), "-bpp 32 +skill 1 +map start");   // no engine chosen: no program name
     EXPECT_EQ(ReadSettingsFile(), afterScan);
 

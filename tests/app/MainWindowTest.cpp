@@ -38,13 +38,13 @@ TEST_F(MainWindow, OpensWithEveryControlAtItsInitialValue)
     EXPECT_TRUE(w.cbRogue->isEnabled());
     EXPECT_TRUE(w.cbBpp->isChecked());
     EXPECT_FALSE(w.cbWindow->isChecked());
-    EXPECT_TRUE(w.cbMode->isEditable());
-    EXPECT_EQ(w.cbMode->currentText(), "(desktop)");
-    EXPECT_EQ(w.cbMode->currentIndex(), 1);
-    EXPECT_EQ(w.cbMode->count(), 2);
-    EXPECT_FALSE(w.cbSkill->isEditable());
-    EXPECT_EQ(w.cbSkill->currentText(), "Normal");
-    EXPECT_EQ(w.cbSkill->count(), 5);
+    EXPECT_TRUE(w.cmbMode->isEditable());
+    EXPECT_EQ(w.cmbMode->currentText(), "(desktop)");
+    EXPECT_EQ(w.cmbMode->currentIndex(), 1);
+    EXPECT_EQ(w.cmbMode->count(), 2);
+    EXPECT_FALSE(w.cmbSkill->isEditable());
+    EXPECT_EQ(w.cmbSkill->currentText(), "Normal");
+    EXPECT_EQ(w.cmbSkill->count(), 5);
     EXPECT_FALSE(w.btQuakeInjector->isVisible());
     EXPECT_TRUE(w.btRun->isDefault());
     EXPECT_EQ(Focused(), w.fnQuakeDir->Edit());
@@ -69,7 +69,7 @@ TEST_F(MainWindow, CaptionsAndAccessKeysAreTheDesignedOnes)
         EXPECT_EQ(shown, designed);
     EXPECT_EQ(w.quakeDirLabel->buddy(), w.fnQuakeDir->Edit());
     EXPECT_EQ(w.gamesLabel->buddy(), w.lbGames);
-    EXPECT_EQ(w.modeLabel->buddy(), w.cbMode);
+    EXPECT_EQ(w.modeLabel->buddy(), w.cmbMode);
 }
 
 TEST_F(MainWindow, IsAFixedWindowCentredOnTheDesktop)
@@ -111,8 +111,8 @@ TEST_F(MainWindow, EveryCaptionAndChoiceHasTheRoomItsTextNeeds)
 TEST_F(MainWindow, TabVisitsTheControlsInDesignedOrderSkippingHiddenOnes)
 {
     TMain& w = OpenWindow();
-    const QList<QWidget*> expected{w.fnEngine->Edit(), w.lbGames, w.lbMaps, w.cbHipnotic, w.cbRogue, w.cbMode,
-                                   w.cbBpp, w.cbWindow, w.cbSkill, w.edArgs, w.edCmdLine, w.btRefresh,
+    const QList<QWidget*> expected{w.fnEngine->Edit(), w.lbGames, w.lbMaps, w.cbHipnotic, w.cbRogue, w.cmbMode,
+                                   w.cbBpp, w.cbWindow, w.cmbSkill, w.edArgs, w.edCmdLine, w.btRefresh,
                                    w.btRun, w.btExit, w.fnQuakeDir->Edit()};
     for (QWidget* next : expected) {
         PressKey(Qt::Key_Tab);
@@ -144,9 +144,9 @@ TEST_F(MainWindow, AccessKeysFocusOrToggleTheirControls)
     EXPECT_EQ(Focused(), w.fnQuakeDir->Edit());
 
     PressKey(Qt::Key_D, Qt::AltModifier);
-    EXPECT_EQ(Focused(), w.cbMode);
+    EXPECT_EQ(Focused(), w.cmbMode);
     PressKey(Qt::Key_S, Qt::AltModifier);
-    EXPECT_EQ(Focused(), w.cbSkill);
+    EXPECT_EQ(Focused(), w.cmbSkill);
     PressKey(Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(Focused(), w.edArgs);
 }
@@ -198,7 +198,7 @@ TEST_F(MainWindow, AnErrorAtCreationIsShownBeforeTheWindowAndTheWindowStillOpens
     EXPECT_EQ(box.Buttons, (QStringList{"OK", "Cancel"}));
     EXPECT_TRUE(box.Text.startsWith("In '")) << box.Text.toStdString();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.cbSkill->currentText(), "Normal");
+    EXPECT_EQ(w.cmbSkill->currentText(), "Normal");
 }
 
 } // namespace
