@@ -126,7 +126,7 @@ void TMain::LoadSettings()
         }
         SetFieldText(edArgs, stored.Arguments);
     }
-    if (!fnQuakeDir->Text().isEmpty())
+    if (!fnQuakeDir->text().isEmpty())
         fnQuakeDirExit();
 }
 
@@ -135,8 +135,8 @@ void TMain::SaveSettings()
     if (FLoading)
         return;
     TLauncherSettings values;
-    values.QuakeDirectory = fnQuakeDir->Text();
-    values.EngineExecutable = fnEngine->Text();
+    values.QuakeDirectory = fnQuakeDir->text();
+    values.EngineExecutable = fnEngine->text();
     values.HipnoticChecked = cbHipnotic->isChecked();
     values.RogueChecked = cbRogue->isChecked();
     values.Bpp32Checked = cbBpp->isChecked();
@@ -152,9 +152,9 @@ void TMain::SaveSettings()
 
 void TMain::fnQuakeDirExit()
 {
-    const QString quakeDir = fnQuakeDir->Text();
+    const QString quakeDir = fnQuakeDir->text();
     if (FolderExists(quakeDir)) {
-        if (fnEngine->Text().isEmpty()) {
+        if (fnEngine->text().isEmpty()) {
             const QString guess = GuessEngine(quakeDir);
             if (!guess.isEmpty())
                 SetFieldText(fnEngine->Edit(), guess);
@@ -267,7 +267,7 @@ void TMain::ShowPlainMessage(const QString& text)
 
 bool TMain::CheckQuakeDirectory()
 {
-    const QString quakeDir = fnQuakeDir->Text();
+    const QString quakeDir = fnQuakeDir->text();
     if (quakeDir.isEmpty()) {
         ShowPlainMessage(QStringLiteral("Select the directory where Quake is located"));
         MoveFocus(fnQuakeDir->Edit());
@@ -290,7 +290,7 @@ void TMain::btRefreshClick()
 
 void TMain::ScanFolder()
 {
-    const QString quakeDir = fnQuakeDir->Text();
+    const QString quakeDir = fnQuakeDir->text();
     FCatalogue.Clear();
     btQuakeInjector->setVisible(QuakeInjectorPresent(quakeDir));
     const std::vector<TArchiveFailure> failures = WalkQuakeFolder(quakeDir, FCatalogue);
@@ -311,7 +311,7 @@ void TMain::UpdateCommandLine()
 {
     // Composed at every change, whatever is selected, so the line always shows what Run starts.
     TCommandChoices choices;
-    choices.Engine = fnEngine->Text();
+    choices.Engine = fnEngine->text();
     choices.Hipnotic = cbHipnotic->isChecked();
     choices.Rogue = cbRogue->isChecked();
     choices.Game = lbGames->SelectedText();
@@ -346,7 +346,7 @@ void TMain::btRunClick()
 {
     if (!CheckQuakeDirectory())
         return;
-    const QString engine = fnEngine->Text();
+    const QString engine = fnEngine->text();
     if (engine.isEmpty()) {
         ShowPlainMessage(QStringLiteral("Select an engine executable to use"));
         MoveFocus(fnEngine->Edit());
@@ -365,14 +365,14 @@ void TMain::btRunClick()
     const TInputBlocker noInputWhileRunning(this);
     // The engine runs in the Quake folder; the launcher's own current directory stays, so a relative engine path
     // names the same file at every Run. The engine's full path is what the system is handed when no lookup finds it.
-    ExecuteAndWait(start.Program, start.Arguments, fnQuakeDir->Text(), QFileInfo(engine).absoluteFilePath());
+    ExecuteAndWait(start.Program, start.Arguments, fnQuakeDir->text(), QFileInfo(engine).absoluteFilePath());
 }
 
 void TMain::btQuakeInjectorClick()
 {
     try {
         const TInputBlocker noInputWhileStarting(this);
-        StartQuakeInjector(fnQuakeDir->Text());
+        StartQuakeInjector(fnQuakeDir->text());
     } catch (const std::exception&) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QStringLiteral("Failed to launch Quake Injector"),
                         QMessageBox::Ok, this);

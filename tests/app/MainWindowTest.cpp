@@ -25,8 +25,8 @@ TEST_F(MainWindow, OpensWithEveryControlAtItsInitialValue)
 {
     TMain& w = OpenWindow();
     EXPECT_EQ(w.windowTitle(), "Ostryx");
-    EXPECT_EQ(w.fnQuakeDir->Text(), "");
-    EXPECT_EQ(w.fnEngine->Text(), "");
+    EXPECT_EQ(w.fnQuakeDir->text(), "");
+    EXPECT_EQ(w.fnEngine->text(), "");
     EXPECT_EQ(w.lbGames->count(), 0);
     EXPECT_EQ(w.lbMaps->count(), 0);
     EXPECT_EQ(w.edCmdLine->text(), "");

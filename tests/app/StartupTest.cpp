@@ -30,7 +30,7 @@ TEST_F(Startup, StoredValuesReachEveryControlAndLoadingSavesNothing)
         "Mode=\"800\" Skill=\"4\" Bpp32Checked=\"False\" WindowChecked=\"True\"", "Arguments=\"-nosound &amp; more\"");
     WriteSettingsFile(stored);
     TMain& w = OpenWindow();
-    EXPECT_EQ(w.fnEngine->Text(), "/opt/quake/quakespasm");
+    EXPECT_EQ(w.fnEngine->text(), "/opt/quake/quakespasm");
     EXPECT_TRUE(w.cbHipnotic->isChecked());
     EXPECT_FALSE(w.cbRogue->isChecked());
     EXPECT_FALSE(w.cbBpp->isChecked());
