@@ -1,8 +1,6 @@
-// Construction of the window: its controls with their initial values, their arrangement, the tab order and
-// the wiring of the events the user causes.
+// Construction of the window: its controls with their initial values, their arrangement and the tab order.
 
 #include "app/AccessKeyCheckBox.h"
-#include "app/ErrorGuard.h"
 #include "app/FileNameEdit.h"
 #include "app/MainUnit.h"
 #include "app/SortedListBox.h"
@@ -191,36 +189,4 @@ void TMain::SetTabOrder()
                                 btQuakeInjector, btRun, btExit};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-}
-
-void TMain::ConnectUserEvents()
-{
-    // Code changes controls without signals (MainControls.cpp), so every signal here comes from the user and
-    // its handler runs inside the error guard.
-    const auto guard = [this](auto handler) {
-        return [this, handler]() { Guarded(this, [&] { (this->*handler)(); }); };
-    };
-    connect(fnQuakeDir, &TFileNameEdit::FolderAccepted, this,
-            [this](QString& path) { Guarded(this, [&] { fnQuakeDirAcceptDirectory(path); }); });
-    connect(fnEngine, &TFileNameEdit::FileChosen, this,
-            [this](const QString& path) { Guarded(this, [&] { SetFieldText(fnEngine->Edit(), path); }); });
-    connect(fnEngine->Edit(), &QLineEdit::textChanged, this, guard(&TMain::fnEngineChange));
-    connect(lbGames, &TSortedListBox::SelectionChanged, this, guard(&TMain::lbGamesSelectionChange));
-    connect(lbMaps, &TSortedListBox::SelectionChanged, this, guard(&TMain::lbMapsSelectionChange));
-    connect(cbHipnotic, &QCheckBox::toggled, this, guard(&TMain::cbHipnoticChange));
-    connect(cbRogue, &QCheckBox::toggled, this, guard(&TMain::cbRogueChange));
-    connect(cmbMode, &QComboBox::editTextChanged, this, guard(&TMain::cmbModeChange));
-    connect(cbBpp, &QCheckBox::toggled, this, guard(&TMain::cbBppChange));
-    connect(cbWindow, &QCheckBox::toggled, this, guard(&TMain::cbWindowChange));
-    connect(cmbSkill, &QComboBox::currentIndexChanged, this, guard(&TMain::cmbSkillChange));
-    connect(edArgs, &QLineEdit::textChanged, this, guard(&TMain::edArgsChange));
-    connect(btRefresh, &QPushButton::clicked, this, guard(&TMain::btRefreshClick));
-    connect(btRun, &QPushButton::clicked, this, guard(&TMain::btRunClick));
-    connect(btQuakeInjector, &QPushButton::clicked, this, guard(&TMain::btQuakeInjectorClick));
-    connect(btExit, &QPushButton::clicked, this, guard(&TMain::btExitClick));
-
-    // Leaving these controls saves (or, for the Quake directory, reacts to the folder).
-    fnQuakeDir->Edit()->installEventFilter(this);
-    cmbMode->installEventFilter(this);
-    edArgs->installEventFilter(this);
 }

@@ -9,6 +9,9 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -69,7 +72,6 @@ private:
     void CreateControls();
     void ArrangeControls();
     void SetTabOrder();
-    void ConnectUserEvents();
 
     // Handlers of the event table.
     void FormCreate();
@@ -110,11 +112,23 @@ private:
     void SetChecked(QCheckBox* box, bool checked);
     void SetFieldText(QLineEdit* field, const QString& text);
     void SelectListIndex(TSortedListBox* list, int index);
+    void ChangeWithoutSignals(QObject* control, bool differs, const std::function<void()>& change);
     void ClearList(TSortedListBox* list);
     void MoveFocus(QWidget* target);
-    void RunChangeHandler(QObject* control);
-    void RunLeaveHandler(QObject* control);
-    QObject* LeaveControlOf(QWidget* focusWidget) const;
+
+    // The control-to-handler table and what reads it (MainEvents.cpp): the wiring of the user's signals, the
+    // changes made by code and the leave filter.
+    using THandler = void (TMain::*)();
+    struct TControlEvents {
+        QWidget* Control;
+        THandler Change;   // run when the user changes its value or clicks it, and by the helpers above
+        THandler Leave;    // the focus went from it to another control of this window
+    };
+    void ConnectUserEvents();
+    void ConnectUserChange(QWidget* control, THandler change);
+    THandler HandlerOf(const QObject* control, THandler TControlEvents::*event) const;
+    void RunChangeHandler(const QObject* control);
+    void RunLeaveHandler(const QObject* control);
 
     const QString FSettingsFile;
     TUserActionWatch FUserActions;
@@ -123,4 +137,5 @@ private:
     bool FExpansionsForced = false;
     bool FLoading = false;        // LoadSettings is putting stored values into the controls: nothing is saved
     bool FMovingFocus = false;    // MoveFocus runs the leave handler itself
+    std::vector<TControlEvents> FControlEvents;
 };
