@@ -310,12 +310,16 @@ void TMain::ScanFolder()
 void TMain::UpdateCommandLine()
 {
     // Composed at every change, whatever is selected, so the line always shows what Run starts.
-    TCommandChoices choices;
-    choices.Engine = fnEngine->text();
-    choices.Hipnotic = cbHipnotic->isChecked();
-    choices.Rogue = cbRogue->isChecked();
-    choices.Game = lbGames->SelectedText();
-    choices.Map = lbMaps->SelectedText();
+    TCommandChoices choices{.Engine = fnEngine->text(),
+                            .Hipnotic = cbHipnotic->isChecked(),
+                            .Rogue = cbRogue->isChecked(),
+                            .Game = lbGames->SelectedText(),
+                            .Map = lbMaps->SelectedText(),
+                            .Mode = cmbMode->currentText(),
+                            .Bpp32 = cbBpp->isChecked(),
+                            .Window = cbWindow->isChecked(),
+                            .Arguments = edArgs->text(),
+                            .Skill = cmbSkill->currentIndex()};
     // An entry of the "(all)" list starts its map in its own game.
     if (choices.Game == kAll && !choices.Map.isEmpty()) {
         if (const std::optional<TGameAndMap> entry = GameAndMapOfAllEntry(FCatalogue, choices.Map)) {
@@ -323,11 +327,6 @@ void TMain::UpdateCommandLine()
             choices.Map = entry->Map;
         }
     }
-    choices.Mode = cmbMode->currentText();
-    choices.Bpp32 = cbBpp->isChecked();
-    choices.Window = cbWindow->isChecked();
-    choices.Arguments = edArgs->text();
-    choices.Skill = cmbSkill->currentIndex();
     // Engines take device pixels: the full size of the monitor that holds the window's centre.
     const QScreen* monitor = QGuiApplication::screenAt(frameGeometry().center());
     if (!monitor)
