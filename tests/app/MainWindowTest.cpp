@@ -25,8 +25,8 @@ TEST_F(MainWindow, OpensWithEveryControlAtItsInitialValue)
 {
     TMain& w = OpenWindow();
     EXPECT_EQ(w.windowTitle(), "Ostryx");
-    EXPECT_EQ(w.fnQuakeDir->Text(), "");
-    EXPECT_EQ(w.fnEngine->Text(), "");
+    EXPECT_EQ(w.fnQuakeDir->text(), "");
+    EXPECT_EQ(w.fnEngine->text(), "");
     EXPECT_EQ(w.lbGames->count(), 0);
     EXPECT_EQ(w.lbMaps->count(), 0);
     EXPECT_EQ(w.edCmdLine->text(), "");
@@ -38,13 +38,13 @@ TEST_F(MainWindow, OpensWithEveryControlAtItsInitialValue)
     EXPECT_TRUE(w.cbRogue->isEnabled());
     EXPECT_TRUE(w.cbBpp->isChecked());
     EXPECT_FALSE(w.cbWindow->isChecked());
-    EXPECT_TRUE(w.cbMode->isEditable());
-    EXPECT_EQ(w.cbMode->currentText(), "(desktop)");
-    EXPECT_EQ(w.cbMode->currentIndex(), 1);
-    EXPECT_EQ(w.cbMode->count(), 2);
-    EXPECT_FALSE(w.cbSkill->isEditable());
-    EXPECT_EQ(w.cbSkill->currentText(), "Normal");
-    EXPECT_EQ(w.cbSkill->count(), 5);
+    EXPECT_TRUE(w.cmbMode->isEditable());
+    EXPECT_EQ(w.cmbMode->currentText(), "(desktop)");
+    EXPECT_EQ(w.cmbMode->currentIndex(), 1);
+    EXPECT_EQ(w.cmbMode->count(), 2);
+    EXPECT_FALSE(w.cmbSkill->isEditable());
+    EXPECT_EQ(w.cmbSkill->currentText(), "Normal");
+    EXPECT_EQ(w.cmbSkill->count(), 5);
     EXPECT_FALSE(w.btQuakeInjector->isVisible());
     EXPECT_TRUE(w.btRun->isDefault());
     EXPECT_EQ(Focused(), w.fnQuakeDir->Edit());
@@ -56,20 +56,20 @@ TEST_F(MainWindow, CaptionsAndAccessKeysAreTheDesignedOnes)
 {
     TMain& w = OpenWindow();
     const QList<QPair<QString, QString>> captions{
-        {w.Label1->text(), "&Quake directory:"}, {w.Label2->text(), "&Engine executable:"},
-        {w.Label3->text(), "&Games:"},          {w.Label4->text(), "&Maps:"},
-        {w.Label5->text(), "&Additional arguments:"}, {w.Label6->text(), "Command line:"},
-        {w.Label7->text(), "Options:"},          {w.Label8->text(), "Mo&de:"},
-        {w.Label9->text(), "&Skill:"},           {w.btRefresh->text(), "Re&fresh"},
+        {w.quakeDirLabel->text(), "&Quake directory:"},  {w.engineLabel->text(), "&Engine executable:"},
+        {w.gamesLabel->text(), "&Games:"},               {w.mapsLabel->text(), "&Maps:"},
+        {w.argsLabel->text(), "&Additional arguments:"}, {w.cmdLineLabel->text(), "Command line:"},
+        {w.optionsLabel->text(), "Options:"},            {w.modeLabel->text(), "Mo&de:"},
+        {w.skillLabel->text(), "&Skill:"},               {w.btRefresh->text(), "Re&fresh"},
         {w.btRun->text(), "&Run"},               {w.btExit->text(), "E&xit"},
         {w.btQuakeInjector->text(), "Quake &Injector"}, {w.cbHipnotic->text(), "&Hipnotic"},
         {w.cbRogue->text(), "Ro&gue"},           {w.cbWindow->text(), "&Window"},
         {w.cbBpp->text(), "32 bpp"}};
     for (const auto& [shown, designed] : captions)
         EXPECT_EQ(shown, designed);
-    EXPECT_EQ(w.Label1->buddy(), w.fnQuakeDir->Edit());
-    EXPECT_EQ(w.Label3->buddy(), w.lbGames);
-    EXPECT_EQ(w.Label8->buddy(), w.cbMode);
+    EXPECT_EQ(w.quakeDirLabel->buddy(), w.fnQuakeDir->Edit());
+    EXPECT_EQ(w.gamesLabel->buddy(), w.lbGames);
+    EXPECT_EQ(w.modeLabel->buddy(), w.cmbMode);
 }
 
 TEST_F(MainWindow, IsAFixedWindowCentredOnTheDesktop)
@@ -111,8 +111,8 @@ TEST_F(MainWindow, EveryCaptionAndChoiceHasTheRoomItsTextNeeds)
 TEST_F(MainWindow, TabVisitsTheControlsInDesignedOrderSkippingHiddenOnes)
 {
     TMain& w = OpenWindow();
-    const QList<QWidget*> expected{w.fnEngine->Edit(), w.lbGames, w.lbMaps, w.cbHipnotic, w.cbRogue, w.cbMode,
-                                   w.cbBpp, w.cbWindow, w.cbSkill, w.edArgs, w.edCmdLine, w.btRefresh,
+    const QList<QWidget*> expected{w.fnEngine->Edit(), w.lbGames, w.lbMaps, w.cbHipnotic, w.cbRogue, w.cmbMode,
+                                   w.cbBpp, w.cbWindow, w.cmbSkill, w.edArgs, w.edCmdLine, w.btRefresh,
                                    w.btRun, w.btExit, w.fnQuakeDir->Edit()};
     for (QWidget* next : expected) {
         PressKey(Qt::Key_Tab);
@@ -144,9 +144,9 @@ TEST_F(MainWindow, AccessKeysFocusOrToggleTheirControls)
     EXPECT_EQ(Focused(), w.fnQuakeDir->Edit());
 
     PressKey(Qt::Key_D, Qt::AltModifier);
-    EXPECT_EQ(Focused(), w.cbMode);
+    EXPECT_EQ(Focused(), w.cmbMode);
     PressKey(Qt::Key_S, Qt::AltModifier);
-    EXPECT_EQ(Focused(), w.cbSkill);
+    EXPECT_EQ(Focused(), w.cmbSkill);
     PressKey(Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(Focused(), w.edArgs);
 }
@@ -198,7 +198,7 @@ TEST_F(MainWindow, AnErrorAtCreationIsShownBeforeTheWindowAndTheWindowStillOpens
     EXPECT_EQ(box.Buttons, (QStringList{"OK", "Cancel"}));
     EXPECT_TRUE(box.Text.startsWith("In '")) << box.Text.toStdString();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.cbSkill->currentText(), "Normal");
+    EXPECT_EQ(w.cmbSkill->currentText(), "Normal");
 }
 
 } // namespace
