@@ -24,7 +24,7 @@ TFileNameEdit::TFileNameEdit(TKind kind, QWidget* parent)
     connect(FBrowse, &QToolButton::clicked, this, &TFileNameEdit::Browse);
 }
 
-QString TFileNameEdit::Text() const
+QString TFileNameEdit::text() const
 {
     return FEdit->text();
 }

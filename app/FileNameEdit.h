@@ -15,7 +15,7 @@ public:
 
     QLineEdit* Edit() const { return FEdit; }
     QToolButton* BrowseButton() const { return FBrowse; }
-    QString Text() const;
+    QString text() const;   // the field's text, as Edit()->text()
 
 signals:
     // Folder kind: the user confirmed a folder; the receiver may change the path. The field then takes the path

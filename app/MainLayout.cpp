@@ -1,11 +1,10 @@
-// Construction of the window: its controls with their initial values, their arrangement, the tab order and
-// the wiring of the events the user causes.
+// Construction of the window: its controls with their initial values, their arrangement and the tab order.
 
 #include "app/AccessKeyCheckBox.h"
-#include "app/ErrorGuard.h"
 #include "app/FileNameEdit.h"
 #include "app/MainUnit.h"
 #include "app/SortedListBox.h"
+#include "vocabulary/BuiltInEntries.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -66,53 +65,53 @@ void TMain::CreateControls()
 {
     fnQuakeDir = Named(new TFileNameEdit(TFileNameEdit::TKind::Folder, this), "fnQuakeDir");
     fnQuakeDir->BrowseButton()->setAccessibleName(QStringLiteral("Browse for the Quake directory"));
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("&Quake directory:"), fnQuakeDir->Edit());
+    quakeDirLabel = MakeLabel(this, "quakeDirLabel", QStringLiteral("&Quake directory:"), fnQuakeDir->Edit());
     fnEngine = Named(new TFileNameEdit(TFileNameEdit::TKind::File, this), "fnEngine");
     fnEngine->BrowseButton()->setAccessibleName(QStringLiteral("Browse for the engine executable"));
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("&Engine executable:"), fnEngine->Edit());
-    Bevel1 = MakeSeparator(this, "Bevel1", QFrame::HLine);
+    engineLabel = MakeLabel(this, "engineLabel", QStringLiteral("&Engine executable:"), fnEngine->Edit());
+    pathsSeparator = MakeSeparator(this, "pathsSeparator", QFrame::HLine);
 
     lbGames = Named(new TSortedListBox(this), "lbGames");
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("&Games:"), lbGames);
+    gamesLabel = MakeLabel(this, "gamesLabel", QStringLiteral("&Games:"), lbGames);
     lbMaps = Named(new TSortedListBox(this), "lbMaps");
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("&Maps:"), lbMaps);
+    mapsLabel = MakeLabel(this, "mapsLabel", QStringLiteral("&Maps:"), lbMaps);
 
     edArgs = Named(new QLineEdit(this), "edArgs");
-    Label5 = MakeLabel(this, "Label5", QStringLiteral("&Additional arguments:"), edArgs);
+    argsLabel = MakeLabel(this, "argsLabel", QStringLiteral("&Additional arguments:"), edArgs);
     edCmdLine = Named(new QLineEdit(this), "edCmdLine");
     edCmdLine->setReadOnly(true);
-    Label6 = MakeLabel(this, "Label6", QStringLiteral("Command line:"), edCmdLine);
+    cmdLineLabel = MakeLabel(this, "cmdLineLabel", QStringLiteral("Command line:"), edCmdLine);
 
     btRefresh = Named(new QPushButton(QStringLiteral("Re&fresh"), this), "btRefresh");
     btRun = Named(new QPushButton(QStringLiteral("&Run"), this), "btRun");
     btRun->setDefault(true);
     btExit = Named(new QPushButton(QStringLiteral("E&xit"), this), "btExit");
 
-    Label7 = MakeLabel(this, "Label7", QStringLiteral("Options:"), nullptr);
+    optionsLabel = MakeLabel(this, "optionsLabel", QStringLiteral("Options:"), nullptr);
     cbHipnotic = Named(new TAccessKeyCheckBox(QStringLiteral("&Hipnotic"), this), "cbHipnotic");
     cbRogue = Named(new TAccessKeyCheckBox(QStringLiteral("Ro&gue"), this), "cbRogue");
     // The caption marks g, but "&Games:" owns Alt+G: the box keeps the underline and gets no access key.
     cbRogue->setShortcut(QKeySequence());
 
-    cbMode = Named(new QComboBox(this), "cbMode");
-    cbMode->setEditable(true);
-    cbMode->setInsertPolicy(QComboBox::NoInsert);
-    cbMode->setCompleter(nullptr);
-    cbMode->addItems({QStringLiteral("(default)"), QStringLiteral("(desktop)")});
-    cbMode->setCurrentIndex(1);
-    Label8 = MakeLabel(this, "Label8", QStringLiteral("Mo&de:"), cbMode);
+    cmbMode = Named(new QComboBox(this), "cmbMode");
+    cmbMode->setEditable(true);
+    cmbMode->setInsertPolicy(QComboBox::NoInsert);
+    cmbMode->setCompleter(nullptr);
+    cmbMode->addItems({BuiltInEntry::kDefaultMode.toString(), BuiltInEntry::kDesktopMode.toString()});
+    cmbMode->setCurrentIndex(1);
+    modeLabel = MakeLabel(this, "modeLabel", QStringLiteral("Mo&de:"), cmbMode);
     // The text field inside the box is a control of its own to a screen reader; it takes the box's name.
-    cbMode->lineEdit()->setAccessibleName(cbMode->accessibleName());
-    Bevel2 = MakeSeparator(this, "Bevel2", QFrame::VLine);
+    cmbMode->lineEdit()->setAccessibleName(cmbMode->accessibleName());
+    expansionsSeparator = MakeSeparator(this, "expansionsSeparator", QFrame::VLine);
     cbWindow = Named(new TAccessKeyCheckBox(QStringLiteral("&Window"), this), "cbWindow");
     cbBpp = Named(new TAccessKeyCheckBox(QStringLiteral("32 bpp"), this), "cbBpp");
     cbBpp->setChecked(true);
 
-    cbSkill = Named(new QComboBox(this), "cbSkill");
-    cbSkill->addItems({QStringLiteral("Default"), QStringLiteral("Easy"), QStringLiteral("Normal"),
+    cmbSkill = Named(new QComboBox(this), "cmbSkill");
+    cmbSkill->addItems({QStringLiteral("Default"), QStringLiteral("Easy"), QStringLiteral("Normal"),
                        QStringLiteral("Hard"), QStringLiteral("Nightmare")});
-    cbSkill->setCurrentIndex(2);
-    Label9 = MakeLabel(this, "Label9", QStringLiteral("&Skill:"), cbSkill);
+    cmbSkill->setCurrentIndex(2);
+    skillLabel = MakeLabel(this, "skillLabel", QStringLiteral("&Skill:"), cmbSkill);
 
     btQuakeInjector = Named(new QPushButton(QStringLiteral("Quake &Injector"), this), "btQuakeInjector");
     btQuakeInjector->setVisible(false);
@@ -126,32 +125,32 @@ void TMain::ArrangeControls()
 
     auto* paths = new QGridLayout;
     paths->setColumnMinimumWidth(0, 100);
-    paths->addWidget(Label1, 0, 0);
+    paths->addWidget(quakeDirLabel, 0, 0);
     paths->addWidget(fnQuakeDir, 0, 1);
-    paths->addWidget(Label2, 1, 0);
+    paths->addWidget(engineLabel, 1, 0);
     paths->addWidget(fnEngine, 1, 1);
     root->addLayout(paths);
-    root->addWidget(Bevel1);
+    root->addWidget(pathsSeparator);
 
     auto* lists = new QGridLayout;
     lists->setVerticalSpacing(4);
-    lists->addWidget(Label3, 0, 0);
-    lists->addWidget(Label4, 0, 1);
+    lists->addWidget(gamesLabel, 0, 0);
+    lists->addWidget(mapsLabel, 0, 1);
     lists->addWidget(lbGames, 1, 0);
     lists->addWidget(lbMaps, 1, 1);
     lbGames->setMinimumSize(196, 172);
     lbMaps->setMinimumSize(196, 172);
     root->addLayout(lists);
 
-    root->addWidget(Label7);
+    root->addWidget(optionsLabel);
     auto* options = new QHBoxLayout;
     options->addWidget(cbHipnotic);
     options->addWidget(cbRogue);
-    options->addWidget(Bevel2);
-    options->addWidget(Label8);
-    options->addWidget(cbMode);
+    options->addWidget(expansionsSeparator);
+    options->addWidget(modeLabel);
+    options->addWidget(cmbMode);
     // Room for a mode such as 2560x1440 typed or stored later, not only for the two fixed entries.
-    cbMode->setMinimumContentsLength(9);
+    cmbMode->setMinimumContentsLength(9);
     options->addWidget(cbBpp);
     options->addWidget(cbWindow);
     options->addStretch();
@@ -159,14 +158,14 @@ void TMain::ArrangeControls()
 
     auto* skillAndArgs = new QGridLayout;
     skillAndArgs->setVerticalSpacing(4);
-    skillAndArgs->addWidget(Label9, 0, 0);
-    skillAndArgs->addWidget(Label5, 0, 1);
-    skillAndArgs->addWidget(cbSkill, 1, 0);
+    skillAndArgs->addWidget(skillLabel, 0, 0);
+    skillAndArgs->addWidget(argsLabel, 0, 1);
+    skillAndArgs->addWidget(cmbSkill, 1, 0);
     skillAndArgs->addWidget(edArgs, 1, 1);
     skillAndArgs->setColumnStretch(1, 1);
     root->addLayout(skillAndArgs);
 
-    root->addWidget(Label6);
+    root->addWidget(cmdLineLabel);
     root->addWidget(edCmdLine);
 
     auto* buttons = new QHBoxLayout;
@@ -187,40 +186,8 @@ void TMain::ArrangeControls()
 void TMain::SetTabOrder()
 {
     const QList<QWidget*> order{fnQuakeDir->Edit(), fnEngine->Edit(), lbGames, lbMaps, cbHipnotic, cbRogue,
-                                cbMode, cbBpp, cbWindow, cbSkill, edArgs, edCmdLine, btRefresh,
+                                cmbMode, cbBpp, cbWindow, cmbSkill, edArgs, edCmdLine, btRefresh,
                                 btQuakeInjector, btRun, btExit};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-}
-
-void TMain::ConnectUserEvents()
-{
-    // Code changes controls without signals (MainControls.cpp), so every signal here comes from the user and
-    // its handler runs inside the error guard.
-    const auto guard = [this](auto handler) {
-        return [this, handler]() { Guarded(this, [&] { (this->*handler)(); }); };
-    };
-    connect(fnQuakeDir, &TFileNameEdit::FolderAccepted, this,
-            [this](QString& path) { Guarded(this, [&] { fnQuakeDirAcceptDirectory(path); }); });
-    connect(fnEngine, &TFileNameEdit::FileChosen, this,
-            [this](const QString& path) { Guarded(this, [&] { SetFieldText(fnEngine->Edit(), path); }); });
-    connect(fnEngine->Edit(), &QLineEdit::textChanged, this, guard(&TMain::fnEngineChange));
-    connect(lbGames, &TSortedListBox::SelectionChanged, this, guard(&TMain::lbGamesSelectionChange));
-    connect(lbMaps, &TSortedListBox::SelectionChanged, this, guard(&TMain::lbMapsSelectionChange));
-    connect(cbHipnotic, &QCheckBox::toggled, this, guard(&TMain::cbHipnoticChange));
-    connect(cbRogue, &QCheckBox::toggled, this, guard(&TMain::cbRogueChange));
-    connect(cbMode, &QComboBox::editTextChanged, this, guard(&TMain::cbModeChange));
-    connect(cbBpp, &QCheckBox::toggled, this, guard(&TMain::cbBppChange));
-    connect(cbWindow, &QCheckBox::toggled, this, guard(&TMain::cbWindowChange));
-    connect(cbSkill, &QComboBox::currentIndexChanged, this, guard(&TMain::cbSkillChange));
-    connect(edArgs, &QLineEdit::textChanged, this, guard(&TMain::edArgsChange));
-    connect(btRefresh, &QPushButton::clicked, this, guard(&TMain::btRefreshClick));
-    connect(btRun, &QPushButton::clicked, this, guard(&TMain::btRunClick));
-    connect(btQuakeInjector, &QPushButton::clicked, this, guard(&TMain::btQuakeInjectorClick));
-    connect(btExit, &QPushButton::clicked, this, guard(&TMain::btExitClick));
-
-    // Leaving these controls saves (or, for the Quake directory, reacts to the folder).
-    fnQuakeDir->Edit()->installEventFilter(this);
-    cbMode->installEventFilter(this);
-    edArgs->installEventFilter(this);
 }

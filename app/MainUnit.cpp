@@ -13,6 +13,7 @@
 #include "launch/CommandLine.h"
 #include "launch/ProcessStart.h"
 #include "settings/LauncherSettings.h"
+#include "vocabulary/BuiltInEntries.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -31,13 +32,11 @@
 
 #include <exception>
 
-TMain* Main = nullptr;
-
 namespace {
-const QString kAll = QStringLiteral("(all)");
-const QString kId1 = QStringLiteral("(id1)");
-const QString kHipnotic = QStringLiteral("(hipnotic)");
-const QString kRogue = QStringLiteral("(rogue)");
+using BuiltInEntry::kAll;
+using BuiltInEntry::kId1;
+using BuiltInEntry::kHipnotic;
+using BuiltInEntry::kRogue;
 } // namespace
 
 TMain::TMain(const QString& settingsFile, QWidget* parent)
@@ -45,7 +44,6 @@ TMain::TMain(const QString& settingsFile, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       FSettingsFile(settingsFile)
 {
-    Main = this;
     setWindowTitle(QStringLiteral("Ostryx"));
     setWindowIcon(OstryxIcon());
     setObjectName(QStringLiteral("Main"));
@@ -59,20 +57,21 @@ TMain::TMain(const QString& settingsFile, QWidget* parent)
     Guarded(this, [this] { FormCreate(); });
 }
 
-TMain::~TMain()
-{
-    if (Main == this)
-        Main = nullptr;
-}
-
 void TMain::ShowCentred()
 {
     if (const QScreen* primary = QGuiApplication::primaryScreen()) {
-        // The frame's margins are known once the native window exists, on some platforms only once it is shown.
+        const auto placeFrame = [&](const QSize& frame) {
+            move(OpeningPosition(primary->virtualGeometry(), primary->availableVirtualGeometry(), frame));
+        };
+        // Moved before its native window exists, the window is placed by its frame: where the window manager adds
+        // the frame only later (X11), the title bar goes to the point, not the client area below it.
+        placeFrame(size());
+        // Where the frame's margins are known as soon as the native window exists (Windows), the point is taken
+        // again with the whole frame.
         winId();
         const QMargins margins = windowHandle()->frameMargins();
-        const QSize frame = size().grownBy(margins);
-        move(OpeningPosition(primary->virtualGeometry(), primary->availableVirtualGeometry(), frame));
+        if (!margins.isNull())
+            placeFrame(size().grownBy(margins));
     }
     show();
     fnQuakeDir->Edit()->setFocus();
@@ -126,16 +125,16 @@ void TMain::LoadSettings()
         SetChecked(cbBpp, stored.Bpp32Checked);
         SetChecked(cbWindow, stored.WindowChecked);
         {
-            const QSignalBlocker blocker(cbMode);
-            cbMode->setEditText(stored.Mode);
+            const QSignalBlocker blocker(cmbMode);
+            cmbMode->setEditText(stored.Mode);
         }
         if (stored.Skill >= -1 && stored.Skill <= 4) {
-            const QSignalBlocker blocker(cbSkill);
-            cbSkill->setCurrentIndex(stored.Skill);
+            const QSignalBlocker blocker(cmbSkill);
+            cmbSkill->setCurrentIndex(stored.Skill);
         }
         SetFieldText(edArgs, stored.Arguments);
     }
-    if (!fnQuakeDir->Text().isEmpty())
+    if (!fnQuakeDir->text().isEmpty())
         fnQuakeDirExit();
 }
 
@@ -144,14 +143,14 @@ void TMain::SaveSettings()
     if (FLoading)
         return;
     TLauncherSettings values;
-    values.QuakeDirectory = fnQuakeDir->Text();
-    values.EngineExecutable = fnEngine->Text();
+    values.QuakeDirectory = fnQuakeDir->text();
+    values.EngineExecutable = fnEngine->text();
     values.HipnoticChecked = cbHipnotic->isChecked();
     values.RogueChecked = cbRogue->isChecked();
     values.Bpp32Checked = cbBpp->isChecked();
     values.WindowChecked = cbWindow->isChecked();
-    values.Mode = cbMode->currentText();
-    values.Skill = cbSkill->currentIndex();
+    values.Mode = cmbMode->currentText();
+    values.Skill = cmbSkill->currentIndex();
     values.Arguments = edArgs->text();
     WriteLauncherSettings(Cfg, values);
 }
@@ -161,9 +160,9 @@ void TMain::SaveSettings()
 
 void TMain::fnQuakeDirExit()
 {
-    const QString quakeDir = fnQuakeDir->Text();
+    const QString quakeDir = fnQuakeDir->text();
     if (FolderExists(quakeDir)) {
-        if (fnEngine->Text().isEmpty()) {
+        if (fnEngine->text().isEmpty()) {
             const QString guess = GuessEngine(quakeDir);
             if (!guess.isEmpty())
                 SetFieldText(fnEngine->Edit(), guess);
@@ -276,7 +275,7 @@ void TMain::ShowPlainMessage(const QString& text)
 
 bool TMain::CheckQuakeDirectory()
 {
-    const QString quakeDir = fnQuakeDir->Text();
+    const QString quakeDir = fnQuakeDir->text();
     if (quakeDir.isEmpty()) {
         ShowPlainMessage(QStringLiteral("Select the directory where Quake is located"));
         MoveFocus(fnQuakeDir->Edit());
@@ -299,7 +298,7 @@ void TMain::btRefreshClick()
 
 void TMain::ScanFolder()
 {
-    const QString quakeDir = fnQuakeDir->Text();
+    const QString quakeDir = fnQuakeDir->text();
     FCatalogue.Clear();
     btQuakeInjector->setVisible(QuakeInjectorPresent(quakeDir));
     const std::vector<TArchiveFailure> failures = WalkQuakeFolder(quakeDir, FCatalogue);
@@ -319,12 +318,16 @@ void TMain::ScanFolder()
 void TMain::UpdateCommandLine()
 {
     // Composed at every change, whatever is selected, so the line always shows what Run starts.
-    TCommandChoices choices;
-    choices.Engine = fnEngine->Text();
-    choices.Hipnotic = cbHipnotic->isChecked();
-    choices.Rogue = cbRogue->isChecked();
-    choices.Game = lbGames->SelectedText();
-    choices.Map = lbMaps->SelectedText();
+    TCommandChoices choices{.Engine = fnEngine->text(),
+                            .Hipnotic = cbHipnotic->isChecked(),
+                            .Rogue = cbRogue->isChecked(),
+                            .Game = lbGames->SelectedText(),
+                            .Map = lbMaps->SelectedText(),
+                            .Mode = cmbMode->currentText(),
+                            .Bpp32 = cbBpp->isChecked(),
+                            .Window = cbWindow->isChecked(),
+                            .Arguments = edArgs->text(),
+                            .Skill = cmbSkill->currentIndex()};
     // An entry of the "(all)" list starts its map in its own game.
     if (choices.Game == kAll && !choices.Map.isEmpty()) {
         if (const std::optional<TGameAndMap> entry = GameAndMapOfAllEntry(FCatalogue, choices.Map)) {
@@ -332,11 +335,6 @@ void TMain::UpdateCommandLine()
             choices.Map = entry->Map;
         }
     }
-    choices.Mode = cbMode->currentText();
-    choices.Bpp32 = cbBpp->isChecked();
-    choices.Window = cbWindow->isChecked();
-    choices.Arguments = edArgs->text();
-    choices.Skill = cbSkill->currentIndex();
     // Engines take device pixels: the full size of the monitor that holds the window's centre.
     const QScreen* monitor = QGuiApplication::screenAt(frameGeometry().center());
     if (!monitor)
@@ -355,7 +353,7 @@ void TMain::btRunClick()
 {
     if (!CheckQuakeDirectory())
         return;
-    const QString engine = fnEngine->Text();
+    const QString engine = fnEngine->text();
     if (engine.isEmpty()) {
         ShowPlainMessage(QStringLiteral("Select an engine executable to use"));
         MoveFocus(fnEngine->Edit());
@@ -374,14 +372,14 @@ void TMain::btRunClick()
     const TInputBlocker noInputWhileRunning(this);
     // The engine runs in the Quake folder; the launcher's own current directory stays, so a relative engine path
     // names the same file at every Run. The engine's full path is what the system is handed when no lookup finds it.
-    ExecuteAndWait(start.Program, start.Arguments, fnQuakeDir->Text(), QFileInfo(engine).absoluteFilePath());
+    ExecuteAndWait(start.Program, start.Arguments, fnQuakeDir->text(), QFileInfo(engine).absoluteFilePath());
 }
 
 void TMain::btQuakeInjectorClick()
 {
     try {
         const TInputBlocker noInputWhileStarting(this);
-        StartQuakeInjector(fnQuakeDir->Text());
+        StartQuakeInjector(fnQuakeDir->text());
     } catch (const std::exception&) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QStringLiteral("Failed to launch Quake Injector"),
                         QMessageBox::Ok, this);

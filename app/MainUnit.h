@@ -5,9 +5,12 @@
 
 #include "app/UserActionWatch.h"
 #include "discovery/MapCatalogue.h"
-#include "settings/XMLConfig.h"
+#include "settings/XmlConfig.h"
 
 #include <QDialog>
+
+#include <functional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -25,39 +28,38 @@ public:
     // (the program passes SettingsFilePath(), tests a file of their own); an error there is shown in the default
     // error box and the window is completed with the state reached so far.
     explicit TMain(const QString& settingsFile, QWidget* parent = nullptr);
-    ~TMain() override;
 
     // Shows the window for the first time, centred on the rectangle that spans all monitors, or within the area
     // windows may take when it does not fit there.
     void ShowCentred();
 
     // Controls, named as the rest of the launcher refers to them.
-    QLabel* Label1;
+    QLabel* quakeDirLabel;
     TFileNameEdit* fnQuakeDir;
-    QLabel* Label2;
+    QLabel* engineLabel;
     TFileNameEdit* fnEngine;
-    QFrame* Bevel1;
-    QLabel* Label3;
+    QFrame* pathsSeparator;
+    QLabel* gamesLabel;
     TSortedListBox* lbGames;
-    QLabel* Label4;
+    QLabel* mapsLabel;
     TSortedListBox* lbMaps;
-    QLabel* Label5;
+    QLabel* argsLabel;
     QLineEdit* edArgs;
-    QLabel* Label6;
+    QLabel* cmdLineLabel;
     QLineEdit* edCmdLine;
     QPushButton* btRefresh;
     QPushButton* btRun;
     QPushButton* btExit;
-    QLabel* Label7;
+    QLabel* optionsLabel;
     QCheckBox* cbHipnotic;
     QCheckBox* cbRogue;
-    QComboBox* cbMode;
-    QLabel* Label8;
-    QFrame* Bevel2;
+    QComboBox* cmbMode;
+    QLabel* modeLabel;
+    QFrame* expansionsSeparator;
     QCheckBox* cbWindow;
     QCheckBox* cbBpp;
-    QLabel* Label9;
-    QComboBox* cbSkill;
+    QLabel* skillLabel;
+    QComboBox* cmbSkill;
     QPushButton* btQuakeInjector;
 
 protected:
@@ -70,9 +72,9 @@ private:
     void CreateControls();
     void ArrangeControls();
     void SetTabOrder();
-    void ConnectUserEvents();
 
-    // Handlers of the event table.
+    // Handlers of the event table. Their names are the design's own, which every document of the launcher uses:
+    // the handlers of the two combo boxes keep the prefix cb.
     void FormCreate();
     void FormClose();
     void fnQuakeDirAcceptDirectory(QString& path);
@@ -111,20 +113,30 @@ private:
     void SetChecked(QCheckBox* box, bool checked);
     void SetFieldText(QLineEdit* field, const QString& text);
     void SelectListIndex(TSortedListBox* list, int index);
+    void ChangeWithoutSignals(QObject* control, bool differs, const std::function<void()>& change);
     void ClearList(TSortedListBox* list);
     void MoveFocus(QWidget* target);
-    void RunChangeHandler(QObject* control);
-    void RunLeaveHandler(QObject* control);
-    QObject* LeaveControlOf(QWidget* focusWidget) const;
+
+    // The control-to-handler table and what reads it (MainEvents.cpp): the wiring of the user's signals, the
+    // changes made by code and the leave filter.
+    using THandler = void (TMain::*)();
+    struct TControlEvents {
+        QWidget* Control;
+        THandler Change;   // run when the user changes its value or clicks it, and by the helpers above
+        THandler Leave;    // the focus went from it to another control of this window
+    };
+    void ConnectUserEvents();
+    void ConnectUserChange(QWidget* control, THandler change);
+    THandler HandlerOf(const QObject* control, THandler TControlEvents::*event) const;
+    void RunChangeHandler(const QObject* control);
+    void RunLeaveHandler(const QObject* control);
 
     const QString FSettingsFile;
     TUserActionWatch FUserActions;
-    TXMLConfig Cfg;
+    TXmlConfig Cfg;
     TMapCatalogue FCatalogue;
     bool FExpansionsForced = false;
     bool FLoading = false;        // LoadSettings is putting stored values into the controls: nothing is saved
     bool FMovingFocus = false;    // MoveFocus runs the leave handler itself
+    std::vector<TControlEvents> FControlEvents;
 };
-
-// The window of this run; set before the window's controls are created.
-extern TMain* Main;

@@ -27,7 +27,7 @@ TScanFigures RunScanBench(const TQuakeTreeShape& shape, int runs)
         },
         [&] { baselineBytes = BaselineScan(tree.path()); });
     figures.PeakMiB = PeakMemoryMiB();
-    figures.Maps = catalogue.FMaps.size();
+    figures.Maps = catalogue.Maps().size();
     if (figures.Maps != expectedMaps || baselineBytes == 0)
         throw std::runtime_error("the scan found " + std::to_string(figures.Maps) + " maps, not " + std::to_string(expectedMaps));
     return figures;

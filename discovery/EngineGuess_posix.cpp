@@ -2,22 +2,7 @@
 
 #include "discovery/FileSystem.h"
 #include "discovery/FolderListing.h"
-
-#include <QFile>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-bool IsExecutableFile(const QString& path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    struct stat status;
-    return ::stat(native.constData(), &status) == 0 && S_ISREG(status.st_mode) && ::access(native.constData(), X_OK) == 0;
-}
-
-} // namespace
+#include "vocabulary/ExecutableFile_posix.h"
 
 QString GuessEngine(const QString& quakeDir)
 {
@@ -27,7 +12,7 @@ QString GuessEngine(const QString& quakeDir)
         if (!entry)
             continue;
         const QString path = JoinPath(quakeDir, folder.Name(*entry));
-        if (IsExecutableFile(path))
+        if (IsFileThisUserMayExecute(path))
             return path;
     }
     return QString();

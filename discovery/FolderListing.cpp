@@ -1,31 +1,12 @@
 #include "discovery/FolderListing.h"
 
+#include "vocabulary/AsciiCase.h"
+
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-
-namespace {
-
-constexpr unsigned char UpperAscii(unsigned char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - ('a' - 'A')) : c;
-}
-
-// Upper-casing rather than lower-casing orders names as Windows file systems list them ("_x" after "a").
-int CompareIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const int difference = UpperAscii(static_cast<unsigned char>(a[i])) - UpperAscii(static_cast<unsigned char>(b[i]));
-        if (difference != 0)
-            return difference;
-    }
-    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
-}
-
-} // namespace
 
 std::string_view TFolderListing::RawName(std::size_t entry) const
 {

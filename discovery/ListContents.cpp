@@ -1,31 +1,25 @@
 #include "discovery/ListContents.h"
 
+#include "vocabulary/AsciiCase.h"
+#include "vocabulary/BuiltInEntries.h"
+
 #include <QSet>
 #include <QStringBuilder>
 
-QString LowerAsciiLetters(QStringView text)
-{
-    QString lowered(text.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(lowered.data());
-    for (QChar c : text)
-        *out++ = LowerAscii(c.unicode());
-    return lowered;
-}
-
 QStringList GameListTexts(const TMapCatalogue& catalogue)
 {
-    QStringList texts{QStringLiteral("(all)"), QStringLiteral("(id1)")};
-    if (catalogue.FHasHipnotic)
-        texts.push_back(QStringLiteral("(hipnotic)"));
-    if (catalogue.FHasRogue)
-        texts.push_back(QStringLiteral("(rogue)"));
+    QStringList texts{BuiltInEntry::kAll.toString(), BuiltInEntry::kId1.toString()};
+    if (catalogue.HasHipnotic())
+        texts.push_back(BuiltInEntry::kHipnotic.toString());
+    if (catalogue.HasRogue())
+        texts.push_back(BuiltInEntry::kRogue.toString());
 
     // A set of lowered texts answers the list lookup without a pass over the list for each of many maps.
     QSet<QString> listed;
     for (const QString& text : texts)
         listed.insert(LowerAsciiLetters(text));
     QStringView previousGame;
-    for (const TMapInfo info : catalogue.FMaps) {
+    for (const TMapInfo info : catalogue.Maps()) {
         // The maps of one game follow each other; their game was settled with the first of them.
         if (!previousGame.isNull() && previousGame == info.Game)
             continue;
@@ -42,15 +36,15 @@ QStringList GameListTexts(const TMapCatalogue& catalogue)
 QStringList MapListTexts(const TMapCatalogue& catalogue, const QString& game)
 {
     QStringList texts;
-    if (game == u"(all)") {
+    if (game == BuiltInEntry::kAll) {
         constexpr QStringView of = u" of ";
-        texts.reserve(qsizetype(catalogue.FMaps.size()));
-        for (const TMapInfo info : catalogue.FMaps) {
-            if (info.Map != u"(start)")
+        texts.reserve(qsizetype(catalogue.Maps().size()));
+        for (const TMapInfo info : catalogue.Maps()) {
+            if (info.Map != BuiltInEntry::kStart)
                 texts.push_back(info.Map % of % info.Game);
         }
     } else {
-        for (const TMapInfo info : catalogue.FMaps) {
+        for (const TMapInfo info : catalogue.Maps()) {
             if (info.Game == game)
                 texts.push_back(info.Map.toString());
         }
@@ -61,7 +55,7 @@ QStringList MapListTexts(const TMapCatalogue& catalogue, const QString& game)
 std::optional<TGameAndMap> GameAndMapOfAllEntry(const TMapCatalogue& catalogue, QStringView entry)
 {
     constexpr QStringView of = u" of ";
-    for (const TMapInfo info : catalogue.FMaps) {
+    for (const TMapInfo info : catalogue.Maps()) {
         if (entry.size() == info.Map.size() + of.size() + info.Game.size() && entry.startsWith(info.Map)
             && entry.sliced(info.Map.size(), of.size()) == of && entry.endsWith(info.Game))
             return TGameAndMap{info.Game.toString(), info.Map.toString()};
@@ -71,7 +65,7 @@ std::optional<TGameAndMap> GameAndMapOfAllEntry(const TMapCatalogue& catalogue, 
 
 int DefaultMapIndex(const QStringList& sortedMapTexts, const QString& game)
 {
-    const int start = LookupText(sortedMapTexts, u"(start)");
+    const int start = LookupText(sortedMapTexts, BuiltInEntry::kStart);
     if (start >= 0)
         return start;
     if (sortedMapTexts.size() == 1)

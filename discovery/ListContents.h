@@ -9,26 +9,6 @@
 
 #include <optional>
 
-constexpr char16_t LowerAscii(char16_t c)
-{
-    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
-}
-
-// Lowers the letters A to Z only; every other character stays as it is.
-QString LowerAsciiLetters(QStringView text);
-
-// Equal lengths and equal characters once A to Z are lowered. Inline: the catalogue asks it for every map found.
-inline bool SameTextIgnoringAsciiCase(QStringView a, QStringView b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i].unicode()) != LowerAscii(b[i].unicode()))
-            return false;
-    }
-    return true;
-}
-
 // The Games list, unsorted: "(all)", "(id1)", "(hipnotic)" and "(rogue)" when their flags are set, then each
 // catalogue game unless a text equal to it ignoring A to Z case is already there.
 QStringList GameListTexts(const TMapCatalogue& catalogue);

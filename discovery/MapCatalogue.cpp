@@ -1,27 +1,25 @@
 #include "discovery/MapCatalogue.h"
 
-#include "discovery/ListContents.h"
+#include "vocabulary/AsciiCase.h"
+#include "vocabulary/BuiltInEntries.h"
 
 #include <algorithm>
 #include <type_traits>
 
 namespace {
 
-// Views of known length: the catalogue checks every map against them, and a scan adds a hundred thousand maps.
-constexpr QStringView kId1 = u"id1";
-constexpr QStringView kRogue = u"rogue";
-constexpr QStringView kHipnotic = u"hipnotic";
+// A view of known length, like the game folders' names: the catalogue checks every map against it, and a scan
+// adds a hundred thousand maps.
 constexpr QStringView kStart = u"start";
-constexpr QStringView kStartEntry = u"(start)";
 
 QStringView CatalogueGame(const QString& game)
 {
-    if (SameTextIgnoringAsciiCase(game, kId1))
-        return u"(id1)";
-    if (SameTextIgnoringAsciiCase(game, kRogue))
-        return u"(rogue)";
-    if (SameTextIgnoringAsciiCase(game, kHipnotic))
-        return u"(hipnotic)";
+    if (SameTextIgnoringAsciiCase(game, GameFolder::kId1))
+        return BuiltInEntry::kId1;
+    if (SameTextIgnoringAsciiCase(game, GameFolder::kRogue))
+        return BuiltInEntry::kRogue;
+    if (SameTextIgnoringAsciiCase(game, GameFolder::kHipnotic))
+        return BuiltInEntry::kHipnotic;
     return game;
 }
 
@@ -101,7 +99,7 @@ void TMapCatalogue::AddMap(const QString& game, QAnyStringView map)
 {
     FMaps.Append(CatalogueGame(game), map);
     if (SameTextIgnoringAsciiCase(FMaps[FMaps.size() - 1].Map, kStart))
-        FMaps.ReplaceLastMap(kStartEntry);
+        FMaps.ReplaceLastMap(BuiltInEntry::kStart);
 }
 
 void TMapCatalogue::Clear()

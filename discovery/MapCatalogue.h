@@ -75,14 +75,23 @@ private:
     std::vector<TEntry> FEntries;
 };
 
-struct TMapCatalogue {
-    TMapList FMaps;
-    bool FHasHipnotic = false;
-    bool FHasRogue = false;
+class TMapCatalogue {
+public:
+    const TMapList& Maps() const { return FMaps; }
+    // Whether the Quake folder holds a game folder named like the expansion, with maps or without.
+    bool HasHipnotic() const { return FHasHipnotic; }
+    bool HasRogue() const { return FHasRogue; }
+    void SetHasHipnotic(bool has) { FHasHipnotic = has; }
+    void SetHasRogue(bool has) { FHasRogue = has; }
 
     // Appends one map. The games id1, hipnotic and rogue become "(id1)", "(hipnotic)" and "(rogue)", the map start
     // becomes "(start)" (letters A to Z compared without case). Repeats are kept.
     void AddMap(const QString& game, QAnyStringView map);
     // Empties the catalogue and clears both flags.
     void Clear();
+
+private:
+    TMapList FMaps;
+    bool FHasHipnotic = false;
+    bool FHasRogue = false;
 };

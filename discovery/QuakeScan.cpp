@@ -2,9 +2,10 @@
 
 #include "discovery/FileSystem.h"
 #include "discovery/FolderListing.h"
-#include "discovery/ListContents.h"
 #include "discovery/PakReader.h"
 #include "discovery/ReadOnlyFile.h"
+#include "vocabulary/AsciiCase.h"
+#include "vocabulary/BuiltInEntries.h"
 
 #include <algorithm>
 #include <charconv>
@@ -50,10 +51,10 @@ private:
 
     void ScanGameFolder(const TFolderListing& folder, const QString& path, const QString& game)
     {
-        if (SameTextIgnoringAsciiCase(game, u"hipnotic"))
-            FCatalogue.FHasHipnotic = true;
-        if (SameTextIgnoringAsciiCase(game, u"rogue"))
-            FCatalogue.FHasRogue = true;
+        if (SameTextIgnoringAsciiCase(game, GameFolder::kHipnotic))
+            FCatalogue.SetHasHipnotic(true);
+        if (SameTextIgnoringAsciiCase(game, GameFolder::kRogue))
+            FCatalogue.SetHasRogue(true);
         if (!Enter(folder))
             return;
 

@@ -25,6 +25,8 @@ public:
     static constexpr std::intptr_t kClosed = -1;
 
 private:
+    // Platform: reads once, up to size bytes from offset: the count read, 0 at the end of the file, -1 on failure.
+    qint64 ReadSome(qint64 offset, char* data, qint64 size) const;
     void Close();
 
     std::intptr_t FHandle = kClosed;

@@ -23,20 +23,13 @@ qint64 TReadOnlyFile::Size() const
     return ::fstat(int(FHandle), &status) == 0 ? qint64(status.st_size) : -1;
 }
 
-qint64 TReadOnlyFile::ReadAt(qint64 offset, char* data, qint64 size) const
+qint64 TReadOnlyFile::ReadSome(qint64 offset, char* data, qint64 size) const
 {
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t got = ::pread(int(FHandle), data + done, std::size_t(size - done), off_t(offset + done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return -1;
-        if (got == 0)
-            break;
-        done += got;
-    }
-    return done;
+    ssize_t got;
+    do
+        got = ::pread(int(FHandle), data, std::size_t(size), off_t(offset));
+    while (got < 0 && errno == EINTR);
+    return qint64(got);
 }
 
 void TReadOnlyFile::Close()

@@ -35,23 +35,17 @@ qint64 TReadOnlyFile::Size() const
     return GetFileSizeEx(NativeHandle(FHandle), &size) ? qint64(size.QuadPart) : -1;
 }
 
-qint64 TReadOnlyFile::ReadAt(qint64 offset, char* data, qint64 size) const
+qint64 TReadOnlyFile::ReadSome(qint64 offset, char* data, qint64 size) const
 {
-    qint64 done = 0;
-    while (done < size) {
-        OVERLAPPED position{};
-        const quint64 at = quint64(offset + done);
-        position.Offset = DWORD(at & 0xFFFFFFFFu);
-        position.OffsetHigh = DWORD(at >> 32);
-        const DWORD wanted = DWORD(std::min<qint64>(size - done, 1 << 30));
-        DWORD got = 0;
-        if (!ReadFile(NativeHandle(FHandle), data + done, wanted, &got, &position))
-            return GetLastError() == ERROR_HANDLE_EOF ? done : -1;
-        if (got == 0)
-            break;
-        done += got;
-    }
-    return done;
+    OVERLAPPED position{};
+    const quint64 at = quint64(offset);
+    position.Offset = DWORD(at & 0xFFFFFFFFu);
+    position.OffsetHigh = DWORD(at >> 32);
+    const DWORD wanted = DWORD(std::min<qint64>(size, 1 << 30));
+    DWORD got = 0;
+    if (!ReadFile(NativeHandle(FHandle), data, wanted, &got, &position))
+        return GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
+    return qint64(got);
 }
 
 void TReadOnlyFile::Close()

@@ -1,5 +1,7 @@
 #include "launch/CommandLine.h"
 
+#include "vocabulary/BuiltInEntries.h"
+
 #include <algorithm>
 
 namespace {
@@ -23,9 +25,9 @@ QString TrimBelow33(const QString& text)
 
 QString VideoModeSwitches(const TCommandChoices& c)
 {
-    if (c.Mode.isEmpty() || c.Mode == QLatin1String("(default)"))
+    if (c.Mode.isEmpty() || c.Mode == BuiltInEntry::kDefaultMode)
         return QString();
-    if (c.Mode == QLatin1String("(desktop)"))
+    if (c.Mode == BuiltInEntry::kDesktopMode)
         return QStringLiteral(" -width %1 -height %2").arg(c.DesktopWidth).arg(c.DesktopHeight);
     return QStringLiteral(" -width ") + c.Mode;
 }
@@ -40,7 +42,7 @@ QString MapSwitch(const QString& map)
 {
     if (map.isEmpty())
         return QString();
-    if (map == QLatin1String("(start)"))
+    if (map == BuiltInEntry::kStart)
         return QStringLiteral(" +map start");
     return QStringLiteral(" +map ") + NameArgument(map);
 }
@@ -48,10 +50,9 @@ QString MapSwitch(const QString& map)
 // The built-in games decide the expansion switch themselves, as choosing them in the Games list does.
 QString ExpansionSwitches(const TCommandChoices& c)
 {
-    const bool hipnotic = c.Game == QLatin1String("(hipnotic)")
-        || (c.Hipnotic && c.Game != QLatin1String("(id1)") && c.Game != QLatin1String("(rogue)"));
-    const bool rogue = c.Game == QLatin1String("(rogue)")
-        || (c.Rogue && c.Game != QLatin1String("(id1)") && c.Game != QLatin1String("(hipnotic)"));
+    using namespace BuiltInEntry;
+    const bool hipnotic = c.Game == kHipnotic || (c.Hipnotic && c.Game != kId1 && c.Game != kRogue);
+    const bool rogue = c.Game == kRogue || (c.Rogue && c.Game != kId1 && c.Game != kHipnotic);
     QString switches;
     if (hipnotic)
         switches += QStringLiteral(" -hipnotic");

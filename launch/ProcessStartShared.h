@@ -1,6 +1,7 @@
 #pragma once
 // The rules of the process start that every platform shares: where a program is looked for, the file started
-// when the lookup finds nothing, the command line handed to the system, and the error for a failed start.
+// when the lookup finds nothing, the command line handed to the system, and the error for a failed start; and
+// what each platform supplies to it (ProcessStart_posix.cpp, ProcessStart_win.cpp).
 
 #include <QString>
 #include <QStringList>
@@ -35,3 +36,13 @@ TStartChoice ChooseStart(const QString& foundFile, const QString& program, const
 
 // The error for a command line that could not be started or waited for, with the system's error number.
 std::runtime_error ExecuteFailure(const QString& systemCommandLine, unsigned long errorCode);
+
+// Platform: the system's error number for a file that is not there.
+extern const unsigned long kFileNotFoundError;
+
+// Platform: the absolute path of the file to run for a program text, or an empty text when the lookup finds none.
+QString FindProgram(const QString& program, const QString& workingDirectory);
+
+// Platform: starts the chosen file (not empty) with the argument text in workingDirectory, waits for it to end and
+// returns its exit code; throws ExecuteFailure when it cannot be started or waited for.
+int StartAndWait(const TStartChoice& start, const QString& arguments, const QString& workingDirectory);

@@ -2,6 +2,7 @@
 
 #include "launch/PollingWait.h"
 #include "launch/ProcessStartShared.h"
+#include "vocabulary/ExecutableFile_posix.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,31 +14,24 @@
 #include <vector>
 
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 
 extern char** environ;
 
-namespace {
+const unsigned long kFileNotFoundError = ENOENT;
 
-bool IsExecutableFile(const QString& path)
-{
-    struct stat status;
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode)
-        && (status.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
-}
-
-// The absolute path of the file to run for a program text, or an empty text when the lookup finds none. A text
-// that holds a '/' is a path as it stands; the child changes its directory before it starts the file, so the
-// path is made absolute here.
+// A text that holds a '/' is a path as it stands; the child changes its directory before it starts the file, so
+// the path is made absolute here.
 QString FindProgram(const QString& program, const QString& workingDirectory)
 {
     if (program.contains(QLatin1Char('/')))
         return QFileInfo(program).absoluteFilePath();
     if (program.isEmpty())
         return QString();
-    return FindInFolders(program, LookupFolders(workingDirectory, {}), IsExecutableFile);
+    return FindInFolders(program, LookupFolders(workingDirectory, {}), IsFileWithAnyExecuteBit);
 }
+
+namespace {
 
 // Starts file with the given arguments in workingDirectory (the launcher's own when empty); argv[0] is the file's
 // path, so a program that looks for its data beside itself finds it. The child shares the launcher's environment
@@ -87,12 +81,8 @@ int WaitForChild(pid_t child, const QString& systemCommandLine)
 
 } // namespace
 
-int ExecuteAndWait(const QString& program, const QString& arguments, const QString& workingDirectory,
-                   const QString& fallbackFile)
+int StartAndWait(const TStartChoice& start, const QString& arguments, const QString& workingDirectory)
 {
-    const TStartChoice start = ChooseStart(FindProgram(program, workingDirectory), program, arguments, fallbackFile);
-    if (start.File.isEmpty())
-        throw ExecuteFailure(start.SystemCommandLine, ENOENT);
     pid_t child = 0;
     if (const int error = Spawn(start.File, QProcess::splitCommand(arguments), workingDirectory, child); error != 0)
         throw ExecuteFailure(start.SystemCommandLine, error);

@@ -9,13 +9,9 @@
 
 #include <string>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
+
+const unsigned long kFileNotFoundError = ERROR_FILE_NOT_FOUND;
 
 namespace {
 
@@ -36,20 +32,6 @@ QStringList SystemFolders()
     return folders;
 }
 
-// The absolute path of the file to run for a program text, or an empty text when the lookup finds none. As the
-// system does, ".exe" is added to a file name without extension, and a text that names a folder is a path as
-// it stands.
-QString FindProgram(const QString& program, const QString& workingDirectory)
-{
-    if (program.isEmpty())
-        return QString();
-    const QString name = EngineFileName(program);   // the part after the last folder separator or drive
-    const QString fileName = name.contains(QLatin1Char('.')) ? program : program + QStringLiteral(".exe");
-    if (name != program)
-        return QFileInfo(fileName).absoluteFilePath();
-    return FindInFolders(fileName, LookupFolders(workingDirectory, SystemFolders()), IsFile);
-}
-
 // Creates the process of file with the command line as it stands: the program sees exactly that line, whatever
 // file the lookup chose. Returns 0, or the system's error code.
 DWORD CreateInFolder(const QString& file, const QString& systemCommandLine, const QString& workingDirectory,
@@ -68,12 +50,22 @@ DWORD CreateInFolder(const QString& file, const QString& systemCommandLine, cons
 
 } // namespace
 
-int ExecuteAndWait(const QString& program, const QString& arguments, const QString& workingDirectory,
-                   const QString& fallbackFile)
+// As the system does, ".exe" is added to a file name without extension, and a text that names a folder is a path
+// as it stands.
+QString FindProgram(const QString& program, const QString& workingDirectory)
 {
-    const TStartChoice start = ChooseStart(FindProgram(program, workingDirectory), program, arguments, fallbackFile);
-    if (start.File.isEmpty())
-        throw ExecuteFailure(start.SystemCommandLine, ERROR_FILE_NOT_FOUND);
+    if (program.isEmpty())
+        return QString();
+    const QString name = EngineFileName(program);   // the part after the last folder separator or drive
+    const QString fileName = name.contains(QLatin1Char('.')) ? program : program + QStringLiteral(".exe");
+    if (name != program)
+        return QFileInfo(fileName).absoluteFilePath();
+    return FindInFolders(fileName, LookupFolders(workingDirectory, SystemFolders()), IsFile);
+}
+
+// The system command line already holds the argument text, as the system takes it.
+int StartAndWait(const TStartChoice& start, const QString& /*arguments*/, const QString& workingDirectory)
+{
     PROCESS_INFORMATION process{};
     if (const DWORD error = CreateInFolder(start.File, start.SystemCommandLine, workingDirectory, process); error != 0)
         throw ExecuteFailure(start.SystemCommandLine, error);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Takes a picture of the launcher's window as a first-time user sees it (no settings file yet), on a private X
-# server, and stores it as PNG. Needs the packages xvfb, xauth, xdotool, x11-utils (xwininfo), x11-apps (xwd) and
-# imagemagick (convert).
+# Takes a picture of the launcher at work, on a private X server, and stores it as PNG: a small Quake folder
+# scanned (the base game with maps in two pak archives, an expansion pack and two mods), a mod and one of its maps
+# chosen with the keyboard and the command line composed. The launcher reads and writes only a settings file of
+# its own in a temporary home; the engine is a stand-in that never runs. Needs the packages xvfb, xauth, xdotool,
+# x11-utils (xwininfo), x11-apps (xwd) and imagemagick (convert).
 # Usage: screenshot.sh BUILD_DIR OUTPUT.png
 set -euo pipefail
 
@@ -10,6 +12,8 @@ output=${2:?usage: screenshot.sh BUILD_DIR OUTPUT.png}
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source-path=SCRIPTDIR source=../tests/e2e/x11_session.sh
 source "$repo/tests/e2e/x11_session.sh"
+# shellcheck source-path=SCRIPTDIR source=../tests/e2e/quake_tree.sh
+source "$repo/tests/e2e/quake_tree.sh"
 
 ostryx=$(cd "$build_dir" && pwd)/ostryx
 [ -x "$ostryx" ] || x11_fail "no launcher executable at $ostryx"
@@ -28,12 +32,62 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A Quake folder as a player has it, and an engine. The engine is a script that does nothing: the picture is taken
+# before Run. Where the system lets a user make a mount namespace of their own, the launcher sees both where a
+# player would keep them: the folders of this run are mounted over /usr/local/games and /usr/games for the launcher
+# alone, and nothing outside changes; elsewhere it sees them where they are.
+local_games=$work/local-games
+games=$work/games
+quake=$local_games/quake
+write_pak "$quake/id1/pak0.pak" maps/start.bsp maps/e1m1.bsp maps/e1m2.bsp maps/e1m3.bsp maps/e1m4.bsp \
+  maps/e1m5.bsp maps/e1m6.bsp maps/e1m7.bsp maps/e1m8.bsp
+write_pak "$quake/id1/pak1.pak" maps/e2m1.bsp maps/e2m2.bsp maps/e2m3.bsp maps/e3m1.bsp maps/e4m1.bsp maps/end.bsp
+write_pak "$quake/hipnotic/pak0.pak" maps/start.bsp maps/hip1m1.bsp maps/hip1m2.bsp maps/hip2m1.bsp
+write_pak "$quake/coldforge/pak0.pak" maps/cf_start.bsp maps/cf_tower.bsp maps/cf_vault.bsp
+mkdir -p "$quake/coldforge/maps" "$quake/mods/runes/maps" "$games"
+: >"$quake/coldforge/maps/cf_bridge.bsp"
+: >"$quake/mods/runes/maps/runes1.bsp"
+: >"$quake/mods/runes/maps/runes2.bsp"
+printf '#!/bin/sh\n' >"$games/quakespasm"
+chmod +x "$games/quakespasm"
+
+if [ -d /usr/local/games ] && [ -d /usr/games ] && command -v unshare >/dev/null &&
+  unshare --user --map-root-user --mount true 2>/dev/null; then
+  shown_games=/usr/games
+  shown_quake=/usr/local/games/quake
+else
+  shown_games=$games
+  shown_quake=$quake
+fi
+
 x11_isolate_home "$work"
+settings=$X11_CONFIG_HOME/Ostryx/ostryx.cfg
+mkdir -p "$(dirname "$settings")"
+printf '%s\r\n' '<?xml version="1.0" encoding="utf-8"?>' '<Configuration>' \
+  "  <Game QuakeDirectory=\"$shown_quake\" EngineExecutable=\"$shown_games/quakespasm\"/>" '</Configuration>' \
+  >"$settings"
+
 x11_start_server "$work" 1280x1024x24
-x11_start_launcher "$ostryx" "$work"
+if [ "$shown_games" = /usr/games ]; then
+  # unshare and sh end in exec, so the launcher keeps the process id that x11_stop ends.
+  # shellcheck disable=SC2016  # expanded by the inner shell
+  unshare --user --map-root-user --mount sh -c \
+    'mount --bind "$1" /usr/local/games && mount --bind "$2" /usr/games && exec "$3"' \
+    sh "$local_games" "$games" "$ostryx" >"$work/ostryx.log" 2>&1 &
+  X11_LAUNCHER_PID=$!
+else
+  x11_start_launcher "$ostryx" "$work"
+fi
 x11_find_launcher_window
 # Active, as a user sees it; without a window manager nobody else gives it the keyboard.
 xdotool windowfocus --sync "$X11_WINDOW"
+
+# The mod and one of its maps, chosen as a user does: each list found by its access key, the entry by typing the
+# start of its name.
+xdotool key --delay 100 alt+g
+xdotool type --delay 100 cold
+xdotool key --delay 100 alt+m
+xdotool type --delay 100 cf_t
 
 # Mapped is not yet painted: wait for a picture that has content and stays the same for a moment.
 capture() {

@@ -16,7 +16,7 @@ const QString ArgumentsKey = QStringLiteral("Misc/Arguments");
 
 } // namespace
 
-TLauncherSettings ReadLauncherSettings(const TXMLConfig& cfg)
+TLauncherSettings ReadLauncherSettings(const TXmlConfig& cfg)
 {
     const auto readText = [&](const QString& key, const QString& defaultValue) {
         return StoredToControlText(cfg.ReadText(key, defaultValue));
@@ -35,7 +35,7 @@ TLauncherSettings ReadLauncherSettings(const TXMLConfig& cfg)
     return values;
 }
 
-void WriteLauncherSettings(TXMLConfig& cfg, const TLauncherSettings& values)
+void WriteLauncherSettings(TXmlConfig& cfg, const TLauncherSettings& values)
 {
     cfg.WriteText(QuakeDirectoryKey, ControlTextToStored(values.QuakeDirectory));
     cfg.WriteText(EngineExecutableKey, ControlTextToStored(values.EngineExecutable));

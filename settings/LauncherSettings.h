@@ -1,7 +1,8 @@
 #pragma once
 // The nine values the launcher keeps in its settings file, under their keys.
 
-#include "settings/XMLConfig.h"
+#include "settings/XmlConfig.h"
+#include "vocabulary/BuiltInEntries.h"
 
 #include <QString>
 
@@ -10,12 +11,12 @@
 struct TLauncherSettings {
     QString QuakeDirectory, EngineExecutable;
     bool HipnoticChecked = false, RogueChecked = false, Bpp32Checked = true, WindowChecked = false;
-    QString Mode = "(desktop)";
+    QString Mode = BuiltInEntry::kDesktopMode.toString();
     int Skill = 2;   // as read; the window decides which numbers choose an entry
     QString Arguments;
 };
 
 // Reads the nine keys, each falling back to its default.
-TLauncherSettings ReadLauncherSettings(const TXMLConfig& cfg);
+TLauncherSettings ReadLauncherSettings(const TXmlConfig& cfg);
 // Writes all nine keys in their fixed order, then WriteIfChanged (which may throw).
-void WriteLauncherSettings(TXMLConfig& cfg, const TLauncherSettings& values);
+void WriteLauncherSettings(TXmlConfig& cfg, const TLauncherSettings& values);

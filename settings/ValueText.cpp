@@ -1,5 +1,7 @@
 #include "settings/ValueText.h"
 
+#include "vocabulary/AsciiCase.h"
+
 #include <limits>
 
 QString BooleanToText(bool value)
@@ -8,20 +10,6 @@ QString BooleanToText(bool value)
 }
 
 namespace {
-
-bool EqualsIgnoringAsciiCase(const QString& text, QLatin1String lowerCaseWord)
-{
-    if (text.size() != lowerCaseWord.size())
-        return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char16_t c = text[i].unicode();
-        if (c >= u'A' && c <= u'Z')
-            c = c - u'A' + u'a';
-        if (c != static_cast<char16_t>(lowerCaseWord[i].unicode()))
-            return false;
-    }
-    return true;
-}
 
 int DigitValue(char16_t c)
 {
@@ -38,9 +26,9 @@ int DigitValue(char16_t c)
 
 std::optional<bool> TextToBoolean(const QString& text)
 {
-    if (EqualsIgnoringAsciiCase(text, QLatin1String("true")))
+    if (SameTextIgnoringAsciiCase(text, u"true"))
         return true;
-    if (EqualsIgnoringAsciiCase(text, QLatin1String("false")))
+    if (SameTextIgnoringAsciiCase(text, u"false"))
         return false;
     return std::nullopt;
 }

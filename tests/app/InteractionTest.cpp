@@ -65,7 +65,7 @@ TEST_F(Interaction, TypingAFolderAndPressingTabGuessesTheEngineScansComposesAndS
     TypeQuakeDirectory(Quake);
     PressKey(Qt::Key_Tab);
 
-    EXPECT_EQ(w.fnEngine->Text(), Quake + QDir::separator() + engineName);
+    EXPECT_EQ(w.fnEngine->text(), Quake + QDir::separator() + engineName);
     EXPECT_EQ(w.lbGames->Texts(), (QStringList{"(all)", "(hipnotic)", "(id1)", "(rogue)", "mymod"}));
     EXPECT_EQ(w.lbGames->SelectedText(), "(id1)");
     EXPECT_EQ(w.lbMaps->Texts(), (QStringList{"(start)", "e1m1", "e1m2"}));
@@ -118,7 +118,7 @@ TEST_F(Interaction, AFolderAcceptedInTheBrowseDialogIsScannedAtOnce)
 
     // The dialog's choice is shown and stored with the platform's separators.
     const QString chosen = QDir::toNativeSeparators(FOther.path());
-    EXPECT_EQ(w.fnQuakeDir->Text(), chosen);
+    EXPECT_EQ(w.fnQuakeDir->text(), chosen);
     EXPECT_EQ(w.lbMaps->Texts(), QStringList{"dm1"});
     EXPECT_EQ(Focused(), focusBefore);
     EXPECT_TRUE(ReadSettingsFile().contains(("QuakeDirectory=\"" + chosen + "\"").toUtf8()));
@@ -134,7 +134,7 @@ TEST_F(Interaction, CancellingTheBrowseDialogChangesNothing)
     });
     QTest::mouseClick(w.fnQuakeDir->BrowseButton(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(w.fnQuakeDir->Text(), Quake);
+    EXPECT_EQ(w.fnQuakeDir->text(), Quake);
     EXPECT_EQ(w.lbGames->count(), 0);
     EXPECT_EQ(Focused(), w.fnQuakeDir->Edit());
     EXPECT_FALSE(QFile::exists(SettingsFile()));
@@ -200,7 +200,7 @@ TEST_F(Interaction, ChoosingDefaultModeDropsTheWidthAndLeavingTheBoxSavesIt)
 
     PressKey(Qt::Key_D, Qt::AltModifier);
     PressKey(Qt::Key_Up);   // from "(desktop)" to "(default)"
-    EXPECT_EQ(w.cbMode->currentText(), "(default)");
+    EXPECT_EQ(w.cmbMode->currentText(), "(default)");
     EXPECT_EQ(w.edCmdLine->text(), "-bpp 32 +skill 1 +map start");   // no engine chosen: no program name
     EXPECT_EQ(ReadSettingsFile(), afterScan);
 

@@ -31,21 +31,21 @@ using MainWindow = TWindowTest;
 TLauncherSettings ShownValues(const TMain& w)
 {
     TLauncherSettings shown;
-    shown.QuakeDirectory = w.fnQuakeDir->Text();
-    shown.EngineExecutable = w.fnEngine->Text();
+    shown.QuakeDirectory = w.fnQuakeDir->text();
+    shown.EngineExecutable = w.fnEngine->text();
     shown.HipnoticChecked = w.cbHipnotic->isChecked();
     shown.RogueChecked = w.cbRogue->isChecked();
     shown.Bpp32Checked = w.cbBpp->isChecked();
     shown.WindowChecked = w.cbWindow->isChecked();
-    shown.Mode = w.cbMode->currentText();
-    shown.Skill = w.cbSkill->currentIndex();   // a skill number is its entry's index
+    shown.Mode = w.cmbMode->currentText();
+    shown.Skill = w.cmbSkill->currentIndex();   // a skill number is its entry's index
     shown.Arguments = w.edArgs->text();
     return shown;
 }
 
 TEST_F(MainWindow, OpensWithWhatAnEmptySettingsFileGivesAndWritesNothing)
 {
-    const TLauncherSettings empty = ReadLauncherSettings(TXMLConfig());
+    const TLauncherSettings empty = ReadLauncherSettings(TXmlConfig());
     const struct {
         const char* Name;
         std::optional<QByteArray> File;
@@ -78,7 +78,7 @@ TEST_F(MainWindow, OpensWithWhatAnEmptySettingsFileGivesAndWritesNothing)
         const QString composed = w.edCmdLine->text();
         Type("x");
         EXPECT_EQ(w.edCmdLine->text(), composed);
-        EXPECT_FALSE(w.cbSkill->isEditable());
+        EXPECT_FALSE(w.cmbSkill->isEditable());
         FWindow.reset();
     }
 }
@@ -183,8 +183,8 @@ TEST_F(MainWindow, EveryCaptionAndChoiceHasTheRoomItsTextNeeds)
 TEST_F(MainWindow, TabVisitsTheControlsInDesignedOrderSkippingHiddenOnes)
 {
     TMain& w = OpenWindow();
-    const QList<QWidget*> expected{w.fnEngine->Edit(), w.lbGames, w.lbMaps, w.cbHipnotic, w.cbRogue, w.cbMode,
-                                   w.cbBpp, w.cbWindow, w.cbSkill, w.edArgs, w.edCmdLine, w.btRefresh,
+    const QList<QWidget*> expected{w.fnEngine->Edit(), w.lbGames, w.lbMaps, w.cbHipnotic, w.cbRogue, w.cmbMode,
+                                   w.cbBpp, w.cbWindow, w.cmbSkill, w.edArgs, w.edCmdLine, w.btRefresh,
                                    w.btRun, w.btExit, w.fnQuakeDir->Edit()};
     for (QWidget* next : expected) {
         PressKey(Qt::Key_Tab);
@@ -216,9 +216,9 @@ TEST_F(MainWindow, AccessKeysFocusOrToggleTheirControls)
     EXPECT_EQ(Focused(), w.fnQuakeDir->Edit());
 
     PressKey(Qt::Key_D, Qt::AltModifier);
-    EXPECT_EQ(Focused(), w.cbMode);
+    EXPECT_EQ(Focused(), w.cmbMode);
     PressKey(Qt::Key_S, Qt::AltModifier);
-    EXPECT_EQ(Focused(), w.cbSkill);
+    EXPECT_EQ(Focused(), w.cmbSkill);
     PressKey(Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(Focused(), w.edArgs);
 }
@@ -270,7 +270,7 @@ TEST_F(MainWindow, AnErrorAtCreationIsShownBeforeTheWindowAndTheWindowStillOpens
     EXPECT_EQ(box.Buttons, (QStringList{"OK", "Cancel"}));
     EXPECT_TRUE(box.Text.startsWith("In '")) << box.Text.toStdString();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.cbSkill->currentText(), "Normal");
+    EXPECT_EQ(w.cmbSkill->currentText(), "Normal");
 }
 
 } // namespace

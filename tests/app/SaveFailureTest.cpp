@@ -36,7 +36,7 @@ protected:
         PressKey(Qt::Key_Q, Qt::AltModifier);
         Type(Quake);
         PressKey(Qt::Key_Tab);
-        EXPECT_EQ(QFileInfo(w.fnEngine->Text()).canonicalFilePath(), QFileInfo(Engine).canonicalFilePath());
+        EXPECT_EQ(QFileInfo(w.fnEngine->text()).canonicalFilePath(), QFileInfo(Engine).canonicalFilePath());
         // Without write permission; on Windows that sets the file's read-only attribute.
         const QFileDevice::Permissions writable =
             QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;

@@ -16,6 +16,16 @@
 
 namespace {
 
+// Runs one of the probes built beside this test and returns what it printed.
+QString OutputOf(QProcess& probe, const QString& name, const QStringList& arguments)
+{
+    TestApplication();   // for the folder of this program
+    probe.start(QStandardPaths::findExecutable(name, {QCoreApplication::applicationDirPath()}), arguments);
+    if (!probe.waitForFinished(60000))
+        return "the probe did not end: " + probe.errorString();
+    return QString::fromLatin1(probe.readAllStandardOutput()).trimmed();
+}
+
 // Scale factors are fixed when the application object is made, so each one runs in a process of its own.
 QString DesktopSizeOnScreen(int width, int height, int logicalDpi)
 {
@@ -23,16 +33,11 @@ QString DesktopSizeOnScreen(int width, int height, int logicalDpi)
     const QString configuration = folder.filePath("screen.json");
     WriteFileBytes(configuration, QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %2,
                                  "logicalDpi": %3, "logicalBaseDpi": 96, "dpr": 1}]})")
-                                      .arg(width).arg(height).arg(logicalDpi).toUtf8());
-    TestApplication();   // for the folder of this program
+                   .arg(width).arg(height).arg(logicalDpi).toUtf8());
     QProcess probe;
-    const QString program = QStandardPaths::findExecutable("desktop_size_probe", {QCoreApplication::applicationDirPath()});
     // The file is named without its folder: the platform argument takes ':' as its separator, "C:" included.
     probe.setWorkingDirectory(folder.path());
-    probe.start(program, {"-platform", "offscreen:configfile=screen.json"});
-    if (!probe.waitForFinished(60000))
-        return "the probe did not end: " + probe.errorString();
-    return QString::fromLatin1(probe.readAllStandardOutput()).trimmed();
+    return OutputOf(probe, "desktop_size_probe", {"-platform", "offscreen:configfile=screen.json"});
 }
 
 TEST(ScreenGeometry, TheDesktopSizeIsTheMonitorsOwnAtEveryScaleFactor)
@@ -66,6 +71,17 @@ TEST(ScreenGeometry, TheWindowOpensCentredOrWithinTheAvailableArea)
     };
     for (const auto& c : cases)
         EXPECT_EQ(OpeningPosition(c.desktop, c.available, c.frame), c.expected) << c.name;
+}
+
+TEST(ScreenGeometry, TheWindowIsPlacedByItsFrameWhereTheFrameComesLater)
+{
+    // Where the frame's margins are unknown when the window is placed (X11 before the window manager frames it), the
+    // point must be the frame's: placed by its client area, the title bar would open above the screen.
+    QTemporaryDir folder;
+    QProcess probe;
+    const QString placement = OutputOf(probe, "window_placement_probe",
+                                       {"-platform", "minimal", folder.filePath("Ostryx/ostryx.cfg")});
+    EXPECT_TRUE(placement.startsWith("frame ")) << placement.toStdString();
 }
 
 } // namespace

@@ -28,13 +28,13 @@ TEST_F(Startup, StoredValuesReachEveryControlAndLoadingSavesNothing)
                                   .Bytes();
     WriteSettingsFile(stored);
     TMain& w = OpenWindow();
-    EXPECT_EQ(w.fnEngine->Text(), "/opt/quake/quakespasm");
+    EXPECT_EQ(w.fnEngine->text(), "/opt/quake/quakespasm");
     EXPECT_TRUE(w.cbHipnotic->isChecked());
     EXPECT_FALSE(w.cbRogue->isChecked());
     EXPECT_FALSE(w.cbBpp->isChecked());
     EXPECT_TRUE(w.cbWindow->isChecked());
-    EXPECT_EQ(w.cbMode->currentText(), "800");
-    EXPECT_EQ(w.cbSkill->currentText(), "Nightmare");
+    EXPECT_EQ(w.cmbMode->currentText(), "800");
+    EXPECT_EQ(w.cmbSkill->currentText(), "Nightmare");
     EXPECT_EQ(w.edArgs->text(), "-nosound & more");
     EXPECT_EQ(ReadSettingsFile(), stored);
 
@@ -77,8 +77,8 @@ TEST_F(Startup, SkillAndModeFollowWhatIsStored)
     for (const auto& c : cases) {
         WriteSettingsFile(c.stored);
         TMain& w = OpenWindow();
-        EXPECT_EQ(w.cbSkill->currentIndex(), c.skillIndex) << c.stored.constData();
-        EXPECT_EQ(w.cbMode->currentText(), c.mode) << c.stored.constData();
+        EXPECT_EQ(w.cmbSkill->currentIndex(), c.skillIndex) << c.stored.constData();
+        EXPECT_EQ(w.cmbMode->currentText(), c.mode) << c.stored.constData();
         w.close();
         EXPECT_TRUE(ReadSettingsFile().contains(c.savedSkill)) << ReadSettingsFile().constData();
     }
@@ -92,7 +92,7 @@ TEST_F(Startup, AWrongRootElementIsReportedAtEveryStart)
         TMain& w = OpenWindow();
         EXPECT_EQ(answerer.Shown().size(), 1);
         EXPECT_TRUE(answerer.Texts().value(0).startsWith("XML file has wrong root element name.\n\n"));
-        EXPECT_EQ(w.cbSkill->currentText(), "Normal");
+        EXPECT_EQ(w.cmbSkill->currentText(), "Normal");
         w.close();
         EXPECT_TRUE(ReadSettingsFile().contains("<CONFIG>"));
     }

@@ -23,7 +23,7 @@
 inline std::vector<std::pair<QString, QString>> MapsOf(const TMapCatalogue& catalogue)
 {
     std::vector<std::pair<QString, QString>> maps;
-    for (const TMapInfo info : catalogue.FMaps)
+    for (const TMapInfo info : catalogue.Maps())
         maps.emplace_back(info.Map.toString(), info.Game.toString());
     return maps;
 }

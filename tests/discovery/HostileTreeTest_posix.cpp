@@ -188,12 +188,12 @@ TEST_F(HostileTree, HundredThousandMapsInOneFolderAreAllListed)
 
     const TMapCatalogue catalogue = Walk();
     std::vector<QString> found;
-    found.reserve(catalogue.FMaps.size());
-    for (const TMapInfo info : catalogue.FMaps)
+    found.reserve(catalogue.Maps().size());
+    for (const TMapInfo info : catalogue.Maps())
         found.push_back(info.Map.toString());
     EXPECT_TRUE(found == expected) << found.size() << " maps listed of " << kMapCount;
     const auto isOtherGame = [](const TMapInfo& info) { return info.Game != u"(id1)"; };
-    EXPECT_EQ(std::count_if(catalogue.FMaps.begin(), catalogue.FMaps.end(), isOtherGame), 0);
+    EXPECT_EQ(std::count_if(catalogue.Maps().begin(), catalogue.Maps().end(), isOtherGame), 0);
 }
 
 // A chain of folders whose full path is far longer than PATH_MAX (4096), with a maps folder at the bottom.

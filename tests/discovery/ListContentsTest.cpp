@@ -12,15 +12,6 @@ TMapCatalogue CatalogueOf(std::initializer_list<std::pair<const char*, const cha
     return catalogue;
 }
 
-TEST(ListContents, AsciiCaseRulesLeaveOtherLettersAlone)
-{
-    EXPECT_EQ(LowerAsciiLetters(u"AbZ@[`\u00C4\u0130"), QString::fromUtf8("abz@[`\u00C4\u0130"));
-    EXPECT_TRUE(SameTextIgnoringAsciiCase(u"E1M1 of (ID1)", u"e1m1 OF (id1)"));
-    EXPECT_FALSE(SameTextIgnoringAsciiCase(u"\u00C4", u"\u00E4"));
-    EXPECT_FALSE(SameTextIgnoringAsciiCase(u"@", u"`"));  // one apart from A and a, but not letters
-    EXPECT_FALSE(SameTextIgnoringAsciiCase(u"map", u"maps"));
-}
-
 TEST(ListContents, LookupFindsFirstEntryIgnoringAsciiCase)
 {
     const QStringList texts{"alpha", "Beta", "beta", "\u00C4x"};
@@ -40,8 +31,8 @@ TEST(ListContents, GamesListBuiltInsThenEachGameOnce)
     EXPECT_EQ(GameListTexts(catalogue),
               QStringList({"(all)", "(id1)", "Foo", "bar", "\u00C4rger", "\u00E4rger", "mods/foo"}));
 
-    catalogue.FHasHipnotic = true;
-    catalogue.FHasRogue = true;
+    catalogue.SetHasHipnotic(true);
+    catalogue.SetHasRogue(true);
     EXPECT_EQ(GameListTexts(catalogue).mid(0, 5), QStringList({"(all)", "(id1)", "(hipnotic)", "(rogue)", "Foo"}));
 }
 

@@ -30,9 +30,9 @@ TEST(MapCatalogue, AddMapNamesBuiltInGamesAndStartMap)
         SCOPED_TRACE(std::string(c.Game) + " / " + c.Map);
         TMapCatalogue catalogue;
         catalogue.AddMap(QString::fromUtf8(c.Game), QString::fromUtf8(c.Map));
-        ASSERT_EQ(catalogue.FMaps.size(), 1u);
-        EXPECT_EQ(catalogue.FMaps[0].Game, QString::fromUtf8(c.StoredGame));
-        EXPECT_EQ(catalogue.FMaps[0].Map, QString::fromUtf8(c.StoredMap));
+        ASSERT_EQ(catalogue.Maps().size(), 1u);
+        EXPECT_EQ(catalogue.Maps()[0].Game, QString::fromUtf8(c.StoredGame));
+        EXPECT_EQ(catalogue.Maps()[0].Map, QString::fromUtf8(c.StoredMap));
     }
 }
 
@@ -56,10 +56,10 @@ TEST(MapCatalogue, MapTextsKeepTheirCharactersWhateverTheirEncoding)
     TMapCatalogue catalogue;
     for (const TCase& c : cases)
         catalogue.AddMap("mod", c.Map);
-    ASSERT_EQ(catalogue.FMaps.size(), std::size(cases));
+    ASSERT_EQ(catalogue.Maps().size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(catalogue.FMaps[i].Map, cases[i].Stored) << i;
-        EXPECT_EQ(catalogue.FMaps[i].Game, u"mod") << i;
+        EXPECT_EQ(catalogue.Maps()[i].Map, cases[i].Stored) << i;
+        EXPECT_EQ(catalogue.Maps()[i].Game, u"mod") << i;
     }
 }
 
@@ -69,22 +69,22 @@ TEST(MapCatalogue, KeepsRepeatsInOrderAndClearEmptiesAll)
     catalogue.AddMap("foo", "a");
     catalogue.AddMap("foo", "a");
     catalogue.AddMap("id1", "b");
-    ASSERT_EQ(catalogue.FMaps.size(), 3u);
-    EXPECT_EQ(catalogue.FMaps[1].Map, u"a");
-    EXPECT_EQ(catalogue.FMaps[2].Game, u"(id1)");
+    ASSERT_EQ(catalogue.Maps().size(), 3u);
+    EXPECT_EQ(catalogue.Maps()[1].Map, u"a");
+    EXPECT_EQ(catalogue.Maps()[2].Game, u"(id1)");
 
-    catalogue.FHasHipnotic = true;
-    catalogue.FHasRogue = true;
+    catalogue.SetHasHipnotic(true);
+    catalogue.SetHasRogue(true);
     catalogue.Clear();
-    EXPECT_TRUE(catalogue.FMaps.empty());
-    EXPECT_FALSE(catalogue.FHasHipnotic);
-    EXPECT_FALSE(catalogue.FHasRogue);
+    EXPECT_TRUE(catalogue.Maps().empty());
+    EXPECT_FALSE(catalogue.HasHipnotic());
+    EXPECT_FALSE(catalogue.HasRogue());
 
     // Nothing of the earlier maps shows through afterwards.
     catalogue.AddMap("bar", "c");
-    ASSERT_EQ(catalogue.FMaps.size(), 1u);
-    EXPECT_EQ(catalogue.FMaps[0].Map, u"c");
-    EXPECT_EQ(catalogue.FMaps[0].Game, u"bar");
+    ASSERT_EQ(catalogue.Maps().size(), 1u);
+    EXPECT_EQ(catalogue.Maps()[0].Map, u"c");
+    EXPECT_EQ(catalogue.Maps()[0].Game, u"bar");
 }
 
 } // namespace

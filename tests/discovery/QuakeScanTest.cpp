@@ -57,8 +57,8 @@ TEST_F(QuakeScanTree, WalksDepthFirstInListingOrder)
 {
     const TMapCatalogue catalogue = Walk(QuakeDir());
     EXPECT_EQ(MapsOf(catalogue), kExpected);
-    EXPECT_TRUE(catalogue.FHasRogue);
-    EXPECT_FALSE(catalogue.FHasHipnotic);  // mods/hipnotic is not the expansion
+    EXPECT_TRUE(catalogue.HasRogue());
+    EXPECT_FALSE(catalogue.HasHipnotic());  // mods/hipnotic is not the expansion
 }
 
 TEST_F(QuakeScanTree, FolderTextEndingInSeparatorGivesTheSameNames)
@@ -88,9 +88,9 @@ TEST_F(QuakeScan, ExpansionFlagsComeFromTopLevelFoldersAlone)
     Folder("HIPNOTIC");
     Folder("mods/rogue");
     const TMapCatalogue catalogue = Walk(QuakeDir());
-    EXPECT_TRUE(catalogue.FHasHipnotic);
-    EXPECT_FALSE(catalogue.FHasRogue);
-    EXPECT_TRUE(catalogue.FMaps.empty());
+    EXPECT_TRUE(catalogue.HasHipnotic());
+    EXPECT_FALSE(catalogue.HasRogue());
+    EXPECT_TRUE(catalogue.Maps().empty());
 }
 
 TEST_F(QuakeScan, FolderTextThatNamesNoFolderFindsNothing)
@@ -101,8 +101,8 @@ TEST_F(QuakeScan, FolderTextThatNamesNoFolderFindsNothing)
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
         const TMapCatalogue catalogue = Walk(text);
-        EXPECT_TRUE(catalogue.FMaps.empty());
-        EXPECT_FALSE(catalogue.FHasHipnotic || catalogue.FHasRogue);
+        EXPECT_TRUE(catalogue.Maps().empty());
+        EXPECT_FALSE(catalogue.HasHipnotic() || catalogue.HasRogue());
     }
 }
 
@@ -125,8 +125,8 @@ TEST_F(QuakeScan, UnreadableArchivesArePassedOverAndTheWalkGoesOn)
     EXPECT_EQ(OpenHandleCount(), handlesBefore);  // the failed archives are closed again
     EXPECT_EQ(MapsOf(catalogue), TMaps({{"kept", "earlier"}, {"hip1", "(hipnotic)"}, {"b1", Nested("mods/broken")},
                                         {"after", Nested("mods/broken")}, {"later", Nested("mods/later")}}));
-    EXPECT_TRUE(catalogue.FHasHipnotic);
-    EXPECT_TRUE(catalogue.FHasRogue);
+    EXPECT_TRUE(catalogue.HasHipnotic());
+    EXPECT_TRUE(catalogue.HasRogue());
 }
 
 TEST_F(QuakeScan, ArchiveMapNamesAreReadAsUtf8)

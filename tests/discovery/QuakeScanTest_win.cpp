@@ -28,7 +28,7 @@ TEST_F(QuakeScan, NamesKeepTheLetterCaseTheFileSystemKeeps)
     const TMapCatalogue catalogue = Walk(QDir::toNativeSeparators(QuakeDir()));
     EXPECT_EQ(MapsOf(catalogue), TMaps({{"packed", "MyMod"}, {"second", "MyMod"}, {"Loose", "MyMod"},
                                         {"inner", "MyMod\\Sub Folder"}, {"r1", "(rogue)"}}));
-    EXPECT_TRUE(catalogue.FHasRogue);
+    EXPECT_TRUE(catalogue.HasRogue());
 }
 
 TEST_F(QuakeScan, ArchiveHeldWithoutSharingIsNamedAndPassedOver)

@@ -11,7 +11,8 @@ le32() {
 # write_pak PATH STORED_NAME...: a pak archive whose directory lists the names (entries of 64 bytes: the name in
 # 56 bytes padded with zeros, then offset and length).
 write_pak() {
-  local path=$1 name
+  # Names are padded by their bytes, not their characters.
+  local LC_ALL=C path=$1 name
   shift
   mkdir -p "$(dirname "$path")"
   {

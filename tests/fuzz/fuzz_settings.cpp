@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the settings store as its file. Opening either succeeds or raises the store's error;
 // what the store then holds is written as a file that opens again without a read error and writes the same bytes.
 
-#include "settings/XMLConfig.h"
+#include "settings/XmlConfig.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +22,7 @@ QByteArray ReadAll(const QString& path)
 }
 
 // Opens the file as the window does; false when it was refused as unreadable or not well-formed.
-bool OpenReadable(TXMLConfig& cfg, const QString& path)
+bool OpenReadable(TXmlConfig& cfg, const QString& path)
 {
     cfg.SetRootName("Configuration");
     try {
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     QByteArray written;
     {
-        TXMLConfig cfg;
+        TXmlConfig cfg;
         OpenReadable(cfg, path);
         // The same bytes as UTF-16 code units make a value with any characters, lone surrogates included.
         QString value(qsizetype(size / 2), Qt::Uninitialized);
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         cfg.WriteIfChanged();
         written = ReadAll(path);
     }
-    TXMLConfig again;
+    TXmlConfig again;
     if (written.isEmpty() || !OpenReadable(again, path))
         abort();
     again.WriteIfChanged();

@@ -4,7 +4,7 @@
 #include "tests/support/SettingsText.h"
 #include "tests/support/TestFiles.h"
 
-#include "settings/XMLConfig.h"
+#include "settings/XmlConfig.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -25,7 +25,7 @@ int SaveBeyondTheLimit(const QString& path)
     const rlimit limit{4096, 4096};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
         return 2;
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     cfg.SetRootName("Configuration");
     try {
         cfg.SetFilename(path);

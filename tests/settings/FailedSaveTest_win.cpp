@@ -4,7 +4,7 @@
 #include "tests/support/SettingsText.h"
 #include "tests/support/TestFiles.h"
 
-#include "settings/XMLConfig.h"
+#include "settings/XmlConfig.h"
 #include "tests/support/HeldFile_win.h"
 
 #include <QDir>
@@ -28,7 +28,7 @@ protected:
 TEST_F(FailedSave, FileHeldSinceItWasReadIsLeftIntactAndReplacedOnceFree)
 {
     WriteFileBytes(Path, PreviousFile);
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     cfg.SetRootName("Configuration");
     cfg.SetFilename(Path);
     cfg.WriteText("Misc/Arguments", "new");
@@ -51,7 +51,7 @@ TEST_F(FailedSave, FileHeldWhenItShouldBeReadIsKeptAsBackupOnceFree)
     WriteFileBytes(Path, PreviousFile);
     THeldFile held(Path, GENERIC_READ, 0);
     ASSERT_TRUE(held.IsHeld());
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     cfg.SetRootName("Configuration");
     EXPECT_EQ(ErrorOf([&] { cfg.SetFilename(Path); }), QStringLiteral("Unable to open file \"%1\"").arg(Path));
     EXPECT_EQ(ErrorOf([&] { cfg.WriteIfChanged(); }), UnableToCreate);

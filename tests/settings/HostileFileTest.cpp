@@ -5,7 +5,7 @@
 #include "tests/support/SettingsText.h"
 #include "tests/support/TestFiles.h"
 
-#include "settings/XMLConfig.h"
+#include "settings/XmlConfig.h"
 #include "settings/XmlFileReader.h"
 #include "settings/XmlFileWriter.h"
 
@@ -107,7 +107,7 @@ TEST_F(HostileFile, InternalEntitiesAreExpandedAndExternalOnesNeverRead)
 
     WriteFileBytes(Path, doctype + "<Configuration><Game QuakeDirectory=\"&dir;\">&secret;</Game></Configuration>");
     {
-        TXMLConfig cfg;
+        TXmlConfig cfg;
         cfg.SetRootName("Configuration");
         cfg.SetFilename(Path);
         EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", ""), "C:\\Quake");
@@ -115,7 +115,7 @@ TEST_F(HostileFile, InternalEntitiesAreExpandedAndExternalOnesNeverRead)
     EXPECT_EQ(ReadFileBytes(Path), TSettingsText().Set("Game/QuakeDirectory", R"(C:\Quake)").Bytes());
 
     WriteFileBytes(Path, doctype + "<Configuration><Game QuakeDirectory=\"&secret;\"/></Configuration>");
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     cfg.SetRootName("Configuration");
     EXPECT_TRUE(ErrorOf([&] { cfg.SetFilename(Path); }).endsWith("Reference to external entity 'secret' in attribute value."));
     EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", "none"), "none");
@@ -130,7 +130,7 @@ TEST_F(HostileFile, EntityExpansionBombIsRefused)
     }
     bomb += "]><Configuration><Misc Arguments=\"&a9;\"/></Configuration>";
     WriteFileBytes(Path, bomb);
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     cfg.SetRootName("Configuration");
     EXPECT_TRUE(ErrorOf([&] { cfg.SetFilename(Path); }).startsWith("In 'file://"));
 }
@@ -142,7 +142,7 @@ TEST_F(HostileFile, CharactersXmlCannotCarryAreLeftOutAndLoneSurrogatesReplaced)
                     + QChar(0xFFFF) + "\t\n\r" + QChar(0x7F) + QChar(0x85) + highSurrogate + "d" + lowSurrogate
                     + highSurrogate + lowSurrogate + highSurrogate;
     {
-        TXMLConfig cfg;
+        TXmlConfig cfg;
         cfg.SetRootName("Configuration");
         cfg.SetFilename(Path);
         cfg.WriteText("Misc/Arguments", value);
@@ -150,7 +150,7 @@ TEST_F(HostileFile, CharactersXmlCannotCarryAreLeftOutAndLoneSurrogatesReplaced)
     }
     EXPECT_TRUE(ReadFileBytes(Path).endsWith("  <Misc Arguments=\"abc&#x9;&#xA;&#xD;\x7F\xC2\x85\xEF\xBF\xBD" "d"
                                              "\xEF\xBF\xBD\xF0\x9F\x98\x80\xEF\xBF\xBD\"/>\r\n</Configuration>\r\n"));
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     cfg.SetRootName("Configuration");
     cfg.SetFilename(Path);
     EXPECT_EQ(cfg.ReadText("Misc/Arguments", ""),

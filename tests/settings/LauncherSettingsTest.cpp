@@ -15,8 +15,8 @@ namespace {
 TEST(LauncherSettings, EveryKeyMissingFromTheStoreReadsAsItsDefault)
 {
     const QStringList defaults = SettingsFields(TLauncherSettings());
-    EXPECT_EQ(SettingsFields(ReadLauncherSettings(TXMLConfig())), defaults);
-    TXMLConfig otherKeys;
+    EXPECT_EQ(SettingsFields(ReadLauncherSettings(TXmlConfig())), defaults);
+    TXmlConfig otherKeys;
     otherKeys.WriteText("Options/Zoom", "2");
     otherKeys.WriteText("game/QuakeDirectory", "/elsewhere");
     EXPECT_EQ(SettingsFields(ReadLauncherSettings(otherKeys)), defaults);
@@ -40,12 +40,12 @@ TEST(LauncherSettings, EveryStoredValueIsReadBackNotItsDefault)
     for (qsizetype field = 0; field < defaults.size(); ++field)
         ASSERT_NE(SettingsFields(stored)[field], defaults[field]) << "a value the test stores is its default";
     {
-        TXMLConfig cfg;
+        TXmlConfig cfg;
         cfg.SetRootName("Configuration");
         cfg.SetFilename(path);
         WriteLauncherSettings(cfg, stored);
     }
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     cfg.SetRootName("Configuration");
     cfg.SetFilename(path);
     EXPECT_EQ(SettingsFields(ReadLauncherSettings(cfg)), SettingsFields(stored));
@@ -59,12 +59,12 @@ TEST(LauncherSettings, AFileWrittenByHandInUtf8IsReadAsWrittenAndSavedInTheLaunc
     const QString path = dir.filePath("ostryx.cfg");
     WriteFileBytes(path, "<Configuration><Game QuakeDirectory=\"/home/me/Qu\xC3\xA4ke \xE6\x97\xA5\xE6\x9C\xAC\"/>"
                          "<Misc Arguments=\"+name Qu\xC3\xA4ke\"/></Configuration>");
-    const auto open = [&](TXMLConfig& cfg) {
+    const auto open = [&](TXmlConfig& cfg) {
         cfg.SetRootName("Configuration");
         cfg.SetFilename(path);
     };
     {
-        TXMLConfig cfg;
+        TXmlConfig cfg;
         open(cfg);
         const TLauncherSettings read = ReadLauncherSettings(cfg);
         EXPECT_EQ(read.QuakeDirectory, "/home/me/Qu\u00e4ke \u65e5\u672c");
@@ -74,7 +74,7 @@ TEST(LauncherSettings, AFileWrittenByHandInUtf8IsReadAsWrittenAndSavedInTheLaunc
     const QByteArray written = ReadFileBytes(path);
     EXPECT_TRUE(written.contains("QuakeDirectory=\"/home/me/Qu\xC3\x83\xC2\xA4ke \xC3\xA6\xE2\x80\x94\xC2\xA5\xC3\xA6\xC5\x93\xC2\xAC\""))
         << written.toStdString();
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     open(cfg);
     EXPECT_EQ(ReadLauncherSettings(cfg).QuakeDirectory, "/home/me/Qu\u00e4ke \u65e5\u672c");
 }
@@ -82,11 +82,11 @@ TEST(LauncherSettings, AFileWrittenByHandInUtf8IsReadAsWrittenAndSavedInTheLaunc
 TEST(LauncherSettings, SkillIsReturnedAsReadEvenOutsideTheBoxsEntries)
 {
     for (const int skill : {7, -1, -5}) {
-        TXMLConfig cfg;
+        TXmlConfig cfg;
         cfg.WriteInteger("Options/Skill", skill);
         EXPECT_EQ(ReadLauncherSettings(cfg).Skill, skill);
     }
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     cfg.WriteText("Options/Skill", "3 ");
     EXPECT_EQ(ReadLauncherSettings(cfg).Skill, 2);
 }

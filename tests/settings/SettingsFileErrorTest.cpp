@@ -5,7 +5,7 @@
 #include "tests/support/TestFiles.h"
 
 #include "settings/LauncherSettings.h"
-#include "settings/XMLConfig.h"
+#include "settings/XmlConfig.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +28,7 @@ protected:
     const QString Path = Dir.filePath("ostryx.cfg");
     const QString Backup = Path + ".bak";
 
-    void Open(TXMLConfig& cfg, const QString& path) const
+    void Open(TXmlConfig& cfg, const QString& path) const
     {
         cfg.SetRootName("Configuration");
         cfg.SetFilename(path);
@@ -63,7 +63,7 @@ TEST_F(SettingsFileError, MalformedFileReportsItsUriPositionAndReason)
     };
     for (const auto& c : cases) {
         WriteFileBytes(Path, c.Contents);
-        TXMLConfig cfg;
+        TXmlConfig cfg;
         EXPECT_EQ(ErrorOf([&] { Open(cfg, Path); }),
                   QStringLiteral("In '%1' (%2): %3").arg(QUrl::fromLocalFile(Path).toString(), c.Position, c.Reason))
             << c.Contents;
@@ -74,14 +74,14 @@ TEST_F(SettingsFileError, WrongRootKeepsTheDocumentAndTheErrorComesBackAfterASav
 {
     WriteFileBytes(Path, R"(<configuration><Game QuakeDirectory="C:\Quake"/></configuration>)");
     {
-        TXMLConfig cfg;
+        TXmlConfig cfg;
         EXPECT_EQ(ErrorOf([&] { Open(cfg, Path); }), "XML file has wrong root element name");
         EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", ""), "C:\\Quake");
         WriteLauncherSettings(cfg, WithHipnotic());
     }
     EXPECT_EQ(ReadFileBytes(Path), FreshDocumentWithHipnotic("configuration"));
     EXPECT_FALSE(QFileInfo::exists(Backup)) << "a readable file is not set aside";
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     EXPECT_EQ(ErrorOf([&] { Open(cfg, Path); }), "XML file has wrong root element name");
 }
 
@@ -90,7 +90,7 @@ TEST_F(SettingsFileError, UnreadableFileIsKeptAsBackupBeforeTheFirstSaveReplaces
     const QByteArray broken = "<Configuration><Game QuakeDirectory=\"C:\\Quake\">";
     WriteFileBytes(Path, broken);
     WriteFileBytes(Backup, "an older backup");
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     EXPECT_TRUE(ErrorOf([&] { Open(cfg, Path); }).startsWith("In 'file://"));
     EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", "none"), "none") << "nothing of the broken file is kept";
 
@@ -109,7 +109,7 @@ TEST_F(SettingsFileError, UnreadableFileIsKeptAsBackupBeforeTheFirstSaveReplaces
 TEST_F(SettingsFileError, FolderInPlaceOfTheFileCannotBeOpenedNorReplaced)
 {
     ASSERT_TRUE(QDir(Dir.path()).mkdir("ostryx.cfg"));
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     EXPECT_EQ(ErrorOf([&] { Open(cfg, Path); }), QStringLiteral("Unable to open file \"%1\"").arg(Path));
     EXPECT_EQ(ErrorOf([&] { WriteLauncherSettings(cfg, WithHipnotic()); }),
               QStringLiteral("Unable to create file \"%1\"").arg(Path));
@@ -123,7 +123,7 @@ TEST_F(SettingsFileError, ReadOnlyFileIsNeverReplacedEvenForAUserWhoCouldWriteIt
     const QByteArray original = R"(<Configuration><Game QuakeDirectory="/old"/></Configuration>)";
     WriteFileBytes(Path, original);
     MakeReadOnly(Path, true);
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     Open(cfg, Path);
     TLauncherSettings values;
     values.QuakeDirectory = "/new";
@@ -145,7 +145,7 @@ TEST_F(SettingsFileError, UnreadableReadOnlyFileIsNeitherReplacedNorMovedAside)
     const QByteArray broken = "not xml at all";
     WriteFileBytes(Path, broken);
     MakeReadOnly(Path, true);
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     EXPECT_NE(ErrorOf([&] { Open(cfg, Path); }), NoError);
     EXPECT_EQ(ErrorOf([&] { WriteLauncherSettings(cfg, WithHipnotic()); }),
               QStringLiteral("Unable to create file \"%1\"").arg(Path));
@@ -158,7 +158,7 @@ TEST_F(SettingsFileError, MissingFolderFailsEverySaveUntilItExists)
     const QString folder = Dir.filePath("Ostryx");
     const QString path = folder + "/ostryx.cfg";
     {
-        TXMLConfig cfg;
+        TXmlConfig cfg;
         Open(cfg, path);
         EXPECT_EQ(ErrorOf([&] { WriteLauncherSettings(cfg, WithHipnotic()); }),
                   QStringLiteral("Unable to create file \"%1\"").arg(path));

@@ -4,7 +4,7 @@
 #include "tests/support/TestFiles.h"
 
 #include "settings/LauncherSettings.h"
-#include "settings/XMLConfig.h"
+#include "settings/XmlConfig.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -22,7 +22,7 @@ protected:
     const QString Path = Dir.filePath("ostryx.cfg");
 
     // Set up as the window does it: the root name first, then the file.
-    void Open(TXMLConfig& cfg) const
+    void Open(TXmlConfig& cfg) const
     {
         cfg.SetRootName("Configuration");
         cfg.SetFilename(Path);
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(SettingsFile, FirstSaveWithoutAFileWritesAllNineKeys)
 {
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     Open(cfg);
     EXPECT_FALSE(QFileInfo::exists(Path)) << "opening never writes";
     TLauncherSettings values;
@@ -53,7 +53,7 @@ TEST_F(SettingsFile, SaveWithoutChangeLeavesTheFileUntouchedButTheFirstSaveOfARu
     TLauncherSettings values;
     values.QuakeDirectory = "/games/quake";
     {
-        TXMLConfig cfg;
+        TXmlConfig cfg;
         Open(cfg);
         WriteLauncherSettings(cfg, values);
     }
@@ -66,7 +66,7 @@ TEST_F(SettingsFile, SaveWithoutChangeLeavesTheFileUntouchedButTheFirstSaveOfARu
     };
     stampLongAgo();
 
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     Open(cfg);
     WriteLauncherSettings(cfg, values);   // a new run: the root name marked the store changed
     EXPECT_NE(QFileInfo(Path).lastModified().toUTC(), longAgo);
@@ -162,7 +162,7 @@ TEST_F(SettingsFile, HandEditedFileKeepsWhatIsNotTheLaunchersThroughEverySave)
         WriteFileBytes(Path, c.OnDisk);
         TLauncherSettings saved;
         for (int run = 0; run < 2; ++run) {
-            TXMLConfig cfg;
+            TXmlConfig cfg;
             Open(cfg);
             TLauncherSettings values = ReadLauncherSettings(cfg);
             if (run == 0) {
@@ -182,7 +182,7 @@ TEST_F(SettingsFile, HandEditedFileKeepsWhatIsNotTheLaunchersThroughEverySave)
 TEST_F(SettingsFile, TheFirstSectionOfAGivenNameIsTheOneReadAndWritten)
 {
     WriteFileBytes(Path, R"(<Configuration><Game QuakeDirectory="first"/><Game QuakeDirectory="second"/></Configuration>)");
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     Open(cfg);
     EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", ""), "first");
     cfg.WriteText("Game/QuakeDirectory", "changed");
@@ -196,7 +196,7 @@ TEST_F(SettingsFile, TheFirstSectionOfAGivenNameIsTheOneReadAndWritten)
 
 TEST_F(SettingsFile, ReadingCreatesNothing)
 {
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     Open(cfg);
     EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", "x"), "x");
     EXPECT_EQ(cfg.ReadInteger("Options/Skill", 2), 2);
@@ -208,7 +208,7 @@ TEST_F(SettingsFile, SpecialCharactersAreEscapedAndReadBackAsTyped)
 {
     const QString arguments = "+map \"e1m1\" & <x> a\tb\nc\rd\r\n ' ]]> \u00e9\u20ac\U0001F600";
     {
-        TXMLConfig cfg;
+        TXmlConfig cfg;
         Open(cfg);
         cfg.WriteText("Misc/Arguments", arguments);
     }
@@ -217,7 +217,7 @@ TEST_F(SettingsFile, SpecialCharactersAreEscapedAndReadBackAsTyped)
                   .Set("Misc/Arguments", "+map &quot;e1m1&quot; &amp; &lt;x&gt; a&#x9;b&#xA;c&#xD;d&#xD;&#xA; ' ]]&gt; "
                                          "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80")
                   .Bytes());
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     Open(cfg);
     EXPECT_EQ(cfg.ReadText("Misc/Arguments", ""), arguments);
 }
@@ -228,14 +228,14 @@ TEST_F(SettingsFile, CodePageTextsAreStoredAsTheirBytesAndComeBackUnchanged)
     values.QuakeDirectory = "C:\\Spiele\\Qu\u00e4ke";
     values.Arguments = "+name \u0141\u00f3d\u017a \u20ac";   // UTF-8 bytes include 0x81, which Windows-1252 lacks
     {
-        TXMLConfig cfg;
+        TXmlConfig cfg;
         Open(cfg);
         WriteLauncherSettings(cfg, values);
     }
     const QByteArray file = ReadFileBytes(Path);
     EXPECT_TRUE(file.contains("QuakeDirectory=\"C:\\Spiele\\Qu\xC3\x83\xC2\xA4ke\"")) << file.toStdString();
 
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     Open(cfg);
     EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", ""), "C:\\Spiele\\Qu\u00c3\u00a4ke");
     const TLauncherSettings read = ReadLauncherSettings(cfg);
@@ -247,7 +247,7 @@ TEST_F(SettingsFile, ChangingTheFileNameSavesToTheOldFileAndOpensTheNewOne)
 {
     const QString other = Dir.filePath("other.cfg");
     WriteFileBytes(other, R"(<Configuration><Game QuakeDirectory="other"/></Configuration>)");
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     Open(cfg);
     cfg.WriteText("Game/QuakeDirectory", "mine");
 
@@ -264,12 +264,12 @@ TEST_F(SettingsFile, ChangingTheFileNameSavesToTheOldFileAndOpensTheNewOne)
 TEST_F(SettingsFile, PendingChangesAreWrittenWhenTheStoreIsDestroyed)
 {
     {
-        TXMLConfig cfg;
+        TXmlConfig cfg;
         Open(cfg);
         cfg.WriteText("Game/QuakeDirectory", "/games/quake");
         EXPECT_FALSE(QFileInfo::exists(Path));
     }
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     Open(cfg);
     EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", ""), "/games/quake");
 }

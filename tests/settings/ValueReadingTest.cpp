@@ -1,7 +1,7 @@
 // Reading values from the store: the Boolean and integer texts, defaults, and keys that lead nowhere.
 #include "tests/QStringPrinter.h"
 
-#include "settings/XMLConfig.h"
+#include "settings/XmlConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +23,11 @@ TEST(ValueReading, BooleanTextsInAnyAsciiCaseElseTheDefault)
         {u"0", true}, {u"no", true}, {u"", true}, {u" false", true}, {u"false ", true}, {u"fal\u017Fe", true},
     };
     for (const auto& c : cases) {
-        TXMLConfig cfg;
+        TXmlConfig cfg;
         cfg.WriteText("Options/Bpp32Checked", QString::fromUtf16(c.Stored));
         EXPECT_EQ(cfg.ReadBoolean("Options/Bpp32Checked", true), c.Expected) << QString::fromUtf16(c.Stored).toStdString();
     }
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     cfg.WriteText("Options/WindowChecked", "1");
     EXPECT_FALSE(cfg.ReadBoolean("Options/WindowChecked", false));
     cfg.WriteText("Options/WindowChecked", "tRuE");
@@ -53,7 +53,7 @@ TEST(ValueReading, IntegerTextsWithPrefixesAndRangeElseTheDefault)
         {"$80000000", 2}, {"$FFFFFFFF", 2}, {"99999999999999999999", 2},
     };
     for (const auto& c : cases) {
-        TXMLConfig cfg;
+        TXmlConfig cfg;
         cfg.WriteText("Options/Skill", c.Stored);
         EXPECT_EQ(cfg.ReadInteger("Options/Skill", 2), c.Expected) << '"' << c.Stored << '"';
     }
@@ -61,7 +61,7 @@ TEST(ValueReading, IntegerTextsWithPrefixesAndRangeElseTheDefault)
 
 TEST(ValueReading, WrittenValuesReadBackInTheirOwnForm)
 {
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     for (const int value : {0, 7, -1, INT_MAX, INT_MIN}) {
         cfg.WriteInteger("Options/Skill", value);
         EXPECT_EQ(cfg.ReadInteger("Options/Skill", 2), value);
@@ -76,7 +76,7 @@ TEST(ValueReading, WrittenValuesReadBackInTheirOwnForm)
 
 TEST(ValueReading, MissingTextGivesTheDefaultButAnEmptyOneStaysEmpty)
 {
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     EXPECT_EQ(cfg.ReadText("Options/Mode", "(desktop)"), "(desktop)");
     cfg.WriteText("Options/Skill", "2");   // the section exists now, the attribute still does not
     EXPECT_EQ(cfg.ReadText("Options/Mode", "(desktop)"), "(desktop)");
@@ -86,7 +86,7 @@ TEST(ValueReading, MissingTextGivesTheDefaultButAnEmptyOneStaysEmpty)
 
 TEST(ValueReading, SectionNamesMatchExactlyIncludingLetterCase)
 {
-    TXMLConfig cfg;
+    TXmlConfig cfg;
     cfg.WriteText("options/Mode", "800");
     EXPECT_EQ(cfg.ReadText("Options/Mode", "(desktop)"), "(desktop)");
     EXPECT_EQ(cfg.ReadText("options/mode", "none"), "none");

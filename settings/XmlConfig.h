@@ -8,12 +8,12 @@
 // A key names elements from the root down, one per part before the last "/", each the first child of that exact
 // name; the last part names an attribute of the element reached. Reading never changes the document; writing
 // creates missing elements (appended as last child) and marks the store Changed only when a value differs.
-class TXMLConfig {
+class TXmlConfig {
 public:
-    TXMLConfig();                  // a document holding only a root element, unnamed until SetRootName
-    ~TXMLConfig();                 // writes pending changes; a failure here cannot be reported and is dropped
-    TXMLConfig(const TXMLConfig&) = delete;
-    TXMLConfig& operator=(const TXMLConfig&) = delete;
+    TXmlConfig();                  // a document holding only a root element, unnamed until SetRootName
+    ~TXmlConfig();                 // writes pending changes; a failure here cannot be reported and is dropped
+    TXmlConfig(const TXmlConfig&) = delete;
+    TXmlConfig& operator=(const TXmlConfig&) = delete;
 
     // Names the root element and marks the store Changed, so that the first save of a run always writes.
     void SetRootName(const QString& name);

@@ -1,4 +1,4 @@
-#include "settings/XMLConfig.h"
+#include "settings/XmlConfig.h"
 
 #include "settings/AtomicSave.h"
 #include "settings/ValueText.h"
@@ -40,12 +40,12 @@ QString AttributeOf(const QString& key)
 
 } // namespace
 
-TXMLConfig::TXMLConfig()
+TXmlConfig::TXmlConfig()
     : FDocument(QString())
 {
 }
 
-TXMLConfig::~TXMLConfig()
+TXmlConfig::~TXmlConfig()
 {
     try {
         WriteIfChanged();
@@ -54,14 +54,14 @@ TXMLConfig::~TXMLConfig()
     }
 }
 
-void TXMLConfig::SetRootName(const QString& name)
+void TXmlConfig::SetRootName(const QString& name)
 {
     FRootName = name;
     FDocument.Rename(FDocument.Root(), name);
     FChanged = true;
 }
 
-void TXMLConfig::SetFilename(const QString& path)
+void TXmlConfig::SetFilename(const QString& path)
 {
     if (path == FFilename)
         return;
@@ -81,7 +81,7 @@ void TXMLConfig::SetFilename(const QString& path)
         throw std::runtime_error("XML file has wrong root element name");
 }
 
-QString TXMLConfig::ReadText(const QString& key, const QString& defaultValue) const
+QString TXmlConfig::ReadText(const QString& key, const QString& defaultValue) const
 {
     const TElement section =
         SectionOf(FDocument, key, [](TElement, const QString&) { return TXmlDocument::NoElement; });
@@ -91,17 +91,17 @@ QString TXMLConfig::ReadText(const QString& key, const QString& defaultValue) co
     return value ? *value : defaultValue;
 }
 
-int TXMLConfig::ReadInteger(const QString& key, int defaultValue) const
+int TXmlConfig::ReadInteger(const QString& key, int defaultValue) const
 {
     return TextToInteger(ReadText(key, QString())).value_or(defaultValue);
 }
 
-bool TXMLConfig::ReadBoolean(const QString& key, bool defaultValue) const
+bool TXmlConfig::ReadBoolean(const QString& key, bool defaultValue) const
 {
     return TextToBoolean(ReadText(key, QString())).value_or(defaultValue);
 }
 
-void TXMLConfig::WriteText(const QString& key, const QString& value)
+void TXmlConfig::WriteText(const QString& key, const QString& value)
 {
     const TElement section = SectionOf(FDocument, key, [this](TElement parent, const QString& name) {
         return FDocument.AppendChild(parent, name);
@@ -114,17 +114,17 @@ void TXMLConfig::WriteText(const QString& key, const QString& value)
     FChanged = true;
 }
 
-void TXMLConfig::WriteInteger(const QString& key, int value)
+void TXmlConfig::WriteInteger(const QString& key, int value)
 {
     WriteText(key, IntegerToText(value));
 }
 
-void TXMLConfig::WriteBoolean(const QString& key, bool value)
+void TXmlConfig::WriteBoolean(const QString& key, bool value)
 {
     WriteText(key, BooleanToText(value));
 }
 
-void TXMLConfig::WriteIfChanged()
+void TXmlConfig::WriteIfChanged()
 {
     if (!FChanged || FFilename.isEmpty())
         return;

@@ -1,0 +1,12 @@
+#include "launch/ProcessStart.h"
+
+#include "launch/ProcessStartShared.h"
+
+int ExecuteAndWait(const QString& program, const QString& arguments, const QString& workingDirectory,
+                   const QString& fallbackFile)
+{
+    const TStartChoice start = ChooseStart(FindProgram(program, workingDirectory), program, arguments, fallbackFile);
+    if (start.File.isEmpty())
+        throw ExecuteFailure(start.SystemCommandLine, kFileNotFoundError);
+    return StartAndWait(start, arguments, workingDirectory);
+}
