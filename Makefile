@@ -3,7 +3,7 @@ BUILD     ?= build
 JOBS      ?= 2
 TEST_PKGS := xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
 
-.PHONY: deps build run test bench fuzz test-sanitize package screenshot clean windows test-windows package-windows windows-deps screenshot-windows
+.PHONY: deps build run test bench fuzz test-sanitize package screenshot clean format format-check windows test-windows package-windows windows-deps screenshot-windows
 
 deps:
 	@scripts/install-deps.sh $(EXTRA_PKGS)
@@ -84,6 +84,17 @@ screenshot-windows: deps package-windows
 	cmake --build $(WINDOWS_BUILD) --target ostryx_test_engine
 	tests/windows/package_test.sh $(WINDOWS_BUILD) $(WINDOWS_BUILD)/tests/support/ostryx-test-engine.exe \
 	  $(CURDIR)/docs/ostryx-windows.png
+
+# The C++ sources as .clang-format lays them out: `make format` rewrites them, `make format-check` only reports.
+FORMAT_SOURCES = $(shell git ls-files '*.cpp' '*.h')
+
+format:
+	@scripts/install-deps.sh clang-format
+	clang-format -i $(FORMAT_SOURCES)
+
+format-check:
+	@scripts/install-deps.sh clang-format
+	clang-format --dry-run --Werror $(FORMAT_SOURCES)
 
 clean:
 	rm -rf $(BUILD) build-fuzz build-sanitize $(WINDOWS_BUILD)
