@@ -11,6 +11,8 @@
 #include "discovery/ListContents.h"
 #include "discovery/QuakeScan.h"
 #include "launch/CommandLine.h"
+#include "launch/EngineEndMessage.h"
+#include "launch/EngineLog.h"
 #include "launch/ProcessStart.h"
 #include "settings/LauncherSettings.h"
 #include "vocabulary/BuiltInEntries.h"
@@ -385,10 +387,20 @@ void TMain::btRunClick()
     Guarded(this, [this] { SaveSettings(TLastRun{lbGames->SelectedText(), lbMaps->SelectedText()}); });
     UpdateCommandLine();
     const TProgramAndArguments start = SplitCommandLine(edCmdLine->text(), EngineFileName(engine));
-    const TInputBlocker noInputWhileRunning(this);
-    // The engine runs in the Quake folder; the launcher's own current directory stays, so a relative engine path
-    // names the same file at every Run. The engine's full path is what the system is handed when no lookup finds it.
-    ExecuteAndWait(start.Program, start.Arguments, fnQuakeDir->text(), QFileInfo(engine).absoluteFilePath());
+    TEngineLog output;
+    TProcessEnd end;
+    {
+        const TInputBlocker noInputWhileRunning(this);
+        // The engine runs in the Quake folder; the launcher's own current directory stays, so a relative engine
+        // path names the same file at every Run. The engine's full path is what the system is handed when no lookup
+        // finds it.
+        end = ExecuteAndWait(start.Program, start.Arguments, fnQuakeDir->text(), QFileInfo(engine).absoluteFilePath(),
+                             &output);
+    }
+    // A log that cannot be written is reported, and still the player learns how the engine ended.
+    Guarded(this, [&] { output.WriteToFile(QFileInfo(FSettingsFile).dir().filePath(QStringLiteral("engine.log"))); });
+    if (const QString message = EngineEndMessage(end, output); !message.isEmpty())
+        ShowPlainMessage(message);
 }
 
 void TMain::btQuakeInjectorClick()
