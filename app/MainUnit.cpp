@@ -11,6 +11,8 @@
 #include "discovery/ListContents.h"
 #include "discovery/QuakeScan.h"
 #include "launch/CommandLine.h"
+#include "launch/EngineEndMessage.h"
+#include "launch/EngineLog.h"
 #include "launch/ProcessStart.h"
 #include "settings/LauncherSettings.h"
 #include "vocabulary/BuiltInEntries.h"
@@ -114,6 +116,7 @@ void TMain::FormClose()
 
 void TMain::LoadSettings()
 {
+    const TLastRun lastRun = ReadLastRun(Cfg);
     {
         // Every stored value reaches its control before anything is saved.
         const QScopedValueRollback loading(FLoading, true);
@@ -136,9 +139,10 @@ void TMain::LoadSettings()
     }
     if (!fnQuakeDir->text().isEmpty())
         fnQuakeDirExit();
+    SelectLastRun(lastRun);
 }
 
-void TMain::SaveSettings()
+void TMain::SaveSettings(const std::optional<TLastRun>& lastRun)
 {
     if (FLoading)
         return;
@@ -152,7 +156,7 @@ void TMain::SaveSettings()
     values.Mode = cmbMode->currentText();
     values.Skill = cmbSkill->currentIndex();
     values.Arguments = edArgs->text();
-    WriteLauncherSettings(Cfg, values);
+    WriteLauncherSettings(Cfg, values, lastRun);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -230,6 +234,20 @@ void TMain::FillGameList()
     ClearList(lbGames);
     lbGames->SetTexts(GameListTexts(FCatalogue));
     SelectListIndex(lbGames, lbGames->Lookup(kId1));
+}
+
+void TMain::SelectLastRun(const TLastRun& lastRun)
+{
+    // Only a game and map that the start-up scan found again come back; otherwise its own choice stands.
+    const int game = lastRun.Game.isEmpty() ? -1 : int(lbGames->Texts().indexOf(lastRun.Game));
+    if (game < 0)
+        return;
+    const bool hasMap = !lastRun.Map.isEmpty();
+    if (hasMap && !MapListTexts(FCatalogue, lastRun.Game).contains(lastRun.Map))
+        return;
+    SelectListIndex(lbGames, game);
+    if (hasMap)
+        SelectListIndex(lbMaps, int(lbMaps->Texts().indexOf(lastRun.Map)));
 }
 
 void TMain::UpdateExpansionAvailability()
@@ -366,13 +384,23 @@ void TMain::btRunClick()
     }
     // A settings file that cannot be written never keeps the player from the game: the failure is shown, and OK
     // goes on to start the engine.
-    Guarded(this, [this] { SaveSettings(); });
+    Guarded(this, [this] { SaveSettings(TLastRun{lbGames->SelectedText(), lbMaps->SelectedText()}); });
     UpdateCommandLine();
     const TProgramAndArguments start = SplitCommandLine(edCmdLine->text(), EngineFileName(engine));
-    const TInputBlocker noInputWhileRunning(this);
-    // The engine runs in the Quake folder; the launcher's own current directory stays, so a relative engine path
-    // names the same file at every Run. The engine's full path is what the system is handed when no lookup finds it.
-    ExecuteAndWait(start.Program, start.Arguments, fnQuakeDir->text(), QFileInfo(engine).absoluteFilePath());
+    TEngineLog output;
+    TProcessEnd end;
+    {
+        const TInputBlocker noInputWhileRunning(this);
+        // The engine runs in the Quake folder; the launcher's own current directory stays, so a relative engine
+        // path names the same file at every Run. The engine's full path is what the system is handed when no lookup
+        // finds it.
+        end = ExecuteAndWait(start.Program, start.Arguments, fnQuakeDir->text(), QFileInfo(engine).absoluteFilePath(),
+                             &output);
+    }
+    // A log that cannot be written is reported, and still the player learns how the engine ended.
+    Guarded(this, [&] { output.WriteToFile(QFileInfo(FSettingsFile).dir().filePath(QStringLiteral("engine.log"))); });
+    if (const QString message = EngineEndMessage(end, output); !message.isEmpty())
+        ShowPlainMessage(message);
 }
 
 void TMain::btQuakeInjectorClick()

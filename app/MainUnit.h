@@ -5,11 +5,13 @@
 
 #include "app/UserActionWatch.h"
 #include "discovery/MapCatalogue.h"
+#include "settings/LauncherSettings.h"
 #include "settings/XmlConfig.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -98,7 +100,8 @@ private:
 
     // Operations.
     void LoadSettings();
-    void SaveSettings();
+    void SaveSettings(const std::optional<TLastRun>& lastRun = std::nullopt);
+    void SelectLastRun(const TLastRun& lastRun);
     void UpdateCommandLine();
     bool CheckQuakeDirectory();
     void ScanFolder();

@@ -3,6 +3,8 @@
 // when the lookup finds nothing, the command line handed to the system, and the error for a failed start; and
 // what each platform supplies to it (ProcessStart_posix.cpp, ProcessStart_win.cpp).
 
+#include "launch/ProcessStart.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +45,8 @@ extern const unsigned long kFileNotFoundError;
 // Platform: the absolute path of the file to run for a program text, or an empty text when the lookup finds none.
 QString FindProgram(const QString& program, const QString& workingDirectory);
 
-// Platform: starts the chosen file (not empty) with the argument text in workingDirectory, waits for it to end and
-// returns its exit code; throws ExecuteFailure when it cannot be started or waited for.
-int StartAndWait(const TStartChoice& start, const QString& arguments, const QString& workingDirectory);
+// Platform: starts the chosen file (not empty) with the argument text in workingDirectory, its output going to
+// output when given (see ExecuteAndWait), waits for it to end and tells how it ended; throws ExecuteFailure when it
+// cannot be started or waited for.
+TProcessEnd StartAndWait(const TStartChoice& start, const QString& arguments, const QString& workingDirectory,
+                         TEngineLog* output);

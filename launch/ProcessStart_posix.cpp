@@ -1,5 +1,7 @@
 #include "launch/ProcessStart.h"
 
+#include "launch/EngineLog.h"
+#include "launch/OutputPipes_posix.h"
 #include "launch/PollingWait.h"
 #include "launch/ProcessStartShared.h"
 #include "vocabulary/ExecutableFile_posix.h"
@@ -10,7 +12,9 @@
 #include <QProcess>
 
 #include <cerrno>
+#include <csignal>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <spawn.h>
@@ -35,8 +39,10 @@ namespace {
 
 // Starts file with the given arguments in workingDirectory (the launcher's own when empty); argv[0] is the file's
 // path, so a program that looks for its data beside itself finds it. The child shares the launcher's environment
-// and standard streams. Returns 0 with the child's id set, or the error number.
-int Spawn(const QString& file, const QStringList& arguments, const QString& workingDirectory, pid_t& child)
+// and, unless the pipes take its output, its standard streams. Returns 0 with the child's id set, or the error
+// number.
+int Spawn(const QString& file, const QStringList& arguments, const QString& workingDirectory,
+          const TOutputPipes& pipes, pid_t& child)
 {
     std::vector<QByteArray> texts;
     texts.push_back(QFile::encodeName(file));
@@ -55,17 +61,21 @@ int Spawn(const QString& file, const QStringList& arguments, const QString& work
     if (!workingDirectory.isEmpty())
         error = ::posix_spawn_file_actions_addchdir_np(&actions, QFile::encodeName(workingDirectory).constData());
     if (error == 0)
+        error = pipes.HandToChild(actions);
+    if (error == 0)
         error = ::posix_spawn(&child, texts.front().constData(), &actions, nullptr, argv.data(), environ);
     ::posix_spawn_file_actions_destroy(&actions);
     return error;
 }
 
-// Waits for the child to end; returns its exit status as waitpid reports it, or throws with the error number.
-int WaitForChild(pid_t child, const QString& systemCommandLine)
+// Waits for the child to end, reading its output meanwhile; returns its exit status as waitpid reports it, or
+// throws with the error number.
+int WaitForChild(pid_t child, TOutputPipes& pipes, const QString& systemCommandLine)
 {
     int status = 0;
     int waitError = 0;
     WaitUntil([&] {
+        pipes.Drain();   // a full pipe would stop the child
         pid_t result;
         do
             result = ::waitpid(child, &status, WNOHANG);
@@ -79,15 +89,54 @@ int WaitForChild(pid_t child, const QString& systemCommandLine)
     return status;
 }
 
+// The usual English names, whatever the locale (strsignal's are translated); empty for the others.
+QString SignalName(int signal)
+{
+    static const std::pair<int, const char*> names[] = {
+        {SIGHUP, "Hangup"},
+        {SIGINT, "Interrupt"},
+        {SIGQUIT, "Quit"},
+        {SIGILL, "Illegal instruction"},
+        {SIGTRAP, "Trace/breakpoint trap"},
+        {SIGABRT, "Aborted"},
+        {SIGBUS, "Bus error"},
+        {SIGFPE, "Floating point exception"},
+        {SIGKILL, "Killed"},
+        {SIGSEGV, "Segmentation fault"},
+        {SIGPIPE, "Broken pipe"},
+        {SIGALRM, "Alarm clock"},
+        {SIGTERM, "Terminated"},
+        {SIGXCPU, "CPU time limit exceeded"},
+        {SIGXFSZ, "File size limit exceeded"},
+        {SIGSYS, "Bad system call"},
+    };
+    for (const auto& [number, name] : names) {
+        if (number == signal)
+            return QString::fromLatin1(name);
+    }
+    return QString();
+}
+
 } // namespace
 
-int StartAndWait(const TStartChoice& start, const QString& arguments, const QString& workingDirectory)
+TProcessEnd StartAndWait(const TStartChoice& start, const QString& arguments, const QString& workingDirectory,
+                         TEngineLog* output)
 {
-    pid_t child = 0;
-    if (const int error = Spawn(start.File, QProcess::splitCommand(arguments), workingDirectory, child); error != 0)
+    TOutputPipes pipes(output);
+    if (const int error = pipes.Open(); error != 0)
         throw ExecuteFailure(start.SystemCommandLine, error);
-    const int status = WaitForChild(child, start.SystemCommandLine);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    pid_t child = 0;
+    if (const int error = Spawn(start.File, QProcess::splitCommand(arguments), workingDirectory, pipes, child);
+        error != 0)
+        throw ExecuteFailure(start.SystemCommandLine, error);
+    pipes.CloseWritingEnds();
+    const int status = WaitForChild(child, pipes, start.SystemCommandLine);
+    pipes.Drain();   // what the child wrote just before it ended
+    if (output)
+        output->Finish();
+    if (WIFSIGNALED(status))
+        return {.Signal = WTERMSIG(status), .SignalName = SignalName(WTERMSIG(status))};
+    return {.ExitCode = static_cast<unsigned long>(WEXITSTATUS(status))};
 }
 
 void StartQuakeInjector(const QString& workingDirectory)

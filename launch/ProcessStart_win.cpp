@@ -1,6 +1,7 @@
 #include "launch/ProcessStart.h"
 
 #include "launch/CommandLine.h"
+#include "launch/OutputPipes_win.h"
 #include "launch/PollingWait.h"
 #include "launch/ProcessStartShared.h"
 
@@ -33,17 +34,20 @@ QStringList SystemFolders()
 }
 
 // Creates the process of file with the command line as it stands: the program sees exactly that line, whatever
-// file the lookup chose. Returns 0, or the system's error code.
+// file the lookup chose. It inherits the pipes' writing ends when they take its output, and no handle otherwise.
+// Returns 0, or the system's error code.
 DWORD CreateInFolder(const QString& file, const QString& systemCommandLine, const QString& workingDirectory,
-                     PROCESS_INFORMATION& process)
+                     const TOutputPipes& pipes, PROCESS_INFORMATION& process)
 {
     const std::wstring application = QDir::toNativeSeparators(file).toStdWString();
     std::wstring commandLine = systemCommandLine.toStdWString(); // CreateProcessW may write into the command line
     const std::wstring directory = QDir::toNativeSeparators(QDir(workingDirectory).absolutePath()).toStdWString();
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
-    if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS,
-                        nullptr, workingDirectory.isEmpty() ? nullptr : directory.c_str(), &startup, &process))
+    const BOOL inheritHandles = pipes.HandToChild(startup) ? TRUE : FALSE;
+    if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, inheritHandles,
+                        NORMAL_PRIORITY_CLASS, nullptr, workingDirectory.isEmpty() ? nullptr : directory.c_str(),
+                        &startup, &process))
         return GetLastError();
     return 0;
 }
@@ -64,19 +68,29 @@ QString FindProgram(const QString& program, const QString& workingDirectory)
 }
 
 // The system command line already holds the argument text, as the system takes it.
-int StartAndWait(const TStartChoice& start, const QString& /*arguments*/, const QString& workingDirectory)
+TProcessEnd StartAndWait(const TStartChoice& start, const QString& /*arguments*/, const QString& workingDirectory,
+                         TEngineLog* output)
 {
-    PROCESS_INFORMATION process{};
-    if (const DWORD error = CreateInFolder(start.File, start.SystemCommandLine, workingDirectory, process); error != 0)
+    TOutputPipes pipes(output);
+    if (const DWORD error = pipes.Open(); error != 0)
         throw ExecuteFailure(start.SystemCommandLine, error);
+    PROCESS_INFORMATION process{};
+    if (const DWORD error = CreateInFolder(start.File, start.SystemCommandLine, workingDirectory, pipes, process);
+        error != 0)
+        throw ExecuteFailure(start.SystemCommandLine, error);
+    pipes.CloseWritingEnds();
 
     DWORD waitError = 0;
     WaitUntil([&] {
+        pipes.Drain();   // a full pipe would stop the program
         const DWORD result = WaitForSingleObject(process.hProcess, 0);
         if (result == WAIT_FAILED)
             waitError = GetLastError();
         return result != WAIT_TIMEOUT;
     });
+    pipes.Drain();   // what the program wrote just before it ended
+    if (output)
+        output->Finish();
     DWORD exitCode = 0;
     if (waitError == 0 && !GetExitCodeProcess(process.hProcess, &exitCode))
         waitError = GetLastError();
@@ -84,7 +98,7 @@ int StartAndWait(const TStartChoice& start, const QString& /*arguments*/, const 
     CloseHandle(process.hProcess);
     if (waitError != 0)
         throw ExecuteFailure(start.SystemCommandLine, waitError);
-    return static_cast<int>(exitCode);
+    return {.ExitCode = exitCode};
 }
 
 void StartQuakeInjector(const QString& workingDirectory)

@@ -13,29 +13,38 @@ const QString WindowCheckedKey = QStringLiteral("Options/WindowChecked");
 const QString ModeKey = QStringLiteral("Options/Mode");
 const QString SkillKey = QStringLiteral("Options/Skill");
 const QString ArgumentsKey = QStringLiteral("Misc/Arguments");
+const QString LastGameKey = QStringLiteral("LastRun/Game");
+const QString LastMapKey = QStringLiteral("LastRun/Map");
+
+QString ReadControlText(const TXmlConfig& cfg, const QString& key, const QString& defaultValue)
+{
+    return StoredToControlText(cfg.ReadText(key, defaultValue));
+}
 
 } // namespace
 
 TLauncherSettings ReadLauncherSettings(const TXmlConfig& cfg)
 {
-    const auto readText = [&](const QString& key, const QString& defaultValue) {
-        return StoredToControlText(cfg.ReadText(key, defaultValue));
-    };
     // Each member starts at its default.
     TLauncherSettings values;
-    values.QuakeDirectory = readText(QuakeDirectoryKey, values.QuakeDirectory);
-    values.EngineExecutable = readText(EngineExecutableKey, values.EngineExecutable);
+    values.QuakeDirectory = ReadControlText(cfg, QuakeDirectoryKey, values.QuakeDirectory);
+    values.EngineExecutable = ReadControlText(cfg, EngineExecutableKey, values.EngineExecutable);
     values.HipnoticChecked = cfg.ReadBoolean(HipnoticCheckedKey, values.HipnoticChecked);
     values.RogueChecked = cfg.ReadBoolean(RogueCheckedKey, values.RogueChecked);
     values.Bpp32Checked = cfg.ReadBoolean(Bpp32CheckedKey, values.Bpp32Checked);
     values.WindowChecked = cfg.ReadBoolean(WindowCheckedKey, values.WindowChecked);
-    values.Mode = readText(ModeKey, values.Mode);
+    values.Mode = ReadControlText(cfg, ModeKey, values.Mode);
     values.Skill = cfg.ReadInteger(SkillKey, values.Skill);
-    values.Arguments = readText(ArgumentsKey, values.Arguments);
+    values.Arguments = ReadControlText(cfg, ArgumentsKey, values.Arguments);
     return values;
 }
 
-void WriteLauncherSettings(TXmlConfig& cfg, const TLauncherSettings& values)
+TLastRun ReadLastRun(const TXmlConfig& cfg)
+{
+    return {ReadControlText(cfg, LastGameKey, QString()), ReadControlText(cfg, LastMapKey, QString())};
+}
+
+void WriteLauncherSettings(TXmlConfig& cfg, const TLauncherSettings& values, const std::optional<TLastRun>& lastRun)
 {
     cfg.WriteText(QuakeDirectoryKey, ControlTextToStored(values.QuakeDirectory));
     cfg.WriteText(EngineExecutableKey, ControlTextToStored(values.EngineExecutable));
@@ -46,5 +55,9 @@ void WriteLauncherSettings(TXmlConfig& cfg, const TLauncherSettings& values)
     cfg.WriteText(ModeKey, ControlTextToStored(values.Mode));
     cfg.WriteInteger(SkillKey, values.Skill);
     cfg.WriteText(ArgumentsKey, ControlTextToStored(values.Arguments));
+    if (lastRun) {
+        cfg.WriteText(LastGameKey, ControlTextToStored(lastRun->Game));
+        cfg.WriteText(LastMapKey, ControlTextToStored(lastRun->Map));
+    }
     cfg.WriteIfChanged();
 }

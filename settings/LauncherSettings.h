@@ -1,10 +1,12 @@
 #pragma once
-// The nine values the launcher keeps in its settings file, under their keys.
+// The nine values the launcher keeps in its settings file, under their keys, and the game and map Run last started.
 
 #include "settings/XmlConfig.h"
 #include "vocabulary/BuiltInEntries.h"
 
 #include <QString>
+
+#include <optional>
 
 // The window's side of the values: texts as the controls hold them (converted through the code page on the way
 // to and from the store), defaults equal to the controls' initial values.
@@ -16,7 +18,16 @@ struct TLauncherSettings {
     QString Arguments;
 };
 
+// The Games and Maps list texts chosen when Run last started the engine, each empty when none is stored. They live
+// in an element of their own after the nine keys' sections, which readers that know only those keys leave alone.
+struct TLastRun {
+    QString Game, Map;
+};
+
 // Reads the nine keys, each falling back to its default.
 TLauncherSettings ReadLauncherSettings(const TXmlConfig& cfg);
-// Writes all nine keys in their fixed order, then WriteIfChanged (which may throw).
-void WriteLauncherSettings(TXmlConfig& cfg, const TLauncherSettings& values);
+TLastRun ReadLastRun(const TXmlConfig& cfg);
+// Writes all nine keys in their fixed order, then the last run when one is given (only Run gives it), then
+// WriteIfChanged (which may throw).
+void WriteLauncherSettings(TXmlConfig& cfg, const TLauncherSettings& values,
+                           const std::optional<TLastRun>& lastRun = std::nullopt);

@@ -201,6 +201,42 @@ TEST_F(Launching, TheWindowTakesNoInputWhileTheEngineRunsAndComesBackAfterwards)
     EXPECT_EQ(w.edArgs->text(), "x");
 }
 
+TEST_F(Launching, AFailingEngineIsToldWithItsLastLinesAndEveryRunLeavesItsOwnLog)
+{
+    const QString engine = WriteFakeEngine(Quake + "/myquake");
+    TMain& w = OpenWindow();
+    w.fnEngine->Edit()->setText(engine);
+    w.fnQuakeDir->Edit()->setText(Quake);
+    ClickButton(w.btRefresh);
+    const QString logPath = QFileInfo(SettingsFile()).dir().filePath("engine.log");
+    const auto logLines = [&] {
+        QFile log(logPath);
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).remove('\r').split('\n')
+                                             : QStringList{"<no log>"};
+    };
+    {
+        const TEngineBehaviour failing({{"OSTRYX_ENGINE_LINES", "20"}, {"OSTRYX_ENGINE_EXIT_CODE", "3"}});
+        TModalAnswerer answerer;
+        ClickButton(w.btRun);
+        ASSERT_EQ(answerer.Shown().size(), 1);
+        EXPECT_EQ(answerer.Shown().first().Text, "The engine ended with exit code 3.\n\nline 6\nline 7\nline 8\nline 9\n"
+                                                 "line 10\nline 11\nline 12\nline 13\nline 14\nline 15\nline 16\n"
+                                                 "line 17\nline 18\nline 19\nline 20");
+        EXPECT_EQ(answerer.Shown().first().Caption, "Ostryx");
+        EXPECT_EQ(answerer.Shown().first().Icon, int(QMessageBox::NoIcon));
+        EXPECT_EQ(answerer.Shown().first().Buttons, QStringList{"OK"});
+        EXPECT_EQ(logLines().size(), 21);
+        EXPECT_EQ(logLines().value(0), "line 1");
+    }
+    {
+        const TEngineBehaviour succeeding({{"OSTRYX_ENGINE_LINES", "2"}});
+        TModalAnswerer answerer;
+        ClickButton(w.btRun);
+        EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
+        EXPECT_EQ(logLines(), (QStringList{"line 1", "line 2", ""})) << "the last run only";
+    }
+}
+
 TEST_F(Launching, QuakeInjectorInAQuakeFolderThatIsGoneShowsTheErrorBox)
 {
     WriteFileBytes(Quake + "/quakeinjector.jar");

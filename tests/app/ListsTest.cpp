@@ -27,17 +27,8 @@ protected:
         return w;
     }
 
-    void ChooseGame(const QString& game) { Choose(FWindow->lbGames, game); }
-    void ChooseMap(const QString& map) { Choose(FWindow->lbMaps, map); }
-
-    static void Choose(TSortedListBox* list, const QString& text)
-    {
-        const int row = list->Lookup(text);
-        ASSERT_GE(row, 0) << text.toStdString();
-        list->scrollTo(list->model()->index(row, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->RowRect(row).center());
-        ASSERT_EQ(list->SelectedText(), text);
-    }
+    void ChooseGame(const QString& game) { ClickListEntry(FWindow->lbGames, game); }
+    void ChooseMap(const QString& map) { ClickListEntry(FWindow->lbMaps, map); }
 };
 
 TEST_F(Lists, DefaultMapIsStartThenTheOnlyMapThenTheGamesOwnName)

@@ -1,5 +1,6 @@
 #include "WindowHarness.h"
 
+#include "app/SortedListBox.h"
 #include "tests/support/TestFiles.h"
 
 #include <QAbstractButton>
@@ -140,4 +141,13 @@ void TWindowTest::ClickButton(QAbstractButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
     QApplication::processEvents();
+}
+
+void TWindowTest::ClickListEntry(TSortedListBox* list, const QString& text)
+{
+    const int row = list->Lookup(text);
+    ASSERT_GE(row, 0) << text.toStdString();
+    list->scrollTo(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->RowRect(row).center());
+    ASSERT_EQ(list->SelectedText(), text);
 }

@@ -18,6 +18,7 @@
 
 class QAbstractButton;
 class QMessageBox;
+class TSortedListBox;
 
 QApplication& TestApplication();
 
@@ -59,6 +60,8 @@ protected:
     void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Type(const QString& text);
     void ClickButton(QAbstractButton* button);
+    // Clicks the list's first entry that equals text ignoring A to Z case, as a user picks a game or map.
+    static void ClickListEntry(TSortedListBox* list, const QString& text);
     QWidget* Focused() const;
 
     QTemporaryDir FConfigHome;

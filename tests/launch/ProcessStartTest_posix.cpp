@@ -86,10 +86,11 @@ TEST_F(ProcessStartTest, StartsTheProgramWithSplitArgumentsAndWaitsForItsEnd)
     qputenv("OSTRYX_PROBE", "inherited");
     const auto unsetProbe = qScopeGuard([] { qunsetenv("OSTRYX_PROBE"); });
 
-    const int exitCode = ExecuteAndWait("quake", R"(-game mymod  +map "e1m1 start" -width 640)", QuakeDir);
+    const TProcessEnd end = ExecuteAndWait("quake", R"(-game mymod  +map "e1m1 start" -width 640)", QuakeDir);
 
     EXPECT_TRUE(QFile::exists(Records + "/done")) << "returned before the program ended";
-    EXPECT_EQ(exitCode, 7);
+    EXPECT_EQ(end.ExitCode, 7u);
+    EXPECT_EQ(end.Signal, 0);
     EXPECT_EQ(Record("ran"), engine);
     EXPECT_EQ(RecordedArguments(), QStringList({"-game", "mymod", "+map", "e1m1 start", "-width", "640"}));
     EXPECT_EQ(Record("directory"), CanonicalPath(QuakeDir));
@@ -130,7 +131,7 @@ TEST_F(ProcessStartTest, SearchPathYieldsTheFirstExecutableFile)
     const QString elsewhere = Folder("elsewhere");
     SetSearchPath({notExecutable, "", folders, bin});
 
-    EXPECT_EQ(ExecuteAndWait("quake", "-x", elsewhere), 7);
+    EXPECT_EQ(ExecuteAndWait("quake", "-x", elsewhere).ExitCode, 7u);
 
     EXPECT_EQ(Record("ran"), engine);
     EXPECT_EQ(RecordedArguments(), QStringList({"-x"}));
@@ -217,7 +218,8 @@ TEST_F(ProcessStartTest, RelativePathsAreTakenFromTheLaunchersCurrentDirectory)
     };
     for (const auto& row : cases) {
         QFile::remove(Records + "/ran");
-        EXPECT_EQ(ExecuteAndWait(row.Program, "", row.WorkingDirectory, row.Fallback), 7) << row.Program.toStdString();
+        EXPECT_EQ(ExecuteAndWait(row.Program, "", row.WorkingDirectory, row.Fallback).ExitCode, 7u)
+            << row.Program.toStdString();
         EXPECT_EQ(Record("ran"), row.Ran) << row.Program.toStdString();
         EXPECT_EQ(Record("directory"), CanonicalPath(row.WorkingDirectory)) << row.Program.toStdString();
     }
@@ -228,7 +230,7 @@ TEST_F(ProcessStartTest, FallbackFileStartsAnEngineOutsideTheLookupPlaces)
     const QString engine = WriteEngine(Folder("engines"), "quake");
     SetSearchPath({Folder("empty")});
 
-    EXPECT_EQ(ExecuteAndWait("quake", "-x", QuakeDir, engine), 7);
+    EXPECT_EQ(ExecuteAndWait("quake", "-x", QuakeDir, engine).ExitCode, 7u);
     EXPECT_EQ(Record("ran"), engine);
     EXPECT_EQ(RecordedArguments(), QStringList({"-x"}));
     EXPECT_EQ(Record("directory"), CanonicalPath(QuakeDir));
@@ -263,16 +265,18 @@ TEST_F(ProcessStartTest, EngineGameAndMapWithBlanksInTheirNamesStartAsComposed)
         .Engine = WriteEngine(QuakeDir, "my engine"), .Game = "my mod", .Map = "space map", .Window = true};
     const TProgramAndArguments split = SplitCommandLine(ComposeCommandLine(choices), EngineFileName(choices.Engine));
 
-    EXPECT_EQ(ExecuteAndWait(split.Program, split.Arguments, QuakeDir, choices.Engine), 7);
+    EXPECT_EQ(ExecuteAndWait(split.Program, split.Arguments, QuakeDir, choices.Engine).ExitCode, 7u);
     EXPECT_EQ(Record("ran"), choices.Engine);
     EXPECT_EQ(RecordedArguments(), QStringList({"-game", "my mod", "-window", "+map", "space map"}));
 }
 
-TEST_F(ProcessStartTest, ProgramEndedBySignalReturns)
+TEST_F(ProcessStartTest, ProgramEndedBySignalReturnsTheSignal)
 {
     WriteScript(QuakeDir, "crasher", "kill -KILL $$\n");
 
-    EXPECT_EQ(ExecuteAndWait("crasher", "", QuakeDir), 128 + SIGKILL);
+    const TProcessEnd end = ExecuteAndWait("crasher", "", QuakeDir);
+    EXPECT_EQ(end.Signal, SIGKILL);
+    EXPECT_EQ(end.SignalName, "Killed");
 }
 
 TEST_F(ProcessStartTest, ProgramWritesToTheLaunchersOwnStreams)

@@ -93,7 +93,7 @@ TEST_F(ProcessStartTest, TheEngineReceivesTheLineAsItStandsAndRunsInTheWorkingDi
     };
     for (const TArgumentCase& row : cases) {
         ForgetRecords(engine);
-        EXPECT_EQ(ExecuteAndWait("myquake", row.Arguments, QuakeDir), 0) << row.Name;
+        EXPECT_EQ(ExecuteAndWait("myquake", row.Arguments, QuakeDir).ExitCode, 0u) << row.Name;
         const QString line = row.Arguments.isEmpty() ? QStringLiteral("\"myquake\"") : "\"myquake\" " + row.Arguments;
         EXPECT_EQ(RecordedCommandLine(engine), line) << row.Name;
         EXPECT_EQ(RecordedArguments(engine), row.Received) << row.Name;
@@ -119,7 +119,7 @@ TEST_F(ProcessStartTest, ReturnsTheExitCodeOnceTheEngineHasEnded)
         released = true;
     });
 
-    EXPECT_EQ(ExecuteAndWait("myquake", "-x", QuakeDir), 7);
+    EXPECT_EQ(ExecuteAndWait("myquake", "-x", QuakeDir).ExitCode, 7u);
     EXPECT_TRUE(released);
 }
 
@@ -165,7 +165,7 @@ TEST_F(ProcessStartTest, FallbackFileStartsAnEngineOutsideTheLookupPlaces)
     const QString engine = WriteFakeEngine(Folder("engines") + "/myquake");
     SetSearchPath({Folder("empty")});
 
-    EXPECT_EQ(ExecuteAndWait("myquake.exe", "-x", QuakeDir, engine), 0);
+    EXPECT_EQ(ExecuteAndWait("myquake.exe", "-x", QuakeDir, engine).ExitCode, 0u);
     EXPECT_EQ(RecordedCommandLine(engine), "\"" + QDir::toNativeSeparators(engine) + "\" -x");
     EXPECT_EQ(RecordedArguments(engine), QStringList{"-x"});
     EXPECT_EQ(RecordedWorkingDirectory(engine), Native(QuakeDir));

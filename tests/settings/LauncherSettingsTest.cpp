@@ -1,4 +1,5 @@
-// The launcher's nine keys: their defaults, their values as read, and a full round trip through the file.
+// The launcher's nine keys: their defaults, their values as read, and a full round trip through the file; and the
+// game and map of the last Run, in an element of their own.
 #include "SystemCodePage.h"
 #include "tests/QStringPrinter.h"
 #include "tests/support/SettingsText.h"
@@ -89,6 +90,78 @@ TEST(LauncherSettings, SkillIsReturnedAsReadEvenOutsideTheBoxsEntries)
     TXmlConfig cfg;
     cfg.WriteText("Options/Skill", "3 ");
     EXPECT_EQ(ReadLauncherSettings(cfg).Skill, 2);
+}
+
+// The nine keys' lines as the first save of a run writes them with Hipnotic ticked and every other value at its
+// default.
+QByteArray DefaultSettingsLines()
+{
+    return CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)", "<Configuration>",
+                      R"(  <Game QuakeDirectory="" EngineExecutable=""/>)",
+                      R"(  <Expansions RogueChecked="False" HipnoticChecked="True"/>)",
+                      R"x(  <Options Mode="(desktop)" Skill="2" Bpp32Checked="True" WindowChecked="False"/>)x",
+                      R"(  <Misc Arguments=""/>)"});
+}
+
+TEST(LauncherSettings, TheLastRunFollowsTheNineKeysInTheFilesOwnFormAndOnlyRunReplacesIt)
+{
+    if (const std::optional<std::string> reason = OtherCodePageReason())
+        GTEST_SKIP() << "the stored form below is Windows-1252's, and " << *reason;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ostryx.cfg");
+    const auto open = [&](TXmlConfig& cfg) {
+        cfg.SetRootName("Configuration");
+        cfg.SetFilename(path);
+    };
+    TLauncherSettings values;
+    values.HipnoticChecked = true;
+    const TLastRun lastRun{"mods/Qu\u00e4ke \"&<1>\"", "e1m1 of (id1)"};
+    {
+        TXmlConfig cfg;
+        open(cfg);
+        EXPECT_EQ(ReadLastRun(cfg).Game, "");
+        EXPECT_EQ(ReadLastRun(cfg).Map, "");
+        WriteLauncherSettings(cfg, values, lastRun);
+    }
+    // Attributes by name length, texts through the code page and escaped like every other value.
+    const QByteArray expected = DefaultSettingsLines()
+        + CrlfLines({"  <LastRun Map=\"e1m1 of (id1)\" Game=\"mods/Qu\xC3\x83\xC2\xA4ke &quot;&amp;&lt;1&gt;&quot;\"/>",
+                     "</Configuration>"});
+    EXPECT_EQ(ReadFileBytes(path), expected);
+
+    // Saves other than Run's keep the element as it stands, the first save of a run included.
+    {
+        TXmlConfig cfg;
+        open(cfg);
+        EXPECT_EQ(ReadLastRun(cfg).Game, lastRun.Game);
+        EXPECT_EQ(ReadLastRun(cfg).Map, lastRun.Map);
+        values.HipnoticChecked = false;
+        WriteLauncherSettings(cfg, values);
+        values.HipnoticChecked = true;
+        WriteLauncherSettings(cfg, values);
+    }
+    EXPECT_EQ(ReadFileBytes(path), expected);
+
+    {
+        TXmlConfig cfg;
+        open(cfg);
+        WriteLauncherSettings(cfg, values, TLastRun{"(id1)", ""});
+    }
+    EXPECT_EQ(ReadFileBytes(path),
+              DefaultSettingsLines() + CrlfLines({R"x(  <LastRun Map="" Game="(id1)"/>)x", "</Configuration>"}));
+}
+
+TEST(LauncherSettings, ANewSettingsFileHasNoLastRunUntilRunStoresOne)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ostryx.cfg");
+    TXmlConfig cfg;
+    cfg.SetRootName("Configuration");
+    cfg.SetFilename(path);
+    TLauncherSettings values;
+    values.HipnoticChecked = true;
+    WriteLauncherSettings(cfg, values);
+    EXPECT_EQ(ReadFileBytes(path), DefaultSettingsLines() + CrlfLines({"</Configuration>"}));
 }
 
 } // namespace

@@ -3,8 +3,13 @@
 //   .args     its arguments after the program name, one per line, as the C runtime split them (UTF-8)
 //   .cwd      its working directory (UTF-8)
 //   .cmdline  on Windows, its command line exactly as the system handed it over (UTF-8)
+// Then it writes what the variables below ask for, in this order:
+//   OSTRYX_ENGINE_ERROR_LINE   this text and a line end to its standard error
+//   OSTRYX_ENGINE_LINES        that many lines "line <n>" (n from 1) to its standard output, each made up with '.'
+//                              to OSTRYX_ENGINE_LINE_LENGTH characters before its line end when that is longer
 // Then, when OSTRYX_ENGINE_WAIT_FOR names a file, it waits until that file exists (a minute at most, so a test
-// that never creates it still ends), and exits with the code in OSTRYX_ENGINE_EXIT_CODE (0 when unset).
+// that never creates it still ends). It ends by the signal in OSTRYX_ENGINE_SIGNAL (POSIX only, no core file), or
+// else exits with the code in OSTRYX_ENGINE_EXIT_CODE (0 when unset).
 
 #include <chrono>
 #include <cstdio>
@@ -16,6 +21,8 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -109,6 +116,42 @@ void Record(const Text& self, const char* suffix, const std::string& content)
     }
 }
 
+int NumberIn(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value ? std::atoi(value) : 0;
+}
+
+void WriteOutput()
+{
+    if (const char* errorLine = std::getenv("OSTRYX_ENGINE_ERROR_LINE")) {
+        std::fprintf(stderr, "%s\n", errorLine);
+        std::fflush(stderr);
+    }
+    const int lines = NumberIn("OSTRYX_ENGINE_LINES");
+    const size_t length = size_t(NumberIn("OSTRYX_ENGINE_LINE_LENGTH"));
+    for (int number = 1; number <= lines; ++number) {
+        std::string line = "line " + std::to_string(number);
+        if (line.size() < length)
+            line.resize(length, '.');
+        line += '\n';
+        std::fwrite(line.data(), 1, line.size(), stdout);
+    }
+    std::fflush(stdout);
+}
+
+void EndBySignal()
+{
+#ifndef _WIN32
+    if (const int signal = NumberIn("OSTRYX_ENGINE_SIGNAL"); signal != 0) {
+        const rlimit noCoreFile{0, 0};
+        setrlimit(RLIMIT_CORE, &noCoreFile);
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+#endif
+}
+
 int Run(const Text& self, const std::vector<std::string>& arguments)
 {
     std::string lines;
@@ -116,12 +159,13 @@ int Run(const Text& self, const std::vector<std::string>& arguments)
         lines += argument + '\n';
     Record(self, ".args", lines);
     Record(self, ".cwd", CurrentDirectory() + '\n');
+    WriteOutput();
 
     const Text waitFor = Environment("OSTRYX_ENGINE_WAIT_FOR");
     for (int polls = 0; !waitFor.empty() && !Exists(waitFor) && polls < 3000; ++polls)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    const char* exitCode = std::getenv("OSTRYX_ENGINE_EXIT_CODE");
-    return exitCode ? std::atoi(exitCode) : 0;
+    EndBySignal();
+    return NumberIn("OSTRYX_ENGINE_EXIT_CODE");
 }
 
 } // namespace

@@ -9,7 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 // Places a copy of the stand-in engine at path, with the folders above it, ".exe" added on Windows when the file name has no extension (as
 // the system adds it when it starts a program); returns the path of the copy.
@@ -66,3 +69,25 @@ inline void ForgetRecords(const QString& enginePath)
     for (const char* suffix : {".args", ".cwd", ".cmdline"})
         QFile::remove(enginePath + QLatin1String(suffix));
 }
+
+// Sets variables of the stand-in engine (see TestEngine.cpp) while it lives, for every copy started meanwhile.
+class TEngineBehaviour {
+public:
+    TEngineBehaviour(std::initializer_list<std::pair<const char*, QByteArray>> variables)
+    {
+        for (const auto& [name, value] : variables) {
+            qputenv(name, value);
+            FNames.push_back(name);
+        }
+    }
+    ~TEngineBehaviour()
+    {
+        for (const char* name : FNames)
+            qunsetenv(name);
+    }
+    TEngineBehaviour(const TEngineBehaviour&) = delete;
+    TEngineBehaviour& operator=(const TEngineBehaviour&) = delete;
+
+private:
+    std::vector<const char*> FNames;
+};
