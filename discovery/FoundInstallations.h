@@ -12,7 +12,8 @@
 
 class TFoundInstallations {
 public:
-    // Takes the folder when it holds the game and is not yet taken under this or another path.
+    // Takes the folder when it holds the game (id1/pak0.pak or QuakeEX.kpf, letters A to Z compared without case)
+    // and is not yet taken under this or another path.
     void Consider(const QString& folder);
     // Considers every Quake folder of the Steam installation at steamRoot.
     void ConsiderSteam(const QString& steamRoot);

@@ -39,11 +39,6 @@ QString WithoutTrailingSeparators(QString folder)
 
 } // namespace
 
-bool IsQuakeInstallation(const QString& folder)
-{
-    return HoldsGameData(TFolderListing(folder));
-}
-
 void TFoundInstallations::Consider(const QString& folder)
 {
     if (folder.isEmpty())

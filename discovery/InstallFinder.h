@@ -25,12 +25,10 @@ struct TInstallPlaces {
 
 TInstallPlaces SystemInstallPlaces();
 
-// Every folder in those places that holds the game, each once however many paths lead to it: the Steam libraries
+// Every folder in those places that holds the game (id1/pak0.pak or QuakeEX.kpf, letters A to Z compared without
+// case), each once however many paths lead to it: the Steam libraries
 // first (a re-release before its classic folder), then the other stores and launchers, then the fixed folders.
 QStringList FindQuakeInstallations(const TInstallPlaces& places);
-
-// The folder holds id1/pak0.pak or QuakeEX.kpf, letters A to Z compared without case.
-bool IsQuakeInstallation(const QString& folder);
 
 #ifdef Q_OS_WIN
 // The registry reader of SystemInstallPlaces(): a REG_SZ or REG_EXPAND_SZ value, as stored.

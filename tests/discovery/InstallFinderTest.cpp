@@ -3,6 +3,7 @@
 
 #include "DiscoveryFixtures.h"
 
+#include "discovery/FoundInstallations.h"
 #include "discovery/KeyValuesText.h"
 #include "discovery/SteamLibraries.h"
 
@@ -75,9 +76,14 @@ TEST_F(InstallFinder, AFolderCountsWhenItHoldsTheGamesDataInAnyLetterCase)
             MakeFolders(Path(entry));
         else
             File(entry, "data");
-        EXPECT_EQ(IsQuakeInstallation(Native(folder)), c.Counts) << c.File;
+        TFoundInstallations found;
+        found.Consider(Native(folder));
+        EXPECT_EQ(found.Folders(), c.Counts ? QStringList{Native(folder)} : QStringList()) << c.File;
     }
-    EXPECT_FALSE(IsQuakeInstallation(Native("missing")));
+    TFoundInstallations found;
+    found.Consider(Native("missing"));
+    found.Consider(QString());
+    EXPECT_EQ(found.Folders(), QStringList());
 }
 
 TEST_F(InstallFinder, SteamGivesEveryLibraryWithTheGameTheRereleaseBeforeTheClassicFolder)
