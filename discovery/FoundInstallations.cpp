@@ -1,6 +1,5 @@
-#include "discovery/InstallFinder.h"
-
 #include "discovery/FoundInstallations.h"
+
 #include "discovery/SmallFileRead.h"
 #include "discovery/SteamLibraries.h"
 
