@@ -102,7 +102,8 @@ TInstallPlaces TWindowTest::InstallPlaces() const
 {
     const QString root = QDir::toNativeSeparators(FInstallPlaces.path());
 #ifdef Q_OS_WIN
-    return TInstallPlaces{.ProgramData = root + QStringLiteral("\\ProgramData"), .FixedDrives = {root}};
+    return TInstallPlaces{.ReadRegistry = nullptr, .ProgramData = root + QStringLiteral("\\ProgramData"),
+                          .FixedDrives = {root}};
 #else
     return TInstallPlaces{.Home = root, .ConfigHome = root + QStringLiteral("/.config"),
                           .DataFolders = {root + QStringLiteral("/usr/share/games/quake")}};
