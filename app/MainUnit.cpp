@@ -3,6 +3,7 @@
 #include "app/AppIcon.h"
 #include "app/ErrorGuard.h"
 #include "app/FileNameEdit.h"
+#include "app/FolderOffer.h"
 #include "app/InputBlocker.h"
 #include "app/ScreenGeometry.h"
 #include "app/SortedListBox.h"
@@ -33,6 +34,7 @@
 #include <QWindow>
 
 #include <exception>
+#include <utility>
 
 namespace {
 using BuiltInEntry::kAll;
@@ -41,10 +43,10 @@ using BuiltInEntry::kHipnotic;
 using BuiltInEntry::kRogue;
 } // namespace
 
-TMain::TMain(const QString& settingsFile, QWidget* parent)
+TMain::TMain(const QString& settingsFile, TInstallationSearch findInstallations, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      FSettingsFile(settingsFile)
+      FSettingsFile(settingsFile), FFindInstallations(std::move(findInstallations))
 {
     setWindowTitle(QStringLiteral("Ostryx"));
     setWindowIcon(OstryxIcon());
@@ -105,6 +107,7 @@ void TMain::closeEvent(QCloseEvent* event)
 void TMain::FormCreate()
 {
     QDir().mkpath(QFileInfo(FSettingsFile).path());
+    FFirstStart = !FileExists(FSettingsFile);
     Cfg.SetFilename(FSettingsFile);
     LoadSettings();
 }
@@ -137,9 +140,24 @@ void TMain::LoadSettings()
         }
         SetFieldText(edArgs, stored.Arguments);
     }
+    if (fnQuakeDir->text().isEmpty())
+        OfferInstallations();
     if (!fnQuakeDir->text().isEmpty())
         fnQuakeDirExit();
     SelectLastRun(lastRun);
+}
+
+void TMain::OfferInstallations()
+{
+    // Only a launcher without a Quake directory looks for one: the search reads other programs' files.
+    const QStringList found = FFindInstallations();
+    if (found.isEmpty())
+        return;
+    OfferFolders(fnQuakeDir->Edit(), found);
+    // A first start takes the first one as if the player had typed it; LoadSettings then reacts as to a stored
+    // folder, which is the reaction to leaving the field. A player who emptied the field is only offered them.
+    if (FFirstStart)
+        fnQuakeDir->Edit()->setText(found.first());
 }
 
 void TMain::SaveSettings(const std::optional<TLastRun>& lastRun)

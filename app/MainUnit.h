@@ -9,6 +9,7 @@
 #include "settings/XmlConfig.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -26,10 +27,14 @@ class TSortedListBox;
 class TMain : public QDialog {
     Q_OBJECT
 public:
+    // Finds the Quake installations of this machine, asked only when the Quake directory starts out empty.
+    using TInstallationSearch = std::function<QStringList()>;
+
     // Creates every control at its initial value, then runs FormCreate with the settings file at settingsFile
     // (the program passes SettingsFilePath(), tests a file of their own); an error there is shown in the default
-    // error box and the window is completed with the state reached so far.
-    explicit TMain(const QString& settingsFile, QWidget* parent = nullptr);
+    // error box and the window is completed with the state reached so far. findInstallations searches the
+    // machine's places (tests: places of their own).
+    TMain(const QString& settingsFile, TInstallationSearch findInstallations, QWidget* parent = nullptr);
 
     // Shows the window for the first time, centred on the rectangle that spans all monitors, or within the area
     // windows may take when it does not fit there.
@@ -100,6 +105,7 @@ private:
 
     // Operations.
     void LoadSettings();
+    void OfferInstallations();
     void SaveSettings(const std::optional<TLastRun>& lastRun = std::nullopt);
     void SelectLastRun(const TLastRun& lastRun);
     void UpdateCommandLine();
@@ -135,6 +141,8 @@ private:
     void RunLeaveHandler(const QObject* control);
 
     const QString FSettingsFile;
+    const TInstallationSearch FFindInstallations;
+    bool FFirstStart = false;     // no settings file existed when the window was created
     TUserActionWatch FUserActions;
     TXmlConfig Cfg;
     TMapCatalogue FCatalogue;

@@ -1,7 +1,9 @@
 // Prints the benchmark figures, one "name: value" line each. Times are medians of runs in CPU milliseconds of the
-// benchmark thread; ratios are ours over the baseline.
+// benchmark thread, except the search for installations, in wall-clock microseconds; ratios are ours over the
+// baseline.
 
 #include "bench/FillBench.h"
+#include "bench/ProbeBench.h"
 #include "bench/ScanBench.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@ namespace {
 constexpr int kScanRuns = 11;
 constexpr int kFillRuns = 9;
 constexpr int kFillMaps = 100000;
+constexpr int kProbeRuns = 101;
 
 void PrintFill(const std::string& prefix, const TFillFigures& figures)
 {
@@ -32,6 +35,7 @@ int main(int argc, char** argv)
         // The reference tree: 2,000 mods, every other one two levels deep, each with one archive of 300 entries
         // (40 maps) and 20 loose maps. Measured before the GUI exists, so its memory figure is the scan's own.
         const TScanFigures scan = RunScanBench(TQuakeTreeShape(), kScanRuns);
+        const TProbeFigures probe = RunProbeBench(kProbeRuns);
 
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -52,6 +56,9 @@ int main(int argc, char** argv)
         PrintFigure("fill_texts", std::size_t(kFillMaps));
         PrintFill("fill", fill);
         PrintFill(otherLocale.language() == QLocale::C ? "fill_c" : "fill_en_us", otherFill);
+        PrintFigure("probe_none_us", probe.NoneMicroseconds);
+        PrintFigure("probe_this_machine_us", probe.ThisMachineMicroseconds);
+        PrintFigure("probe_this_machine_found", probe.ThisMachineFound);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "ostryx-bench: %s\n", error.what());

@@ -67,6 +67,7 @@ void TWindowTest::SetUp()
 {
     TestApplication();
     ASSERT_TRUE(FConfigHome.isValid());
+    ASSERT_TRUE(FInstallPlaces.isValid());
 }
 
 void TQuakeWindowTest::SetUp()
@@ -89,11 +90,26 @@ void TWindowTest::TearDown()
 
 TMain& TWindowTest::OpenWindow()
 {
-    FWindow = std::make_unique<TMain>(SettingsFile());
+    FWindow = std::make_unique<TMain>(SettingsFile(), [this] {
+        ++FInstallationSearches;
+        return FindQuakeInstallations(InstallPlaces());
+    });
     FWindow->ShowCentred();
     QApplication::setActiveWindow(FWindow.get());
     EXPECT_TRUE(QTest::qWaitForWindowActive(FWindow.get()));
     return *FWindow;
+}
+
+TInstallPlaces TWindowTest::InstallPlaces() const
+{
+    const QString root = QDir::toNativeSeparators(FInstallPlaces.path());
+#ifdef Q_OS_WIN
+    return TInstallPlaces{.ReadRegistry = nullptr, .ProgramData = root + QStringLiteral("\\ProgramData"),
+                          .FixedDrives = {root}};
+#else
+    return TInstallPlaces{.Home = root, .ConfigHome = root + QStringLiteral("/.config"),
+                          .DataFolders = {root + QStringLiteral("/usr/share/games/quake")}};
+#endif
 }
 
 QString TWindowTest::SettingsFile() const

@@ -4,6 +4,7 @@
 // window opens.
 
 #include "app/MainUnit.h"
+#include "discovery/InstallFinder.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -64,7 +65,13 @@ protected:
     static void ClickListEntry(TSortedListBox* list, const QString& text);
     QWidget* Focused() const;
 
+    // The places the window searches for Quake installations: folders under FInstallPlaces alone (on Windows
+    // its fixed drive, without registry), so no test meets this machine's own installations.
+    TInstallPlaces InstallPlaces() const;
+
     QTemporaryDir FConfigHome;
+    QTemporaryDir FInstallPlaces;
+    int FInstallationSearches = 0;   // how often the window searched
     std::unique_ptr<TMain> FWindow;
 };
 

@@ -15,7 +15,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     if (application.arguments().size() != 2)
         return 2;
-    TMain window(application.arguments().at(1));
+    // Placement alone is measured: no installation of this machine may fill the window.
+    TMain window(application.arguments().at(1), [] { return QStringList(); });
     window.ShowCentred();
     const bool byFrame =
         QWindowPrivate::get(window.windowHandle())->positionPolicy == QWindowPrivate::WindowFrameInclusive;
