@@ -1,5 +1,6 @@
 #include "discovery/MapCatalogue.h"
 
+#include "discovery/FileSystem.h"
 #include "vocabulary/AsciiCase.h"
 #include "vocabulary/BuiltInEntries.h"
 
@@ -70,14 +71,54 @@ TMapInfo TMapList::operator[](std::size_t index) const
     return TMapInfo{QStringView(FTexts.data() + entry.MapStart, qsizetype(entry.MapLength)), FGames[entry.Game]};
 }
 
+std::optional<TMapLocation> TMapList::Location(std::size_t index) const
+{
+    const TEntry& entry = FEntries[index];
+    if (entry.Source == kNoSource)
+        return std::nullopt;
+    const TSource& source = FSources[entry.Source];
+    if (source.Archive)
+        return TMapLocation{source.Path, entry.DataStart, entry.DataLength};
+    const QString fileName = QString::fromUtf8(FFileNames.data() + entry.DataStart, qsizetype(entry.DataLength));
+    return TMapLocation{JoinPath(source.Path, fileName), 0, std::nullopt};
+}
+
 void TMapList::Append(QStringView game, QAnyStringView map)
+{
+    AppendEntry(game, map, kNoSource, 0, 0);
+}
+
+void TMapList::AppendArchived(QStringView game, QAnyStringView map, const QString& archive, std::uint32_t offset,
+                              std::uint32_t size)
+{
+    AppendEntry(game, map, SourceIndex(archive, true), offset, size);
+}
+
+void TMapList::AppendLoose(QStringView game, QAnyStringView map, const QString& mapsFolder, std::string_view fileName)
+{
+    const std::size_t start = FFileNames.size();
+    FFileNames.append(fileName);
+    AppendEntry(game, map, SourceIndex(mapsFolder, false), std::uint32_t(start), std::uint32_t(fileName.size()));
+}
+
+std::uint32_t TMapList::SourceIndex(const QString& path, bool archive)
+{
+    // The maps of one archive or folder are found one after the other.
+    if (FSources.empty() || FSources.back().Archive != archive || FSources.back().Path != path)
+        FSources.push_back(TSource{path, archive});
+    return std::uint32_t(FSources.size() - 1);
+}
+
+void TMapList::AppendEntry(QStringView game, QAnyStringView map, std::uint32_t source, std::uint32_t dataStart,
+                           std::uint32_t dataLength)
 {
     // The maps of one game are found one after the other.
     if (FGames.empty() || FGames.back() != game)
         FGames.push_back(game.toString());
     const std::size_t start = FTexts.size();
     AppendText(FTexts, map);
-    FEntries.push_back(TEntry{std::uint32_t(start), std::uint32_t(FTexts.size() - start), std::uint32_t(FGames.size() - 1)});
+    FEntries.push_back(TEntry{std::uint32_t(start), std::uint32_t(FTexts.size() - start),
+                              std::uint32_t(FGames.size() - 1), source, dataStart, dataLength});
 }
 
 void TMapList::ReplaceLastMap(QStringView map)
@@ -92,12 +133,33 @@ void TMapList::Clear()
 {
     FTexts.clear();
     FGames.clear();
+    FSources.clear();
+    FFileNames.clear();
     FEntries.clear();
 }
 
 void TMapCatalogue::AddMap(const QString& game, QAnyStringView map)
 {
     FMaps.Append(CatalogueGame(game), map);
+    RenameLastIfStart();
+}
+
+void TMapCatalogue::AddArchivedMap(const QString& game, QAnyStringView map, const QString& archive,
+                                   std::uint32_t offset, std::uint32_t size)
+{
+    FMaps.AppendArchived(CatalogueGame(game), map, archive, offset, size);
+    RenameLastIfStart();
+}
+
+void TMapCatalogue::AddLooseMap(const QString& game, QAnyStringView map, const QString& mapsFolder,
+                                std::string_view fileName)
+{
+    FMaps.AppendLoose(CatalogueGame(game), map, mapsFolder, fileName);
+    RenameLastIfStart();
+}
+
+void TMapCatalogue::RenameLastIfStart()
+{
     if (SameTextIgnoringAsciiCase(FMaps[FMaps.size() - 1].Map, kStart))
         FMaps.ReplaceLastMap(BuiltInEntry::kStart);
 }
