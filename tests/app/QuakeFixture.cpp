@@ -7,8 +7,6 @@
 
 #include <stdexcept>
 
-namespace {
-
 void WriteFile(const QString& path, const QByteArray& content)
 {
     MakeFolder(QFileInfo(path).path());
@@ -16,6 +14,8 @@ void WriteFile(const QString& path, const QByteArray& content)
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         throw std::runtime_error("cannot write test file " + path.toStdString());
 }
+
+namespace {
 
 QByteArray Le32(quint32 value)
 {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+// A file with the given bytes, with the folders above it.
+void WriteFile(const QString& path, const QByteArray& content);
 // A pak archive whose directory lists the given stored names, in UTF-8.
 void WritePak(const QString& path, const QStringList& storedNames);
 // An empty file, with the folders above it.
