@@ -30,6 +30,13 @@ bool IsAscii(const char* text, std::size_t size)
     return std::all_of(text, text + size, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// The maps of one archive or folder are found one after the other, each handed the same shared path: its text is
+// compared only when another path comes.
+bool SameSharedText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 void AppendUtf16(std::u16string& texts, QStringView text)
 {
     texts.append(text.utf16(), std::size_t(text.size()));
@@ -103,8 +110,7 @@ void TMapList::AppendLoose(QStringView game, QAnyStringView map, const QString& 
 
 std::uint32_t TMapList::SourceIndex(const QString& path, bool archive)
 {
-    // The maps of one archive or folder are found one after the other.
-    if (FSources.empty() || FSources.back().Archive != archive || FSources.back().Path != path)
+    if (FSources.empty() || FSources.back().Archive != archive || !SameSharedText(FSources.back().Path, path))
         FSources.push_back(TSource{path, archive});
     return std::uint32_t(FSources.size() - 1);
 }

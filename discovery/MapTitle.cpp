@@ -100,20 +100,33 @@ QChar PlainCharacter(unsigned char quake)
     return QChar(c);
 }
 
+// Written in one pass into one string: a list reads thousands of titles.
 QString PlainText(QByteArrayView quake)
 {
-    QString text;
-    text.reserve(quake.size());
+    QString text(quake.size(), Qt::Uninitialized);
+    QChar* const start = text.data();
+    QChar* end = start;
+    bool blankPending = false;
     for (qsizetype i = 0; i < quake.size(); ++i) {
+        QChar c;
         // The engine turns the two characters \n of a map's text into a line break.
         if (quake[i] == '\\' && i + 1 < quake.size() && quake[i + 1] == 'n') {
-            text += u' ';
+            c = u' ';
             ++i;
+        } else {
+            c = PlainCharacter(static_cast<unsigned char>(quake[i]));
+        }
+        if (c == u' ') {
+            blankPending = end != start;
             continue;
         }
-        text += PlainCharacter(static_cast<unsigned char>(quake[i]));
+        if (blankPending)
+            *end++ = u' ';
+        blankPending = false;
+        *end++ = c;
     }
-    return text.simplified();
+    text.truncate(end - start);
+    return text;
 }
 
 } // namespace

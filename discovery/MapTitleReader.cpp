@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -15,6 +16,8 @@ constexpr qint64 kHeaderSize = 12;
 constexpr quint32 kQuakeVersion = 29;
 constexpr std::string_view kBsp2Versions[] = {"BSP2", "2PSB"};
 constexpr qint64 kMostEntityBytes = 4096;   // the worldspawn comes first; its message lies well within
+// A loose map's size is not asked for, which would cost a call per map: the reads tell where its file ends.
+constexpr qint64 kUnknownSize = std::numeric_limits<qint64>::max() / 4;
 
 struct TLump {
     qint64 Offset;
@@ -39,10 +42,10 @@ std::optional<TLump> EntityLump(const char* header, qint64 mapSize)
 
 QString TMapTitleReader::Read(const TMapLocation& location)
 {
-    if (!OpenFile(location.File) || location.Offset < 0 || location.Offset > FFileSize)
+    if (location.Offset < 0 || !OpenFile(location.File))
         return QString();
-    // An archive entry that claims more than the archive holds is cut where the archive ends.
-    const qint64 mapSize = std::min(location.Size.value_or(FFileSize), FFileSize - location.Offset);
+    // An archive entry ends where the directory says; reads that come short tell where the file ends.
+    const qint64 mapSize = location.Size.value_or(kUnknownSize);
     if (mapSize < kHeaderSize)
         return QString();
     char header[kHeaderSize];
@@ -62,7 +65,7 @@ bool TMapTitleReader::OpenFile(const QString& path)
 {
     if (path != FOpenPath) {
         FOpenPath = path;
-        FFileSize = FFile.Open(path) ? FFile.Size() : -1;
+        FFile.Open(path);
     }
-    return FFileSize >= 0;
+    return FFile.IsOpen();
 }

@@ -11,7 +11,9 @@
 class TMapTitleReader {
 public:
     // The map's title (see TitleOfEntities); empty when it has none or cannot be read: an unknown version, a file
-    // or lump cut short, or a file that does not open are no errors here, for maps are outside input.
+    // that does not open, a header or lump start that the file or the archive entry does not hold, or an entity lump
+    // that runs past the entry's end are no errors here, for maps are outside input. Of a loose map only the bytes
+    // read are checked: a lump whose first 4 KiB are there gives its title whatever length it claims.
     QString Read(const TMapLocation& location);
 
 private:
@@ -19,5 +21,4 @@ private:
 
     QString FOpenPath;
     TReadOnlyFile FFile;
-    qint64 FFileSize = -1;
 };
