@@ -72,3 +72,60 @@ std::size_t WriteQuakeTree(const QString& root, const TQuakeTreeShape& shape)
     const int mapsPerPak = std::min(shape.MapsPerPak, shape.EntriesPerPak);
     return std::size_t(shape.Mods) * std::size_t(shape.PaksPerMod * mapsPerPak + shape.LooseMapsPerMod);
 }
+
+namespace {
+
+constexpr int kMapHeaderSize = 4 + 15 * 8;     // the version, then 15 lumps' offsets and lengths
+constexpr int kGeometrySize = 16384;           // what a map holds after its entities, for the files' sizes only
+
+// A map of version 29: the entity lump right after the header, with a titled worldspawn and a few entities, then
+// the other lumps' bytes.
+QByteArray TitledMapBytes(int map)
+{
+    QByteArray entities = "{\n\"classname\" \"worldspawn\"\n\"message\" \"The \x90\x93\x92\x91 Hall of Map "
+        + QByteArray::number(map) + "\"\n\"wad\" \"gfx/base.wad\"\n\"worldtype\" \"2\"\n}\n";
+    for (int light = 0; light < 8; ++light)
+        entities += "{\n\"classname\" \"light\"\n\"origin\" \"" + QByteArray::number(light * 64) + " 128 64\"\n}\n";
+    entities += '\0';
+    QByteArray bytes;
+    AppendLittleEndian32(bytes, 29);
+    AppendLittleEndian32(bytes, kMapHeaderSize);
+    AppendLittleEndian32(bytes, quint32(entities.size()));
+    for (int lump = 1; lump < 15; ++lump) {
+        AppendLittleEndian32(bytes, quint32(kMapHeaderSize + entities.size()));
+        AppendLittleEndian32(bytes, lump == 1 ? kGeometrySize : 0);
+    }
+    return bytes + entities + QByteArray(kGeometrySize, '\x55');
+}
+
+// An archive of the maps, stored one after the other behind the header, the directory last.
+QByteArray TitledPakBytes(int maps)
+{
+    QByteArray data;
+    QByteArray directory;
+    for (int map = 0; map < maps; ++map) {
+        QByteArray name = "maps/a" + QByteArray::number(map) + ".bsp";
+        name.resize(56, '\0');
+        directory += name;
+        AppendLittleEndian32(directory, quint32(12 + data.size()));
+        const QByteArray bytes = TitledMapBytes(map);
+        AppendLittleEndian32(directory, quint32(bytes.size()));
+        data += bytes;
+    }
+    QByteArray archive("PACK");
+    AppendLittleEndian32(archive, quint32(12 + data.size()));
+    AppendLittleEndian32(archive, quint32(directory.size()));
+    return archive + data + directory;
+}
+
+} // namespace
+
+std::size_t WriteTitledMaps(const QString& root, int archivedMaps, int looseMaps)
+{
+    if (!QDir().mkpath(root + "/id1/maps"))
+        throw std::runtime_error("cannot make " + root.toStdString() + "/id1/maps");
+    WriteFileBytes(root + "/id1/pak0.pak", TitledPakBytes(archivedMaps));
+    for (int map = 0; map < looseMaps; ++map)
+        WriteFileBytes(root + "/id1/maps/loose" + QString::number(map) + ".bsp", TitledMapBytes(map));
+    return std::size_t(archivedMaps + looseMaps);
+}
