@@ -4,6 +4,7 @@
 #include "app/FileNameEdit.h"
 #include "app/MainUnit.h"
 #include "app/SortedListBox.h"
+#include "app/TitleDelegate.h"
 #include "vocabulary/BuiltInEntries.h"
 
 #include <QBoxLayout>
@@ -74,6 +75,7 @@ void TMain::CreateControls()
     lbGames = Named(new TSortedListBox(this), "lbGames");
     gamesLabel = MakeLabel(this, "gamesLabel", QStringLiteral("&Games:"), lbGames);
     lbMaps = Named(new TSortedListBox(this), "lbMaps");
+    lbMaps->setItemDelegate(new TTitleDelegate(lbMaps));
     mapsLabel = MakeLabel(this, "mapsLabel", QStringLiteral("&Maps:"), lbMaps);
 
     edArgs = Named(new QLineEdit(this), "edArgs");

@@ -55,6 +55,8 @@ TMain::TMain(const QString& settingsFile, TInstallationSearch findInstallations,
     ArrangeControls();
     SetTabOrder();
     ConnectUserEvents();
+    // Titles arrive from the reading thread, for the list lbMaps shows at the time.
+    connect(&FMapTitles, &TMapTitleFeed::TitleRead, lbMaps, &TSortedListBox::SetTitle);
     move(549, 198);
     fnQuakeDir->Edit()->setFocus();
     Cfg.SetRootName(QStringLiteral("Configuration"));
@@ -283,7 +285,10 @@ void TMain::FillMapList(const QString& game)
         FExpansionsForced = false;
     }
     ClearList(lbMaps);
-    lbMaps->SetTexts(MapListTexts(FCatalogue, game));
+    QStringList texts = MapListTexts(FCatalogue, game);
+    lbMaps->SetTexts(texts);
+    // The list is ready at once; the titles join it as they are read.
+    FMapTitles.Start(lbMaps->Texts(), std::move(texts), MapListLocations(FCatalogue, game));
     const int defaultMap = DefaultMapIndex(lbMaps->Texts(), game);
     if (defaultMap >= 0)
         SelectListIndex(lbMaps, defaultMap);

@@ -3,6 +3,7 @@
 // It is a switchboard: it reads the controls, calls the discovery, launch and settings libraries, and writes
 // the results back into the controls.
 
+#include "app/MapTitleFeed.h"
 #include "app/UserActionWatch.h"
 #include "discovery/MapCatalogue.h"
 #include "settings/LauncherSettings.h"
@@ -146,6 +147,7 @@ private:
     TUserActionWatch FUserActions;
     TXmlConfig Cfg;
     TMapCatalogue FCatalogue;
+    TMapTitleFeed FMapTitles;     // the titles of the maps lbMaps shows
     bool FExpansionsForced = false;
     bool FLoading = false;        // LoadSettings is putting stored values into the controls: nothing is saved
     bool FMovingFocus = false;    // MoveFocus runs the leave handler itself

@@ -1,11 +1,10 @@
 #include "app/SortedListBox.h"
 
+#include "app/ListBoxModel.h"
 #include "discovery/ListContents.h"
 #include "discovery/ListOrder.h"
 
-#include <QStringListModel>
-
-TSortedListBox::TSortedListBox(QWidget* parent) : QListView(parent), FModel(new QStringListModel(this))
+TSortedListBox::TSortedListBox(QWidget* parent) : QListView(parent), FModel(new TListBoxModel(this))
 {
     setModel(FModel);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -19,13 +18,18 @@ void TSortedListBox::SetTexts(QStringList texts)
 {
     SortListTexts(texts);
     FTexts = std::move(texts);
-    FModel->setStringList(FTexts);
+    FModel->SetTexts(FTexts);
 }
 
 void TSortedListBox::ClearTexts()
 {
     FTexts.clear();
-    FModel->setStringList(FTexts);
+    FModel->SetTexts(FTexts);
+}
+
+void TSortedListBox::SetTitle(int index, const QString& title)
+{
+    FModel->SetTitle(index, title);
 }
 
 int TSortedListBox::Lookup(QStringView text) const

@@ -1,12 +1,13 @@
 #pragma once
-// A single-selection list that always shows its texts in the launcher's list order.
+// A single-selection list that always shows its texts in the launcher's list order; a row may carry a title
+// beside its text (see TListBoxModel).
 // Changing it from code emits nothing; the window runs the handlers itself. The user's selections arrive
 // through SelectionChanged, which the view emits (so blocking the view's signals blocks it too).
 
 #include <QListView>
 #include <QStringList>
 
-class QStringListModel;
+class TListBoxModel;
 
 class TSortedListBox : public QListView {
     Q_OBJECT
@@ -16,6 +17,8 @@ public:
     // Replaces the whole content with texts in list order; the selection is gone afterwards.
     void SetTexts(QStringList texts);
     void ClearTexts();
+    // Gives the row at index a title; an index beyond the rows is passed over.
+    void SetTitle(int index, const QString& title);
 
     const QStringList& Texts() const { return FTexts; }
     int count() const { return int(FTexts.size()); }
@@ -31,6 +34,6 @@ signals:
     void SelectionChanged();
 
 private:
-    QStringListModel* FModel;
+    TListBoxModel* FModel;
     QStringList FTexts;
 };

@@ -1,5 +1,6 @@
 #include "bench/QuakeTree.h"
 
+#include "tests/support/MapFiles.h"
 #include "tests/support/PakArchive.h"
 #include "tests/support/TestFiles.h"
 
@@ -51,4 +52,37 @@ std::size_t WriteQuakeTree(const QString& root, const TQuakeTreeShape& shape)
     }
     const int mapsPerPak = std::min(shape.MapsPerPak, shape.EntriesPerPak);
     return std::size_t(shape.Mods) * std::size_t(shape.PaksPerMod * mapsPerPak + shape.LooseMapsPerMod);
+}
+
+namespace {
+
+constexpr int kGeometrySize = 16384;   // what a map holds after its entities, for the files' sizes only
+
+// A map of version 29 with a titled worldspawn and a few entities, then bytes standing for its geometry.
+QByteArray TitledMapBytes(int map)
+{
+    QByteArray entities = "{\n\"classname\" \"worldspawn\"\n\"message\" \"The \x90\x93\x92\x91 Hall of Map "
+        + QByteArray::number(map) + "\"\n\"wad\" \"gfx/base.wad\"\n\"worldtype\" \"2\"\n}\n";
+    for (int light = 0; light < 8; ++light)
+        entities += "{\n\"classname\" \"light\"\n\"origin\" \"" + QByteArray::number(light * 64) + " 128 64\"\n}\n";
+    return MapBytes(kBsp29Version, entities) + QByteArray(kGeometrySize, '\x55');
+}
+
+// An archive of the maps, stored one after the other behind the header, the directory last.
+QByteArray TitledPakBytes(int maps)
+{
+    QList<TStoredFile> files;
+    for (int map = 0; map < maps; ++map)
+        files.push_back({"maps/a" + QByteArray::number(map) + ".bsp", TitledMapBytes(map), std::nullopt});
+    return PakWithFiles(files);
+}
+
+} // namespace
+
+std::size_t WriteTitledMaps(const QString& root, int archivedMaps, int looseMaps)
+{
+    WriteFileBytes(root + "/id1/pak0.pak", TitledPakBytes(archivedMaps));
+    for (int map = 0; map < looseMaps; ++map)
+        WriteFileBytes(root + "/id1/maps/loose" + QString::number(map) + ".bsp", TitledMapBytes(map));
+    return std::size_t(archivedMaps + looseMaps);
 }

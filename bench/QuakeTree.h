@@ -19,3 +19,8 @@ struct TQuakeTreeShape {
 // Writes the tree into the existing folder root and gives the number of maps a walk finds in it.
 // Throws std::runtime_error when a file cannot be written.
 std::size_t WriteQuakeTree(const QString& root, const TQuakeTreeShape& shape);
+
+// Writes into the existing folder root an id1 whose pak0.pak holds archivedMaps maps and whose maps folder holds
+// looseMaps more; each map has a header, an entity lump whose worldspawn carries a title, and geometry after it.
+// Gives the number of maps. Throws std::runtime_error when a file cannot be written.
+std::size_t WriteTitledMaps(const QString& root, int archivedMaps, int looseMaps);

@@ -5,6 +5,7 @@
 #include "bench/FillBench.h"
 #include "bench/ProbeBench.h"
 #include "bench/ScanBench.h"
+#include "bench/TitleBench.h"
 
 #include <QApplication>
 
@@ -18,6 +19,9 @@ constexpr int kScanRuns = 11;
 constexpr int kFillRuns = 9;
 constexpr int kFillMaps = 100000;
 constexpr int kProbeRuns = 101;
+constexpr int kTitleRuns = 11;
+constexpr int kArchivedTitledMaps = 2048;
+constexpr int kLooseTitledMaps = 2000;
 
 void PrintFill(const std::string& prefix, const TFillFigures& figures)
 {
@@ -36,6 +40,8 @@ int main(int argc, char** argv)
         // (40 maps) and 20 loose maps. Measured before the GUI exists, so its memory figure is the scan's own.
         const TScanFigures scan = RunScanBench(TQuakeTreeShape(), kScanRuns);
         const TProbeFigures probe = RunProbeBench(kProbeRuns);
+        // The maps of one archive, and as many loose ones, each with a titled worldspawn.
+        const TTitleFigures titles = RunTitleBench(kArchivedTitledMaps, kLooseTitledMaps, kTitleRuns);
 
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -53,6 +59,10 @@ int main(int argc, char** argv)
         PrintFigure("scan_ratio", scan.Time.Ratio());
         PrintFigure("scan_maps", scan.Maps);
         PrintFigure("scan_peak_rss_mib", scan.PeakMiB);
+        PrintFigure("titles_ours_ms", titles.Time.OursMs);
+        PrintFigure("titles_baseline_ms", titles.Time.BaselineMs);
+        PrintFigure("titles_ratio", titles.Time.Ratio());
+        PrintFigure("titles_maps", titles.Titles);
         PrintFigure("fill_texts", std::size_t(kFillMaps));
         PrintFill("fill", fill);
         PrintFill(otherLocale.language() == QLocale::C ? "fill_c" : "fill_en_us", otherFill);

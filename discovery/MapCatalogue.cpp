@@ -1,5 +1,6 @@
 #include "discovery/MapCatalogue.h"
 
+#include "discovery/FileSystem.h"
 #include "vocabulary/AsciiCase.h"
 #include "vocabulary/BuiltInEntries.h"
 
@@ -27,6 +28,13 @@ QStringView CatalogueGame(const QString& game)
 bool IsAscii(const char* text, std::size_t size)
 {
     return std::all_of(text, text + size, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The maps of one archive or folder are found one after the other, each handed the same shared path: its text is
+// compared only when another path comes.
+bool SameSharedText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
 }
 
 void AppendUtf16(std::u16string& texts, QStringView text)
@@ -70,14 +78,53 @@ TMapInfo TMapList::operator[](std::size_t index) const
     return TMapInfo{QStringView(FTexts.data() + entry.MapStart, qsizetype(entry.MapLength)), FGames[entry.Game]};
 }
 
+std::optional<TMapLocation> TMapList::Location(std::size_t index) const
+{
+    const TEntry& entry = FEntries[index];
+    if (entry.Source == kNoSource)
+        return std::nullopt;
+    const TSource& source = FSources[entry.Source];
+    if (source.Archive)
+        return TMapLocation{source.Path, entry.DataStart, entry.DataLength};
+    const QString fileName = QString::fromUtf8(FFileNames.data() + entry.DataStart, qsizetype(entry.DataLength));
+    return TMapLocation{JoinPath(source.Path, fileName), 0, std::nullopt};
+}
+
 void TMapList::Append(QStringView game, QAnyStringView map)
+{
+    AppendEntry(game, map, kNoSource, 0, 0);
+}
+
+void TMapList::AppendArchived(QStringView game, QAnyStringView map, const QString& archive, std::uint32_t offset,
+                              std::uint32_t size)
+{
+    AppendEntry(game, map, SourceIndex(archive, true), offset, size);
+}
+
+void TMapList::AppendLoose(QStringView game, QAnyStringView map, const QString& mapsFolder, std::string_view fileName)
+{
+    const std::size_t start = FFileNames.size();
+    FFileNames.append(fileName);
+    AppendEntry(game, map, SourceIndex(mapsFolder, false), std::uint32_t(start), std::uint32_t(fileName.size()));
+}
+
+std::uint32_t TMapList::SourceIndex(const QString& path, bool archive)
+{
+    if (FSources.empty() || FSources.back().Archive != archive || !SameSharedText(FSources.back().Path, path))
+        FSources.push_back(TSource{path, archive});
+    return std::uint32_t(FSources.size() - 1);
+}
+
+void TMapList::AppendEntry(QStringView game, QAnyStringView map, std::uint32_t source, std::uint32_t dataStart,
+                           std::uint32_t dataLength)
 {
     // The maps of one game are found one after the other.
     if (FGames.empty() || FGames.back() != game)
         FGames.push_back(game.toString());
     const std::size_t start = FTexts.size();
     AppendText(FTexts, map);
-    FEntries.push_back(TEntry{std::uint32_t(start), std::uint32_t(FTexts.size() - start), std::uint32_t(FGames.size() - 1)});
+    FEntries.push_back(TEntry{std::uint32_t(start), std::uint32_t(FTexts.size() - start),
+                              std::uint32_t(FGames.size() - 1), source, dataStart, dataLength});
 }
 
 void TMapList::ReplaceLastMap(QStringView map)
@@ -92,12 +139,33 @@ void TMapList::Clear()
 {
     FTexts.clear();
     FGames.clear();
+    FSources.clear();
+    FFileNames.clear();
     FEntries.clear();
 }
 
 void TMapCatalogue::AddMap(const QString& game, QAnyStringView map)
 {
     FMaps.Append(CatalogueGame(game), map);
+    RenameLastIfStart();
+}
+
+void TMapCatalogue::AddArchivedMap(const QString& game, QAnyStringView map, const QString& archive,
+                                   std::uint32_t offset, std::uint32_t size)
+{
+    FMaps.AppendArchived(CatalogueGame(game), map, archive, offset, size);
+    RenameLastIfStart();
+}
+
+void TMapCatalogue::AddLooseMap(const QString& game, QAnyStringView map, const QString& mapsFolder,
+                                std::string_view fileName)
+{
+    FMaps.AppendLoose(CatalogueGame(game), map, mapsFolder, fileName);
+    RenameLastIfStart();
+}
+
+void TMapCatalogue::RenameLastIfStart()
+{
     if (SameTextIgnoringAsciiCase(FMaps[FMaps.size() - 1].Map, kStart))
         FMaps.ReplaceLastMap(BuiltInEntry::kStart);
 }

@@ -1,5 +1,8 @@
 #pragma once
-// The map catalogue: every map found under the Quake folder, tagged with its game, in the order found.
+// The map catalogue: every map found under the Quake folder, tagged with its game and where its bytes lie, in the
+// order found.
+
+#include "discovery/MapLocation.h"
 
 #include <QAnyStringView>
 #include <QString>
@@ -8,7 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One map of the catalogue, as views into it: valid until the catalogue next changes.
@@ -56,22 +61,46 @@ public:
     TIterator begin() const { return TIterator(this, 0); }
     TIterator end() const { return TIterator(this, size()); }
 
-    // Appends map as a map of game.
+    // Where the map at index lies; none for a map appended without a place.
+    std::optional<TMapLocation> Location(std::size_t index) const;
+
+    // Appends map as a map of game, found nowhere in particular.
     void Append(QStringView game, QAnyStringView map);
+    // Appends map as the entry of archive that begins at offset and holds size bytes.
+    void AppendArchived(QStringView game, QAnyStringView map, const QString& archive, std::uint32_t offset,
+                        std::uint32_t size);
+    // Appends map as the loose file fileName (bytes as listed) in the folder mapsFolder.
+    void AppendLoose(QStringView game, QAnyStringView map, const QString& mapsFolder, std::string_view fileName);
     // Replaces the text of the last map appended.
     void ReplaceLastMap(QStringView map);
     // Empties the list; the room it took stays for the next scan.
     void Clear();
 
 private:
+    // The archive or maps folder that maps were found in; each is kept once per run of its maps, as games are.
+    struct TSource {
+        QString Path;
+        bool Archive;
+    };
     struct TEntry {
         std::uint32_t MapStart;
         std::uint32_t MapLength;
         std::uint32_t Game;
+        std::uint32_t Source;
+        // An archived map's entry offset and size; a loose map's file name in FFileNames.
+        std::uint32_t DataStart;
+        std::uint32_t DataLength;
     };
+    static constexpr std::uint32_t kNoSource = UINT32_MAX;
+
+    void AppendEntry(QStringView game, QAnyStringView map, std::uint32_t source, std::uint32_t dataStart,
+                     std::uint32_t dataLength);
+    std::uint32_t SourceIndex(const QString& path, bool archive);
 
     std::u16string FTexts;
     std::vector<QString> FGames;
+    std::vector<TSource> FSources;
+    std::string FFileNames;
     std::vector<TEntry> FEntries;
 };
 
@@ -87,10 +116,16 @@ public:
     // Appends one map. The games id1, hipnotic and rogue become "(id1)", "(hipnotic)" and "(rogue)", the map start
     // becomes "(start)" (letters A to Z compared without case). Repeats are kept.
     void AddMap(const QString& game, QAnyStringView map);
+    // The same, with where the map lies (see TMapList).
+    void AddArchivedMap(const QString& game, QAnyStringView map, const QString& archive, std::uint32_t offset,
+                        std::uint32_t size);
+    void AddLooseMap(const QString& game, QAnyStringView map, const QString& mapsFolder, std::string_view fileName);
     // Empties the catalogue and clears both flags.
     void Clear();
 
 private:
+    void RenameLastIfStart();
+
     TMapList FMaps;
     bool FHasHipnotic = false;
     bool FHasRogue = false;

@@ -59,7 +59,7 @@ std::runtime_error UnableToOpenError(const QString& path)
     return std::runtime_error(("Unable to open file \"" + path + "\"").toStdString());
 }
 
-void ScanPakFile(const QString& path, const std::function<void(QUtf8StringView map)>& onMap)
+void ScanPakFile(const QString& path, const std::function<void(const TPakMap& map)>& onMap)
 {
     TReadOnlyFile archive;
     if (!archive.Open(path))
@@ -67,7 +67,7 @@ void ScanPakFile(const QString& path, const std::function<void(QUtf8StringView m
     ListPakMaps(archive, onMap);
 }
 
-void ListPakMaps(const TReadOnlyFile& archive, const std::function<void(QUtf8StringView map)>& onMap)
+void ListPakMaps(const TReadOnlyFile& archive, const std::function<void(const TPakMap& map)>& onMap)
 {
     // Only a file that holds at least the magic can be an archive; a pipe or a device has no size and is skipped
     // without a read that could wait forever.
@@ -98,8 +98,10 @@ void ListPakMaps(const TReadOnlyFile& archive, const std::function<void(QUtf8Str
         const qint64 size = std::min(wanted - done, sliceSize);
         const qint64 got = ReadUpTo(archive, directoryOffset + done, slice.get(), size);
         for (qint64 at = 0; at + kEntrySize <= got; at += kEntrySize) {
-            if (const std::optional<QUtf8StringView> map = EntryMap(slice.get() + at))
-                onMap(*map);
+            const char* entry = slice.get() + at;
+            if (const std::optional<QUtf8StringView> map = EntryMap(entry))
+                onMap(TPakMap{*map, qFromLittleEndian<quint32>(entry + kNameSize),
+                              qFromLittleEndian<quint32>(entry + kNameSize + 4)});
         }
         if (got < size)
             return;   // the file was cut short meanwhile: stop at the first entry that is not whole

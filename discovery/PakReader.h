@@ -4,19 +4,27 @@
 #include <QString>
 #include <QUtf8StringView>
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 
 class TReadOnlyFile;
 
-// Lists the maps in one pak archive, calling onMap once per map entry, in directory order; the view lasts for the
-// call only. Stored names are handed over as UTF-8, as the names of loose map files are. The archive is opened for
+// One map entry of an archive: its map name, and where the stored map lies (as the directory says, unchecked).
+struct TPakMap {
+    QUtf8StringView Name;
+    std::uint32_t Offset;
+    std::uint32_t Size;
+};
+
+// Lists the maps in one pak archive, calling onMap once per map entry, in directory order; the name's view lasts
+// for the call only. Stored names are handed over as UTF-8, as the names of loose map files are. The archive is opened for
 // shared reading and closed on every path. A file too short for the magic, or with another magic, lists nothing; a
 // directory that runs past the end of the file offers its whole entries. Throws std::runtime_error
 // ("Unable to open file \"<path>\"") or ("Stream read error") when the file ends inside the header or a read fails.
-void ScanPakFile(const QString& path, const std::function<void(QUtf8StringView map)>& onMap);
+void ScanPakFile(const QString& path, const std::function<void(const TPakMap& map)>& onMap);
 
 // The same for an archive that the caller has opened.
-void ListPakMaps(const TReadOnlyFile& archive, const std::function<void(QUtf8StringView map)>& onMap);
+void ListPakMaps(const TReadOnlyFile& archive, const std::function<void(const TPakMap& map)>& onMap);
 // The error of an archive that cannot be opened.
 std::runtime_error UnableToOpenError(const QString& path);

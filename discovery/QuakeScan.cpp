@@ -63,7 +63,7 @@ private:
         TFolderListing maps;
         if (mapsEntry && folder.IsFolder(*mapsEntry)) {
             maps = TFolderListing(folder, *mapsEntry);
-            ScanLooseMaps(maps, game);
+            ScanLooseMaps(maps, JoinPath(path, folder.Name(*mapsEntry)), game);
         }
         // The prefix is path's own place relative to the Quake folder, so its sub-folders get names one level deeper.
         const QString prefix = path.mid(FQuakeDir.size() + 1) + PathSeparator();
@@ -79,25 +79,29 @@ private:
             const std::optional<std::size_t> entry = folder.Find(std::string_view(name, std::size_t(end - name)));
             if (!entry || !folder.IsFile(*entry))
                 return;
+            const QString archivePath = JoinPath(path, folder.Name(*entry));
             // One unreadable archive must not hide every other game: it is reported, and the next one read.
             try {
                 TReadOnlyFile archive;
                 if (!folder.OpenForReading(*entry, archive))
-                    throw UnableToOpenError(JoinPath(path, folder.Name(*entry)));
-                ListPakMaps(archive, [&](QUtf8StringView map) { FCatalogue.AddMap(game, map); });
+                    throw UnableToOpenError(archivePath);
+                ListPakMaps(archive, [&](const TPakMap& map) {
+                    FCatalogue.AddArchivedMap(game, map.Name, archivePath, map.Offset, map.Size);
+                });
             } catch (const std::runtime_error& error) {
-                FFailures.push_back(TArchiveFailure{JoinPath(path, folder.Name(*entry)), QString::fromUtf8(error.what())});
+                FFailures.push_back(TArchiveFailure{archivePath, QString::fromUtf8(error.what())});
             }
         }
     }
 
     // Every entry named *.bsp counts, folders too; the map name is the entry's name cut before its last dot.
-    void ScanLooseMaps(const TFolderListing& maps, const QString& game)
+    void ScanLooseMaps(const TFolderListing& maps, const QString& mapsPath, const QString& game)
     {
         for (std::size_t entry = 0; entry < maps.Count(); ++entry) {
             if (maps.NameEndsWith(entry, kMapExtension)) {
                 const std::string_view name = maps.RawName(entry);
-                FCatalogue.AddMap(game, QUtf8StringView(name.substr(0, name.size() - kMapExtension.size())));
+                FCatalogue.AddLooseMap(game, QUtf8StringView(name.substr(0, name.size() - kMapExtension.size())),
+                                       mapsPath, name);
             }
         }
     }

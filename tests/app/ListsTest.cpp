@@ -6,6 +6,12 @@
 
 #include "app/FileNameEdit.h"
 #include "app/SortedListBox.h"
+#include "tests/support/MapFiles.h"
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+
+#include <QThread>
 
 #include <QCheckBox>
 #include <QDir>
@@ -29,6 +35,38 @@ protected:
 
     void ChooseGame(const QString& game) { ClickListEntry(FWindow->lbGames, game); }
     void ChooseMap(const QString& map) { ClickListEntry(FWindow->lbMaps, map); }
+
+    // What a row shows: its text, its tool tip and what a screen reader hears beside its name.
+    struct TRowShown {
+        QString Text;
+        QString ToolTip;
+        QString Description;
+        friend bool operator==(const TRowShown&, const TRowShown&) = default;
+        friend void PrintTo(const TRowShown& row, std::ostream* out)
+        {
+            *out << '{' << row.Text.toStdString() << " | " << row.ToolTip.toStdString() << " | "
+                 << row.Description.toStdString() << '}';
+        }
+    };
+
+    // The description is the role that Qt's accessible list cells hand to a screen reader.
+    static std::vector<TRowShown> RowsShown(TSortedListBox* list)
+    {
+        std::vector<TRowShown> rows;
+        for (int row = 0; row < list->count(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            rows.push_back({index.data(Qt::DisplayRole).toString(), index.data(Qt::ToolTipRole).toString(),
+                            index.data(Qt::AccessibleDescriptionRole).toString()});
+        }
+        return rows;
+    }
+
+    // Titles come from another thread; a generous wait for the one the test knows will come last.
+    static bool TitleArrives(TSortedListBox* list, int row)
+    {
+        const QModelIndex index = list->model()->index(row, 0);
+        return QTest::qWaitFor([&] { return !index.data(Qt::ToolTipRole).toString().isEmpty(); }, 20000);
+    }
 };
 
 TEST_F(Lists, DefaultMapIsStartThenTheOnlyMapThenTheGamesOwnName)
@@ -187,6 +225,67 @@ TEST_F(Lists, MapNamesInArchivesShowAsUtf8AndReachTheCommandLine)
     ChooseGame("obst");
     EXPECT_EQ(w.lbMaps->Texts(), QStringList{QString::fromUtf8("\u00E4pfel")});
     EXPECT_EQ(w.edCmdLine->text(), "-game obst " + DesktopSize() + QString::fromUtf8(" -bpp 32 +skill 1 +map \u00E4pfel"));
+}
+
+TEST_F(Lists, MapsShowTheirTitlesAndAreStillNamedByTheirNames)
+{
+    const QList<TStoredFile> id1Maps{
+        {"maps/e1m1.bsp", MapBytes(kBsp29Version, EntitiesWithMessage("the Slipgate Complex")), std::nullopt},
+        {"maps/e1m2.bsp", MapBytes(kBsp29Version, "{\n\"classname\" \"worldspawn\"\n}\n"), std::nullopt},
+        {"maps/start.bsp", MapBytes(kBsp2Version, EntitiesWithMessage("Introduction")), std::nullopt},
+    };
+    WriteFileBytes(Quake + "/id1/pak0.pak", PakWithFiles(id1Maps));
+    // "Deaths" in the console's second set of letters, the high bit set.
+    WriteFileBytes(Quake + "/id1/maps/dm1.bsp", MapBytes(kBsp29Version, EntitiesWithMessage("Place of Two \xC4\xE5\xE1\xF4\xE8\xF3")));
+    TMain& w = Scan();
+    ASSERT_TRUE(TitleArrives(w.lbMaps, 2));
+    const std::vector<TRowShown> expected{
+        {"(start)", "Introduction", "Introduction"},
+        {"dm1", "Place of Two Deaths", "Place of Two Deaths"},
+        {"e1m1", "the Slipgate Complex", "the Slipgate Complex"},
+        {"e1m2", "", ""},
+    };
+    EXPECT_EQ(RowsShown(w.lbMaps), expected);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.lbMaps);
+    EXPECT_EQ(list->tableInterface()->cellAt(2, 0)->text(QAccessible::Description), "the Slipgate Complex");
+
+    // The name alone stands for the map: type-ahead finds it and the command line starts it.
+    w.lbMaps->setFocus();
+    Type("e1m1");
+    EXPECT_EQ(w.lbMaps->SelectedText(), "e1m1");
+    EXPECT_TRUE(w.edCmdLine->text().endsWith("+map e1m1")) << w.edCmdLine->text().toStdString();
+
+    // The "(all)" list titles its entries too.
+    ChooseGame("(all)");
+    ASSERT_TRUE(TitleArrives(w.lbMaps, 1));
+    EXPECT_EQ(RowsShown(w.lbMaps)[1], (TRowShown{"e1m1 of (id1)", "the Slipgate Complex", "the Slipgate Complex"}));
+}
+
+TEST_F(Lists, ChoosingAnotherGameDropsTheTitlesOfTheListBefore)
+{
+    WritePak(Quake + "/id1/pak0.pak", {"maps/start.bsp"});
+    QList<TStoredFile> oldMaps;
+    for (int map = 0; map < 300; ++map)
+        oldMaps.push_back({"maps/m" + QByteArray::number(map) + ".bsp",
+                           MapBytes(kBsp29Version, EntitiesWithMessage("Old " + QByteArray::number(map))),
+                           std::nullopt});
+    WriteFileBytes(Quake + "/old/pak0.pak", PakWithFiles(oldMaps));
+    WriteFileBytes(Quake + "/new/maps/n1.bsp", MapBytes(kBsp29Version, EntitiesWithMessage("New one")));
+    WriteFileBytes(Quake + "/new/maps/n2.bsp", MapBytes(kBsp29Version, "{ }"));
+    WriteFileBytes(Quake + "/new/maps/n3.bsp", MapBytes(kBsp29Version, EntitiesWithMessage("New three")));
+    TMain& w = Scan();
+
+    ChooseGame("old");
+    // Meanwhile the reading thread queues titles of the old list that the GUI thread has not taken yet.
+    QThread::msleep(200);
+    ChooseGame("new");
+    ASSERT_TRUE(TitleArrives(w.lbMaps, 2));
+    const std::vector<TRowShown> expected{
+        {"n1", "New one", "New one"},
+        {"n2", "", ""},
+        {"n3", "New three", "New three"},
+    };
+    EXPECT_EQ(RowsShown(w.lbMaps), expected);
 }
 
 TEST_F(Lists, QuakeInjectorButtonFollowsTheToolsPresence)

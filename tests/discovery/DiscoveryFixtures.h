@@ -56,7 +56,7 @@ protected:
     static QStringList MapsOfFile(const QString& path)
     {
         QStringList maps;
-        ScanPakFile(path, [&maps](QUtf8StringView map) { maps.push_back(map.toString()); });
+        ScanPakFile(path, [&maps](const TPakMap& map) { maps.push_back(map.Name.toString()); });
         return maps;
     }
 

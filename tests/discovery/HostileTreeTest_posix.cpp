@@ -139,7 +139,7 @@ TEST_F(HostileTree, HugeArchiveIsReadOnlyAtItsHeaderAndDirectory)
 
     QStringList maps;
     const qint64 readBefore = BytesReadByThisProcess();
-    ScanPakFile(path, [&maps](QUtf8StringView map) { maps.push_back(map.toString()); });
+    ScanPakFile(path, [&maps](const TPakMap& map) { maps.push_back(map.Name.toString()); });
     const qint64 read = BytesReadByThisProcess() - readBefore;
 
     EXPECT_EQ(maps, QStringList({"e1m1", "end"}));

@@ -1,5 +1,8 @@
 #include "discovery/ListContents.h"
 
+#include "discovery/FileSystem.h"
+#include "tests/QStringPrinter.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,6 +115,48 @@ TEST(ListContents, AnEntryOfTheAllListNamesItsOwnGameAndMap)
             EXPECT_EQ(found->Map, c.Expected->Map);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ListContents, MapLocationsFollowTheListTextsIntoRowOrder)
+{
+    TMapCatalogue catalogue;
+    catalogue.AddArchivedMap("foo", "b", "foo/pak0.pak", 12, 100);
+    catalogue.AddArchivedMap("foo", "start", "foo/pak0.pak", 112, 50);
+    catalogue.AddMap("bar", "placeless");
+    catalogue.AddLooseMap("foo", "a", "foo/maps", "a.BSP");
+    catalogue.AddLooseMap("foo", "b", "foo/maps", "b.bsp");
+    const TMapLocation archivedB{"foo/pak0.pak", 12, 100};
+    const TMapLocation archivedStart{"foo/pak0.pak", 112, 50};
+    const TMapLocation looseA{JoinPath("foo/maps", "a.BSP"), 0, std::nullopt};
+    const TMapLocation looseB{JoinPath("foo/maps", "b.bsp"), 0, std::nullopt};
+
+    const struct {
+        QString Game;
+        QStringList Rows;   // the list's texts sorted
+        std::vector<std::optional<TMapLocation>> Expected;
+    } cases[] = {
+        // The two maps b keep their catalogue order.
+        {"foo", {"(start)", "a", "b", "b"}, {archivedStart, looseA, archivedB, looseB}},
+        {"(all)", {"a of foo", "b of foo", "b of foo", "placeless of bar"}, {looseA, archivedB, looseB, std::nullopt}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Game.toStdString());
+        const QStringList texts = MapListTexts(catalogue, c.Game);
+        const std::vector<std::optional<TMapLocation>> locations = MapListLocations(catalogue, c.Game);
+        ASSERT_EQ(locations.size(), std::size_t(texts.size()));
+        EXPECT_EQ(LocationsInRowOrder(c.Rows, texts, locations), c.Expected);
+    }
+}
+
+TEST(ListContents, RowsWithoutATextOfTheCatalogueHaveNoLocation)
+{
+    const TMapLocation only{"pak0.pak", 12, 3};
+    EXPECT_EQ(LocationsInRowOrder({"a", "a", "b"}, {"a"}, {only}),
+              (std::vector<std::optional<TMapLocation>>{only, std::nullopt, std::nullopt}));
 }
 
 } // namespace

@@ -108,7 +108,7 @@ TEST_F(PakReader, ArchiveIsClosedOnEveryPath)
     // A callback that throws leaves through the reader too.
     File("pak0.pak", PakArchive({"maps/a.bsp"}));
     const int before = OpenHandleCount();
-    EXPECT_THROW(ScanPakFile(FDir.filePath("pak0.pak"), [](QUtf8StringView) { throw std::runtime_error("stop"); }),
+    EXPECT_THROW(ScanPakFile(FDir.filePath("pak0.pak"), [](const TPakMap&) { throw std::runtime_error("stop"); }),
                  std::runtime_error);
     EXPECT_EQ(OpenHandleCount(), before);
 }

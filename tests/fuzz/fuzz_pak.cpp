@@ -70,9 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::size_t maps = 0;
     try {
-        ScanPakFile(path, [&maps](QUtf8StringView map) {
+        ScanPakFile(path, [&maps](const TPakMap& map) {
             // A map name is at most a 56-byte name field less its "maps/" prefix, counted in bytes.
-            if (map.size() > 51)
+            if (map.Name.size() > 51)
                 std::abort();
             ++maps;
         });

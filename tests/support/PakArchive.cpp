@@ -11,14 +11,14 @@ namespace {
 constexpr quint32 kHeaderSize = 12;
 constexpr qsizetype kNameField = 56;
 
+} // namespace
+
 QByteArray LittleEndian32(quint32 value)
 {
     QByteArray bytes(4, '\0');
     qToLittleEndian(value, bytes.data());
     return bytes;
 }
-
-} // namespace
 
 QByteArray PakHeader(quint32 directoryOffset, quint32 directoryLength, QByteArrayView magic)
 {
@@ -38,6 +38,18 @@ QByteArray PakArchive(const QList<QByteArray>& names)
     for (const QByteArray& name : names)
         directory += PakEntry(name, kHeaderSize, 0);   // the empty files lie where the directory starts
     return PakHeader(kHeaderSize, quint32(directory.size())) + directory;
+}
+
+QByteArray PakWithFiles(const QList<TStoredFile>& files)
+{
+    QByteArray data;
+    QByteArray directory;
+    for (const TStoredFile& file : files) {
+        directory += PakEntry(file.Name, kHeaderSize + quint32(data.size()),
+                              file.ClaimedSize.value_or(quint32(file.Bytes.size())));
+        data += file.Bytes;
+    }
+    return PakHeader(kHeaderSize + quint32(data.size()), quint32(directory.size())) + data + directory;
 }
 
 void WritePak(const QString& path, const QStringList& storedNames)

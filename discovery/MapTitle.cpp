@@ -1,0 +1,142 @@
+#include "discovery/MapTitle.h"
+
+#include <optional>
+
+namespace {
+
+constexpr QByteArrayView kMessageKey = "message";
+
+// The entity text's tokens as the engine reads them: a quoted text runs to the next quote, '{' and '}' stand alone,
+// anything else runs to the next blank or control character, and "//" starts a comment to the end of the line.
+class TEntityTokens {
+public:
+    struct TToken {
+        QByteArrayView Text;
+        bool Quoted = false;
+    };
+
+    explicit TEntityTokens(QByteArrayView text) : FText(text) {}
+
+    // Nothing at the end, and for a quoted text that the lump's first bytes cut short.
+    std::optional<TToken> Next()
+    {
+        SkipBlanksAndComments();
+        if (FAt >= FText.size())
+            return std::nullopt;
+        const qsizetype start = FAt;
+        const char first = FText[FAt];
+        if (first == '"') {
+            const qsizetype end = FText.indexOf('"', start + 1);
+            if (end < 0)
+                return std::nullopt;
+            FAt = end + 1;
+            return TToken{FText.sliced(start + 1, end - start - 1), true};
+        }
+        if (first == '{' || first == '}') {
+            ++FAt;
+            return TToken{FText.sliced(start, 1), false};
+        }
+        while (FAt < FText.size() && !EndsWord(FText[FAt]))
+            ++FAt;
+        return TToken{FText.sliced(start, FAt - start), false};
+    }
+
+private:
+    static bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+    static bool EndsWord(char c) { return IsBlank(c) || c == '"' || c == '{' || c == '}'; }
+
+    void SkipBlanksAndComments()
+    {
+        for (;;) {
+            while (FAt < FText.size() && IsBlank(FText[FAt]))
+                ++FAt;
+            if (!FText.sliced(FAt).startsWith("//"))
+                return;
+            const qsizetype lineEnd = FText.indexOf('\n', FAt);
+            FAt = lineEnd < 0 ? FText.size() : lineEnd + 1;
+        }
+    }
+
+    QByteArrayView FText;
+    qsizetype FAt = 0;
+};
+
+bool IsBrace(const TEntityTokens::TToken& token, char brace)
+{
+    return !token.Quoted && token.Text.size() == 1 && token.Text[0] == brace;
+}
+
+// The first entity's message value; as in the engine, a key given twice keeps its last value.
+std::optional<QByteArrayView> WorldspawnMessage(QByteArrayView entities)
+{
+    TEntityTokens tokens(entities);
+    const std::optional<TEntityTokens::TToken> open = tokens.Next();
+    if (!open || !IsBrace(*open, '{'))
+        return std::nullopt;
+    std::optional<QByteArrayView> message;
+    for (;;) {
+        const std::optional<TEntityTokens::TToken> key = tokens.Next();
+        if (!key || IsBrace(*key, '}'))
+            return message;
+        const std::optional<TEntityTokens::TToken> value = tokens.Next();
+        if (!value || IsBrace(*value, '}'))
+            return message;
+        if (key->Text == kMessageKey)
+            message = value->Text;
+    }
+}
+
+QChar PlainCharacter(unsigned char quake)
+{
+    const unsigned char c = quake & 0x7F;
+    if (c == 0x10)
+        return u'[';
+    if (c == 0x11)
+        return u']';
+    if (c >= 0x12 && c <= 0x1B)
+        return QChar(u'0' + (c - 0x12));
+    if (c < 0x20 || c == 0x7F)
+        return u' ';
+    return QChar(c);
+}
+
+// Written in one pass into one string: a list reads thousands of titles.
+QString PlainText(QByteArrayView quake)
+{
+    QString text(quake.size(), Qt::Uninitialized);
+    QChar* const start = text.data();
+    QChar* end = start;
+    bool blankPending = false;
+    for (qsizetype i = 0; i < quake.size(); ++i) {
+        QChar c;
+        // The engine turns the two characters \n of a map's text into a line break.
+        if (quake[i] == '\\' && i + 1 < quake.size() && quake[i + 1] == 'n') {
+            c = u' ';
+            ++i;
+        } else {
+            c = PlainCharacter(static_cast<unsigned char>(quake[i]));
+        }
+        if (c == u' ') {
+            blankPending = end != start;
+            continue;
+        }
+        if (blankPending)
+            *end++ = u' ';
+        blankPending = false;
+        *end++ = c;
+    }
+    text.truncate(end - start);
+    return text;
+}
+
+} // namespace
+
+QString TitleOfEntities(QByteArrayView entities)
+{
+    // The lump is a zero-terminated text.
+    const qsizetype end = entities.indexOf('\0');
+    if (end >= 0)
+        entities = entities.first(end);
+    const std::optional<QByteArrayView> message = WorldspawnMessage(entities);
+    return message ? PlainText(*message) : QString();
+}
