@@ -14,7 +14,7 @@ namespace {
 QStringList ShownInThisAction;
 int RunningHandlers = 0;
 
-} // namespace
+}   // namespace
 
 QString DefaultErrorBoxText(const QString& message)
 {

@@ -35,19 +35,22 @@ private:
     // have moved on, or the player may have typed.
     void OpenSoon()
     {
-        QMetaObject::invokeMethod(this, [this] {
-            if (FField->hasFocus() && FField->text().isEmpty()) {
-                FCompleter->setCompletionPrefix(QString());
-                FCompleter->complete();
-            }
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (FField->hasFocus() && FField->text().isEmpty()) {
+                    FCompleter->setCompletionPrefix(QString());
+                    FCompleter->complete();
+                }
+            },
+            Qt::QueuedConnection);
     }
 
     QLineEdit* FField;
     QCompleter* FCompleter;
 };
 
-} // namespace
+}   // namespace
 
 void OfferFolders(QLineEdit* field, const QStringList& folders)
 {

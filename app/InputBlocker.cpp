@@ -31,7 +31,7 @@ void TakeBackActivation(QWidget* window)
     retry->start(kRetryMs);
 }
 
-} // namespace
+}   // namespace
 
 TInputBlocker::~TInputBlocker()
 {

@@ -75,9 +75,8 @@ void TMain::ConnectUserChange(QWidget* control, THandler change)
 
 TMain::THandler TMain::HandlerOf(const QObject* control, THandler TControlEvents::*event) const
 {
-    const auto row = std::ranges::find_if(FControlEvents, [control](const TControlEvents& events) {
-        return events.Control == control;
-    });
+    const auto row = std::ranges::find_if(
+        FControlEvents, [control](const TControlEvents& events) { return events.Control == control; });
     return row == FControlEvents.end() ? nullptr : (*row).*event;
 }
 

@@ -60,7 +60,7 @@ QFrame* MakeSeparator(QWidget* parent, const char* name, QFrame::Shape shape)
     return line;
 }
 
-} // namespace
+}   // namespace
 
 void TMain::CreateControls()
 {
@@ -111,7 +111,7 @@ void TMain::CreateControls()
 
     cmbSkill = Named(new QComboBox(this), "cmbSkill");
     cmbSkill->addItems({QStringLiteral("Default"), QStringLiteral("Easy"), QStringLiteral("Normal"),
-                       QStringLiteral("Hard"), QStringLiteral("Nightmare")});
+                        QStringLiteral("Hard"), QStringLiteral("Nightmare")});
     cmbSkill->setCurrentIndex(2);
     skillLabel = MakeLabel(this, "skillLabel", QStringLiteral("&Skill:"), cmbSkill);
 
@@ -187,9 +187,9 @@ void TMain::ArrangeControls()
 
 void TMain::SetTabOrder()
 {
-    const QList<QWidget*> order{fnQuakeDir->Edit(), fnEngine->Edit(), lbGames, lbMaps, cbHipnotic, cbRogue,
-                                cmbMode, cbBpp, cbWindow, cmbSkill, edArgs, edCmdLine, btRefresh,
-                                btQuakeInjector, btRun, btExit};
+    const QList<QWidget*> order{
+        fnQuakeDir->Edit(), fnEngine->Edit(), lbGames, lbMaps,    cbHipnotic, cbRogue,         cmbMode, cbBpp,
+        cbWindow,           cmbSkill,         edArgs,  edCmdLine, btRefresh,  btQuakeInjector, btRun,   btExit};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

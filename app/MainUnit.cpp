@@ -38,14 +38,14 @@
 
 namespace {
 using BuiltInEntry::kAll;
-using BuiltInEntry::kId1;
 using BuiltInEntry::kHipnotic;
+using BuiltInEntry::kId1;
 using BuiltInEntry::kRogue;
-} // namespace
+}   // namespace
 
 TMain::TMain(const QString& settingsFile, TInstallationSearch findInstallations, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       FSettingsFile(settingsFile), FFindInstallations(std::move(findInstallations))
 {
     setWindowTitle(QStringLiteral("Ostryx"));
@@ -208,14 +208,38 @@ void TMain::fnQuakeDirAcceptDirectory(QString& path)
 // ---------------------------------------------------------------------------------------------------------
 // Choices that only recompose the command line, or recompose it and save.
 
-void TMain::fnEngineChange() { UpdateCommandLine(); }
-void TMain::lbMapsSelectionChange() { UpdateCommandLine(); }
-void TMain::cbModeChange() { UpdateCommandLine(); }
-void TMain::cbModeExit() { SaveSettings(); }
-void TMain::cbBppChange() { UpdateCommandLine(); }
-void TMain::cbSkillChange() { UpdateCommandLine(); }
-void TMain::edArgsChange() { UpdateCommandLine(); }
-void TMain::edArgsExit() { SaveSettings(); }
+void TMain::fnEngineChange()
+{
+    UpdateCommandLine();
+}
+void TMain::lbMapsSelectionChange()
+{
+    UpdateCommandLine();
+}
+void TMain::cbModeChange()
+{
+    UpdateCommandLine();
+}
+void TMain::cbModeExit()
+{
+    SaveSettings();
+}
+void TMain::cbBppChange()
+{
+    UpdateCommandLine();
+}
+void TMain::cbSkillChange()
+{
+    UpdateCommandLine();
+}
+void TMain::edArgsChange()
+{
+    UpdateCommandLine();
+}
+void TMain::edArgsExit()
+{
+    SaveSettings();
+}
 
 void TMain::cbWindowChange()
 {
@@ -223,8 +247,14 @@ void TMain::cbWindowChange()
     SaveSettings();
 }
 
-void TMain::cbHipnoticChange() { ExcludeOtherExpansion(cbHipnotic, cbRogue); }
-void TMain::cbRogueChange() { ExcludeOtherExpansion(cbRogue, cbHipnotic); }
+void TMain::cbHipnoticChange()
+{
+    ExcludeOtherExpansion(cbHipnotic, cbRogue);
+}
+void TMain::cbRogueChange()
+{
+    ExcludeOtherExpansion(cbRogue, cbHipnotic);
+}
 
 void TMain::ExcludeOtherExpansion(QCheckBox* changed, QCheckBox* other)
 {
@@ -401,7 +431,8 @@ void TMain::btRunClick()
         return;
     }
     if (!FileExists(engine)) {
-        ShowPlainMessage(QStringLiteral("The engine executable was not found. Please select a valid engine executable"));
+        ShowPlainMessage(
+            QStringLiteral("The engine executable was not found. Please select a valid engine executable"));
         MoveFocus(fnEngine->Edit());
         return;
     }
@@ -432,8 +463,8 @@ void TMain::btQuakeInjectorClick()
         const TInputBlocker noInputWhileStarting(this);
         StartQuakeInjector(fnQuakeDir->text());
     } catch (const std::exception&) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QStringLiteral("Failed to launch Quake Injector"),
-                        QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
+                        QStringLiteral("Failed to launch Quake Injector"), QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("QuakeInjectorErrorBox"));
         box.exec();
     }

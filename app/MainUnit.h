@@ -133,7 +133,7 @@ private:
     struct TControlEvents {
         QWidget* Control;
         THandler Change;   // run when the user changes its value or clicks it, and by the helpers above
-        THandler Leave;    // the focus went from it to another control of this window
+        THandler Leave;   // the focus went from it to another control of this window
     };
     void ConnectUserEvents();
     void ConnectUserChange(QWidget* control, THandler change);
@@ -143,13 +143,13 @@ private:
 
     const QString FSettingsFile;
     const TInstallationSearch FFindInstallations;
-    bool FFirstStart = false;     // no settings file existed when the window was created
+    bool FFirstStart = false;   // no settings file existed when the window was created
     TUserActionWatch FUserActions;
     TXmlConfig Cfg;
     TMapCatalogue FCatalogue;
-    TMapTitleFeed FMapTitles;     // the titles of the maps lbMaps shows
+    TMapTitleFeed FMapTitles;   // the titles of the maps lbMaps shows
     bool FExpansionsForced = false;
-    bool FLoading = false;        // LoadSettings is putting stored values into the controls: nothing is saved
-    bool FMovingFocus = false;    // MoveFocus runs the leave handler itself
+    bool FLoading = false;   // LoadSettings is putting stored values into the controls: nothing is saved
+    bool FMovingFocus = false;   // MoveFocus runs the leave handler itself
     std::vector<TControlEvents> FControlEvents;
 };

@@ -48,5 +48,5 @@ private:
     std::optional<TJob> FPending;
     bool FQuitting = false;
     std::atomic<std::uint64_t> FGeneration{0};   // the current list; raised by every new list and at the end
-    std::thread FThread;                         // last: it starts once everything it uses exists
+    std::thread FThread;   // last: it starts once everything it uses exists
 };

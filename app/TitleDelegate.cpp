@@ -17,7 +17,7 @@ QPalette::ColorGroup ColorGroupOf(const QStyleOptionViewItem& item)
     return item.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive;
 }
 
-} // namespace
+}   // namespace
 
 void TTitleDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {

@@ -48,7 +48,7 @@ private:
         if (::read(pak, header, sizeof header) == sizeof header && std::memcmp(header, "PACK", 4) == 0) {
             std::uint32_t offset = 0;
             std::uint32_t length = 0;
-            std::memcpy(&offset, header + 4, 4);  // the benchmark runs on little-endian machines
+            std::memcpy(&offset, header + 4, 4);   // the benchmark runs on little-endian machines
             std::memcpy(&length, header + 8, 4);
             FDirectory.resize(length);
             const ssize_t got = ::pread(pak, FDirectory.data(), length, offset);
@@ -61,7 +61,7 @@ private:
     std::vector<char> FDirectory;
 };
 
-} // namespace
+}   // namespace
 
 std::size_t BaselineScan(const QString& root)
 {

@@ -18,12 +18,13 @@ QStringList AllMapTexts(int mapCount)
     for (int map = 0; map < mapCount; ++map) {
         const int game = map / kMapsPerGame;
         const QString gameName = game % 3 ? "mods/Mod" + QString::number(game) : "mod" + QString::number(game);
-        catalogue.AddMap(gameName, (map % 2 ? "E" : "m") + QString::number((map * 7919) % kMapsPerGame) + "x" + QString::number(game % 97));
+        catalogue.AddMap(gameName, (map % 2 ? "E" : "m") + QString::number((map * 7919) % kMapsPerGame) + "x" +
+                                       QString::number(game % 97));
     }
     return MapListTexts(catalogue, "(all)");
 }
 
-} // namespace
+}   // namespace
 
 TFillFigures RunFillBench(int mapCount, const QLocale& locale, int runs)
 {
@@ -40,7 +41,7 @@ TFillFigures RunFillBench(int mapCount, const QLocale& locale, int runs)
         runs,
         [&] {
             box.SetTexts(texts);
-            QApplication::processEvents();  // the layout that the new content sets off
+            QApplication::processEvents();   // the layout that the new content sets off
         },
         [&] {
             QStringList sorted = texts;

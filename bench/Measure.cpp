@@ -34,7 +34,7 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-} // namespace
+}   // namespace
 
 TComparison CompareMedians(int runs, const std::function<void()>& ours, const std::function<void()>& baseline)
 {

@@ -25,14 +25,15 @@ double MedianMicroseconds(int runs, const std::function<void()>& work)
     return times[times.size() / 2];
 }
 
-} // namespace
+}   // namespace
 
 TProbeFigures RunProbeBench(int runs)
 {
     QTemporaryDir home;
     if (!home.isValid())
         throw std::runtime_error("cannot make a temporary home folder");
-    const TInstallPlaces none{.Home = home.path(), .ConfigHome = home.filePath(QStringLiteral(".config")),
+    const TInstallPlaces none{.Home = home.path(),
+                              .ConfigHome = home.filePath(QStringLiteral(".config")),
                               .DataFolders = {home.filePath(QStringLiteral("usr/share/games/quake"))}};
     const TInstallPlaces thisMachine = SystemInstallPlaces();
 
@@ -41,8 +42,7 @@ TProbeFigures RunProbeBench(int runs)
         if (!FindQuakeInstallations(none).isEmpty())
             throw std::runtime_error("an empty home folder holds an installation");
     });
-    figures.ThisMachineMicroseconds = MedianMicroseconds(runs, [&] {
-        figures.ThisMachineFound = std::size_t(FindQuakeInstallations(thisMachine).size());
-    });
+    figures.ThisMachineMicroseconds = MedianMicroseconds(
+        runs, [&] { figures.ThisMachineFound = std::size_t(FindQuakeInstallations(thisMachine).size()); });
     return figures;
 }

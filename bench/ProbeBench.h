@@ -4,7 +4,7 @@
 #include <cstddef>
 
 struct TProbeFigures {
-    double NoneMicroseconds = 0;          // a home folder without any of the places, and no data folder
+    double NoneMicroseconds = 0;   // a home folder without any of the places, and no data folder
     double ThisMachineMicroseconds = 0;   // this machine's own places
     std::size_t ThisMachineFound = 0;
 };

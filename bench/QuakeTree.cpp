@@ -35,7 +35,7 @@ QString ModFolder(const QString& root, int mod, int nestingDepth)
     return folder + "/mod" + QString::number(mod);
 }
 
-} // namespace
+}   // namespace
 
 std::size_t WriteQuakeTree(const QString& root, const TQuakeTreeShape& shape)
 {
@@ -61,8 +61,8 @@ constexpr int kGeometrySize = 16384;   // what a map holds after its entities, f
 // A map of version 29 with a titled worldspawn and a few entities, then bytes standing for its geometry.
 QByteArray TitledMapBytes(int map)
 {
-    QByteArray entities = "{\n\"classname\" \"worldspawn\"\n\"message\" \"The \x90\x93\x92\x91 Hall of Map "
-        + QByteArray::number(map) + "\"\n\"wad\" \"gfx/base.wad\"\n\"worldtype\" \"2\"\n}\n";
+    QByteArray entities = "{\n\"classname\" \"worldspawn\"\n\"message\" \"The \x90\x93\x92\x91 Hall of Map " +
+                          QByteArray::number(map) + "\"\n\"wad\" \"gfx/base.wad\"\n\"worldtype\" \"2\"\n}\n";
     for (int light = 0; light < 8; ++light)
         entities += "{\n\"classname\" \"light\"\n\"origin\" \"" + QByteArray::number(light * 64) + " 128 64\"\n}\n";
     return MapBytes(kBsp29Version, entities) + QByteArray(kGeometrySize, '\x55');
@@ -77,7 +77,7 @@ QByteArray TitledPakBytes(int maps)
     return PakWithFiles(files);
 }
 
-} // namespace
+}   // namespace
 
 std::size_t WriteTitledMaps(const QString& root, int archivedMaps, int looseMaps)
 {

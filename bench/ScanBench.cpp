@@ -29,6 +29,7 @@ TScanFigures RunScanBench(const TQuakeTreeShape& shape, int runs)
     figures.PeakMiB = PeakMemoryMiB();
     figures.Maps = catalogue.Maps().size();
     if (figures.Maps != expectedMaps || baselineBytes == 0)
-        throw std::runtime_error("the scan found " + std::to_string(figures.Maps) + " maps, not " + std::to_string(expectedMaps));
+        throw std::runtime_error("the scan found " + std::to_string(figures.Maps) + " maps, not " +
+                                 std::to_string(expectedMaps));
     return figures;
 }

@@ -36,7 +36,7 @@ TTitleFigures RunTitleBench(int archivedMaps, int looseMaps, int runs)
         },
         [&] { baselineBytes = BaselineTitles(maps); });
     if (figures.Titles != expectedMaps || baselineBytes == 0)
-        throw std::runtime_error("the titles of " + std::to_string(figures.Titles) + " maps were read, not "
-                                 + std::to_string(expectedMaps));
+        throw std::runtime_error("the titles of " + std::to_string(figures.Titles) + " maps were read, not " +
+                                 std::to_string(expectedMaps));
     return figures;
 }

@@ -31,7 +31,7 @@ void PrintFill(const std::string& prefix, const TFillFigures& figures)
     PrintFigure(prefix + "_peak_rss_mib", figures.PeakMiB);
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -13,7 +13,7 @@ bool StatPath(const QString& path, struct stat& status)
     return !native.contains('\0') && ::stat(native.constData(), &status) == 0;
 }
 
-} // namespace
+}   // namespace
 
 QChar PathSeparator()
 {

@@ -12,7 +12,7 @@ DWORD Attributes(const QString& path)
     return GetFileAttributesW(reinterpret_cast<LPCWSTR>(path.utf16()));
 }
 
-} // namespace
+}   // namespace
 
 QChar PathSeparator()
 {

@@ -31,9 +31,10 @@ std::optional<std::size_t> TFolderListing::Find(std::string_view asciiName) cons
 {
     // Names equal but for case stand together in listing order; the first of them is the one to take unless the
     // exact spelling follows.
-    const auto first = std::lower_bound(FEntries.begin(), FEntries.end(), asciiName, [this](const TEntry& e, std::string_view name) {
-        return CompareIgnoringAsciiCase(std::string_view(FNames.data() + e.NameStart, e.NameLength), name) < 0;
-    });
+    const auto first =
+        std::lower_bound(FEntries.begin(), FEntries.end(), asciiName, [this](const TEntry& e, std::string_view name) {
+            return CompareIgnoringAsciiCase(std::string_view(FNames.data() + e.NameStart, e.NameLength), name) < 0;
+        });
     std::optional<std::size_t> found;
     for (auto it = first; it != FEntries.end(); ++it) {
         const std::size_t entry = std::size_t(it - FEntries.begin());
@@ -60,7 +61,8 @@ void TFolderListing::AddEntry(std::string_view name, TKind kind)
     std::memcpy(prefix, name.data(), std::min(name.size(), sizeof prefix));
     for (unsigned char& c : prefix)
         c = UpperAscii(c);
-    FEntries.push_back(TEntry{qFromBigEndian<quint64>(prefix), std::uint32_t(FNames.size()), std::uint32_t(name.size()), kind});
+    FEntries.push_back(
+        TEntry{qFromBigEndian<quint64>(prefix), std::uint32_t(FNames.size()), std::uint32_t(name.size()), kind});
     FNames.append(name);
     FNames.push_back('\0');
 }

@@ -61,7 +61,7 @@ private:
         std::uint32_t NameLength;
         mutable TKind Kind;
     };
-    struct TNative;  // the open folder, platform-specific
+    struct TNative;   // the open folder, platform-specific
     struct TNativeDeleter {
         void operator()(TNative* native) const;
     };
@@ -75,7 +75,7 @@ private:
     void SortEntries();
 
     std::unique_ptr<TNative, TNativeDeleter> FNative;
-    std::string FNames;  // every name, each followed by a zero byte
+    std::string FNames;   // every name, each followed by a zero byte
     std::vector<TEntry> FEntries;
     TFolderId FId;
     bool FListed = false;

@@ -65,7 +65,7 @@ bool ForEachFolderEntry(int descriptor, TOnEntry onEntry)
 #endif
 }
 
-} // namespace
+}   // namespace
 
 TFolderListing::TFolderListing(const QString& path)
 {
@@ -99,7 +99,7 @@ void TFolderListing::ReadEntries()
         if (name == "." || name == "..")
             return;
         // Links and file systems that do not report the type are resolved only when the walk asks.
-        AddEntry(name, type == DT_DIR                            ? TKind::Folder
+        AddEntry(name, type == DT_DIR                         ? TKind::Folder
                        : type == DT_LNK || type == DT_UNKNOWN ? TKind::Unresolved
                                                               : TKind::File);
     });

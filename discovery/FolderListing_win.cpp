@@ -38,7 +38,7 @@ bool ReadFolderId(const QString& path, TFolderId& id)
     return known;
 }
 
-} // namespace
+}   // namespace
 
 TFolderListing::TFolderListing(const QString& path) : FNative(new TNative{path})
 {

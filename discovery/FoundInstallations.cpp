@@ -36,7 +36,7 @@ QString WithoutTrailingSeparators(QString folder)
     return folder;
 }
 
-} // namespace
+}   // namespace
 
 void TFoundInstallations::Consider(const QString& folder)
 {

@@ -14,11 +14,11 @@ struct TInstallPlaces {
     // Reads a text value; key starts with its root key's full name ("HKEY_LOCAL_MACHINE\SOFTWARE\..."). Empty when
     // the key or value is missing or holds no text.
     std::function<QString(const QString& key, const QString& valueName)> ReadRegistry;
-    QString ProgramData;       // %ProgramData%
+    QString ProgramData;   // %ProgramData%
     QStringList FixedDrives;   // the roots of the fixed drives, "C:\"
 #else
-    QString Home;              // the user's home folder
-    QString ConfigHome;        // the user's configuration folder, ~/.config unless XDG_CONFIG_HOME says otherwise
+    QString Home;   // the user's home folder
+    QString ConfigHome;   // the user's configuration folder, ~/.config unless XDG_CONFIG_HOME says otherwise
     QStringList DataFolders;   // where distributions install the game's data
 #endif
 };

@@ -13,7 +13,7 @@ QString Under(const QString& folder, const QString& relative)
     return folder.isEmpty() ? QString() : JoinPath(folder, relative);
 }
 
-} // namespace
+}   // namespace
 
 TInstallPlaces SystemInstallPlaces()
 {
@@ -35,7 +35,8 @@ QStringList FindQuakeInstallations(const TInstallPlaces& places)
     // Heroic, native and as a Flatpak, lists the GOG games it installed.
     for (const QString& heroic : {Under(places.ConfigHome, QStringLiteral("heroic")),
                                   Under(home, QStringLiteral(".var/app/com.heroicgameslauncher.hgl/config/heroic"))})
-        found.ConsiderJsonList(Under(heroic, QStringLiteral("gog_store/installed.json")), u"installed", u"install_path");
+        found.ConsiderJsonList(Under(heroic, QStringLiteral("gog_store/installed.json")), u"installed",
+                               u"install_path");
 
     // The folders that engines read the game's data from when it is copied there by hand.
     for (const char* userFolder : {".quake", ".quakespasm", ".ironwail", ".vkquake"})

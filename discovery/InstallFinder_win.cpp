@@ -32,7 +32,7 @@ QStringList FixedDriveRoots()
     return roots;
 }
 
-} // namespace
+}   // namespace
 
 TInstallPlaces SystemInstallPlaces()
 {
@@ -51,9 +51,9 @@ QStringList FindQuakeInstallations(const TInstallPlaces& places)
         registry(QStringLiteral("HKEY_CURRENT_USER\\Software\\Valve\\Steam"), QStringLiteral("SteamPath"))));
 
     for (const char* id : kGogGameIds) {
-        found.Consider(registry(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\GOG.com\\Games\\") +
-                                    QLatin1String(id),
-                                QStringLiteral("path")));
+        found.Consider(
+            registry(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\GOG.com\\Games\\") + QLatin1String(id),
+                     QStringLiteral("path")));
     }
     // The installers' uninstall entries, in the registry's 64-bit and 32-bit views.
     QStringList uninstallEntries{QStringLiteral("Steam App 2310")};
@@ -67,8 +67,9 @@ QStringList FindQuakeInstallations(const TInstallPlaces& places)
         }
     }
 
-    found.ConsiderJsonList(Under(places.ProgramData, QStringLiteral("Epic\\UnrealEngineLauncher\\LauncherInstalled.dat")),
-                           u"InstallationList", u"InstallLocation");
+    found.ConsiderJsonList(
+        Under(places.ProgramData, QStringLiteral("Epic\\UnrealEngineLauncher\\LauncherInstalled.dat")),
+        u"InstallationList", u"InstallLocation");
 
     for (const QString& drive : places.FixedDrives) {
         for (const char* folder : {"Quake", "Games\\Quake", "GOG Games\\Quake"})

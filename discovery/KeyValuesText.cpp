@@ -69,11 +69,20 @@ private:
             if (c == '\\' && FAt + 1 < FText.size()) {
                 const char escaped = FText[++FAt];
                 switch (escaped) {
-                case 'n': c = '\n'; break;
-                case 't': c = '\t'; break;
+                case 'n':
+                    c = '\n';
+                    break;
+                case 't':
+                    c = '\t';
+                    break;
                 case '\\':
-                case '"': c = escaped; break;
-                default: text.append('\\'); c = escaped; break;
+                case '"':
+                    c = escaped;
+                    break;
+                default:
+                    text.append('\\');
+                    c = escaped;
+                    break;
                 }
             }
             text.append(c);
@@ -84,7 +93,8 @@ private:
     TToken Bare()
     {
         const qsizetype start = FAt;
-        while (FAt < FText.size() && !IsBlank(FText[FAt]) && FText[FAt] != '"' && FText[FAt] != '{' && FText[FAt] != '}')
+        while (FAt < FText.size() && !IsBlank(FText[FAt]) && FText[FAt] != '"' && FText[FAt] != '{' &&
+               FText[FAt] != '}')
             ++FAt;
         return {TTokenKind::Text, QString::fromUtf8(FText.sliced(start, FAt - start))};
     }
@@ -120,7 +130,7 @@ bool ParseEntries(TTokenizer& tokens, TKeyValues& block, int depth)
     }
 }
 
-} // namespace
+}   // namespace
 
 const TKeyValues* TKeyValues::Child(QStringView key) const
 {

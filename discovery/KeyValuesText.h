@@ -12,8 +12,8 @@
 
 struct TKeyValues {
     QString Key;
-    QString Value;                       // a plain entry's text; empty for a block
-    std::vector<TKeyValues> Children;    // a block's entries, in file order
+    QString Value;   // a plain entry's text; empty for a block
+    std::vector<TKeyValues> Children;   // a block's entries, in file order
     bool IsBlock = false;
 
     // The first entry of this block whose key equals key, letters A to Z compared without case; null when none.

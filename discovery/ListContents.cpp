@@ -23,7 +23,7 @@ void ForEachListedMap(const TMapCatalogue& catalogue, const QString& game, TVisi
     }
 }
 
-} // namespace
+}   // namespace
 
 QStringList GameListTexts(const TMapCatalogue& catalogue)
 {
@@ -100,8 +100,8 @@ std::optional<TGameAndMap> GameAndMapOfAllEntry(const TMapCatalogue& catalogue, 
 {
     constexpr QStringView of = u" of ";
     for (const TMapInfo info : catalogue.Maps()) {
-        if (entry.size() == info.Map.size() + of.size() + info.Game.size() && entry.startsWith(info.Map)
-            && entry.sliced(info.Map.size(), of.size()) == of && entry.endsWith(info.Game))
+        if (entry.size() == info.Map.size() + of.size() + info.Game.size() && entry.startsWith(info.Map) &&
+            entry.sliced(info.Map.size(), of.size()) == of && entry.endsWith(info.Game))
             return TGameAndMap{info.Game.toString(), info.Map.toString()};
     }
     return std::nullopt;

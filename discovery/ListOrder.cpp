@@ -19,7 +19,8 @@ void SortByFoldedTexts(QStringList& texts)
         folded.push_back(text.toCaseFolded());
     std::vector<std::size_t> order(folded.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&folded](std::size_t a, std::size_t b) { return folded[a] < folded[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&folded](std::size_t a, std::size_t b) { return folded[a] < folded[b]; });
 
     QStringList sorted;
     sorted.reserve(texts.size());
@@ -28,7 +29,7 @@ void SortByFoldedTexts(QStringList& texts)
     texts = std::move(sorted);
 }
 
-} // namespace
+}   // namespace
 
 QCollator ListCollator()
 {

@@ -70,7 +70,7 @@ void AppendText(std::u16string& texts, QAnyStringView text)
     });
 }
 
-} // namespace
+}   // namespace
 
 TMapInfo TMapList::operator[](std::size_t index) const
 {

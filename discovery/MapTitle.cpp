@@ -129,7 +129,7 @@ QString PlainText(QByteArrayView quake)
     return text;
 }
 
-} // namespace
+}   // namespace
 
 QString TitleOfEntities(QByteArrayView entities)
 {

@@ -28,8 +28,8 @@ struct TLump {
 std::optional<TLump> EntityLump(const char* header, qint64 mapSize)
 {
     const std::string_view version(header, 4);
-    if (qFromLittleEndian<quint32>(header) != kQuakeVersion
-        && std::find(std::begin(kBsp2Versions), std::end(kBsp2Versions), version) == std::end(kBsp2Versions))
+    if (qFromLittleEndian<quint32>(header) != kQuakeVersion &&
+        std::find(std::begin(kBsp2Versions), std::end(kBsp2Versions), version) == std::end(kBsp2Versions))
         return std::nullopt;
     const qint64 offset = qFromLittleEndian<quint32>(header + 4);
     const qint64 length = qFromLittleEndian<quint32>(header + 8);
@@ -38,7 +38,7 @@ std::optional<TLump> EntityLump(const char* header, qint64 mapSize)
     return TLump{offset, length};
 }
 
-} // namespace
+}   // namespace
 
 QString TMapTitleReader::Read(const TMapLocation& location)
 {

@@ -13,10 +13,10 @@
 namespace {
 
 constexpr std::string_view kMagic = "PACK";
-constexpr qint64 kHeaderSize = 12;         // the magic, the directory offset and the directory length
+constexpr qint64 kHeaderSize = 12;   // the magic, the directory offset and the directory length
 constexpr qint64 kEntrySize = 64;
 constexpr qint64 kSliceSize = 16384 * kEntrySize;   // far more entries than any real archive holds
-constexpr std::size_t kNameSize = 56;      // the name field at the start of an entry
+constexpr std::size_t kNameSize = 56;   // the name field at the start of an entry
 constexpr std::string_view kMapsPrefix = "maps/";
 constexpr std::string_view kMapExtension = ".bsp";
 
@@ -45,14 +45,15 @@ std::optional<QUtf8StringView> EntryMap(const char* entry)
     if (name.find(kMapExtension) == std::string_view::npos)
         return std::nullopt;
     // Only the last extension goes, and only when no folder separator stands after its dot.
-    const auto last = std::find_if(name.rbegin(), name.rend(), [](char c) { return c == '.' || c == '/' || c == '\\'; });
+    const auto last =
+        std::find_if(name.rbegin(), name.rend(), [](char c) { return c == '.' || c == '/' || c == '\\'; });
     if (last != name.rend() && *last == '.')
         name = name.substr(0, std::size_t(name.rend() - last - 1));
     name.remove_prefix(kMapsPrefix.size());
     return QUtf8StringView(name.data(), qsizetype(name.size()));
 }
 
-} // namespace
+}   // namespace
 
 std::runtime_error UnableToOpenError(const QString& path)
 {

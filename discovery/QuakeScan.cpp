@@ -107,13 +107,13 @@ private:
     }
 
     // False for a folder that could not be listed or was entered before in this walk.
-    bool Enter(const TFolderListing& folder)
-    {
-        return folder.IsListed() && FEntered.insert(folder.Id()).second;
-    }
+    bool Enter(const TFolderListing& folder) { return folder.IsListed() && FEntered.insert(folder.Id()).second; }
 
     struct TFolderIdHash {
-        std::size_t operator()(const TFolderId& id) const { return std::hash<std::uint64_t>()(id.Node * 31 + id.Volume); }
+        std::size_t operator()(const TFolderId& id) const
+        {
+            return std::hash<std::uint64_t>()(id.Node * 31 + id.Volume);
+        }
     };
 
     const QString& FQuakeDir;
@@ -122,7 +122,7 @@ private:
     std::vector<TArchiveFailure> FFailures;
 };
 
-} // namespace
+}   // namespace
 
 bool QuakeInjectorPresent(const QString& quakeDir)
 {

@@ -11,7 +11,7 @@ HANDLE NativeHandle(std::intptr_t handle)
     return reinterpret_cast<HANDLE>(handle);
 }
 
-} // namespace
+}   // namespace
 
 bool TReadOnlyFile::Open(const QString& path)
 {

@@ -22,7 +22,7 @@ std::pair<HKEY, QString> SplitRootKey(const QString& key)
     return {nullptr, QString()};
 }
 
-} // namespace
+}   // namespace
 
 QString ReadRegistryText(const QString& key, const QString& valueName)
 {

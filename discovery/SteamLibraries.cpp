@@ -72,7 +72,7 @@ QString InstallFolderName(const QString& library)
     return installDir && !installDir->IsBlock ? installDir->Value : QString();
 }
 
-} // namespace
+}   // namespace
 
 QStringList SteamQuakeFolders(const QString& steamRoot)
 {

@@ -61,13 +61,13 @@ QString ExpansionSwitches(const TCommandChoices& c)
     return switches;
 }
 
-} // namespace
+}   // namespace
 
 QString EngineFileName(const QString& engineText)
 {
-    const qsizetype lastSeparator = std::max({engineText.lastIndexOf(QLatin1Char('\\')),
-                                              engineText.lastIndexOf(QLatin1Char('/')),
-                                              engineText.lastIndexOf(QLatin1Char(':'))});
+    const qsizetype lastSeparator =
+        std::max({engineText.lastIndexOf(QLatin1Char('\\')), engineText.lastIndexOf(QLatin1Char('/')),
+                  engineText.lastIndexOf(QLatin1Char(':'))});
     return engineText.mid(lastSeparator + 1);
 }
 
@@ -94,8 +94,8 @@ QString ComposeCommandLine(const TCommandChoices& c)
 TProgramAndArguments SplitCommandLine(const QString& commandLine, const QString& engineFileName)
 {
     const qsizetype nameLength = engineFileName.size();
-    if (!engineFileName.isEmpty() && commandLine.startsWith(engineFileName)
-        && (commandLine.size() == nameLength || commandLine[nameLength] == QLatin1Char(' ')))
+    if (!engineFileName.isEmpty() && commandLine.startsWith(engineFileName) &&
+        (commandLine.size() == nameLength || commandLine[nameLength] == QLatin1Char(' ')))
         return {engineFileName, commandLine.mid(nameLength + 1)};
     const qsizetype blank = commandLine.indexOf(QLatin1Char(' '));
     if (blank < 0)

@@ -7,15 +7,15 @@
 // The window's choices that the command line is made of, read from the controls at the moment of composing.
 // Every member has an initializer, so a designated initializer may name only the choices it sets.
 struct TCommandChoices {
-    QString Engine{};               // text of the engine field
+    QString Engine{};   // text of the engine field
     bool Hipnotic = false, Rogue = false;
-    QString Game{};                 // the chosen game: a game folder, or "(id1)", "(hipnotic)", "(rogue)"
-    QString Map{};                  // the chosen map's name, or "(start)"
-    QString Mode{};                 // current text of the mode box
+    QString Game{};   // the chosen game: a game folder, or "(id1)", "(hipnotic)", "(rogue)"
+    QString Map{};   // the chosen map's name, or "(start)"
+    QString Mode{};   // current text of the mode box
     bool Bpp32 = false, Window = false;
-    QString Arguments{};            // the extra-arguments field, as typed
-    int Skill = 0;                  // selected index of the skill box: 0 "Default", -1 when none
-    int DesktopWidth = 0, DesktopHeight = 0; // full geometry of the monitor that holds the window, device pixels
+    QString Arguments{};   // the extra-arguments field, as typed
+    int Skill = 0;   // selected index of the skill box: 0 "Default", -1 when none
+    int DesktopWidth = 0, DesktopHeight = 0;   // full geometry of the monitor that holds the window, device pixels
 };
 
 // The file-name part of an engine path: what follows the last '\\', '/' or ':'; the whole text when none occurs.

@@ -37,12 +37,9 @@ QString ShownLine(QByteArrayView line)
     return text;
 }
 
-} // namespace
+}   // namespace
 
-TEngineLog::TEngineLog(qsizetype capacity)
-    : FCapacity(capacity)
-{
-}
+TEngineLog::TEngineLog(qsizetype capacity) : FCapacity(capacity) {}
 
 void TEngineLog::Append(TOutputStream stream, QByteArrayView bytes)
 {

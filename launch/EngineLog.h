@@ -34,6 +34,6 @@ private:
     void KeepLine(QByteArray line);
 
     const qsizetype FCapacity;
-    QByteArray FLines;              // whole lines; trimmed to the capacity now and then, not at every line
-    QByteArray FUnfinished[2];      // per stream, the line still being written
+    QByteArray FLines;   // whole lines; trimmed to the capacity now and then, not at every line
+    QByteArray FUnfinished[2];   // per stream, the line still being written
 };

@@ -62,12 +62,9 @@ bool WriteAll(int fd, const char* data, size_t size)
     return error == 0;
 }
 
-} // namespace
+}   // namespace
 
-TOutputPipes::TOutputPipes(TEngineLog* output)
-    : FOutput(output)
-{
-}
+TOutputPipes::TOutputPipes(TEngineLog* output) : FOutput(output) {}
 
 TOutputPipes::~TOutputPipes()
 {

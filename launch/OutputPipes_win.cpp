@@ -31,12 +31,9 @@ bool WriteAll(HANDLE own, const char* data, DWORD size)
     return true;
 }
 
-} // namespace
+}   // namespace
 
-TOutputPipes::TOutputPipes(TEngineLog* output)
-    : FOutput(output)
-{
-}
+TOutputPipes::TOutputPipes(TEngineLog* output) : FOutput(output) {}
 
 TOutputPipes::~TOutputPipes()
 {
@@ -52,8 +49,8 @@ DWORD TOutputPipes::Open()
         return 0;
     SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     for (TPipe& pipe : FPipes) {
-        if (!CreatePipe(&pipe.Read, &pipe.Write, &inheritable, kPipeSize)
-            || !SetHandleInformation(pipe.Read, HANDLE_FLAG_INHERIT, 0))
+        if (!CreatePipe(&pipe.Read, &pipe.Write, &inheritable, kPipeSize) ||
+            !SetHandleInformation(pipe.Read, HANDLE_FLAG_INHERIT, 0))
             return GetLastError();
     }
     return 0;

@@ -9,8 +9,8 @@ class TEngineLog;
 // How a started program ended. Every member has an initializer, so a designated initializer may name only some.
 struct TProcessEnd {
     unsigned long ExitCode = 0;   // its exit code, when it ended by itself
-    int Signal = 0;               // the signal that ended it, 0 when none did (POSIX only)
-    QString SignalName{};         // that signal's usual English name, empty when it has none
+    int Signal = 0;   // the signal that ended it, 0 when none did (POSIX only)
+    QString SignalName{};   // that signal's usual English name, empty when it has none
 };
 
 // The process start shared by both buttons: starts the program with the argument text in workingDirectory (the

@@ -39,8 +39,8 @@ QString SystemCommandLine(const QString& program, const QString& arguments)
 TStartChoice ChooseStart(const QString& foundFile, const QString& program, const QString& arguments,
                          const QString& fallbackFile)
 {
-    if (!foundFile.isEmpty() || program.isEmpty() || fallbackFile.isEmpty() || EngineFileName(fallbackFile) != program
-        || !QFileInfo(fallbackFile).isFile())
+    if (!foundFile.isEmpty() || program.isEmpty() || fallbackFile.isEmpty() ||
+        EngineFileName(fallbackFile) != program || !QFileInfo(fallbackFile).isFile())
         return {foundFile, SystemCommandLine(program, arguments)};
     return {QFileInfo(fallbackFile).absoluteFilePath(),
             SystemCommandLine(QDir::toNativeSeparators(fallbackFile), arguments)};
@@ -49,7 +49,7 @@ TStartChoice ChooseStart(const QString& foundFile, const QString& program, const
 std::runtime_error ExecuteFailure(const QString& systemCommandLine, unsigned long errorCode)
 {
     // One pass, so a "%1" typed into the arguments stays as it is.
-    const QString message = QStringLiteral("Failed to execute \"%1\", error code: %2")
-                                .arg(systemCommandLine, QString::number(errorCode));
+    const QString message =
+        QStringLiteral("Failed to execute \"%1\", error code: %2").arg(systemCommandLine, QString::number(errorCode));
     return std::runtime_error(message.toStdString());
 }

@@ -41,8 +41,8 @@ namespace {
 // path, so a program that looks for its data beside itself finds it. The child shares the launcher's environment
 // and, unless the pipes take its output, its standard streams. Returns 0 with the child's id set, or the error
 // number.
-int Spawn(const QString& file, const QStringList& arguments, const QString& workingDirectory,
-          const TOutputPipes& pipes, pid_t& child)
+int Spawn(const QString& file, const QStringList& arguments, const QString& workingDirectory, const TOutputPipes& pipes,
+          pid_t& child)
 {
     std::vector<QByteArray> texts;
     texts.push_back(QFile::encodeName(file));
@@ -117,7 +117,7 @@ QString SignalName(int signal)
     return QString();
 }
 
-} // namespace
+}   // namespace
 
 TProcessEnd StartAndWait(const TStartChoice& start, const QString& arguments, const QString& workingDirectory,
                          TEngineLog* output)

@@ -40,7 +40,7 @@ DWORD CreateInFolder(const QString& file, const QString& systemCommandLine, cons
                      const TOutputPipes& pipes, PROCESS_INFORMATION& process)
 {
     const std::wstring application = QDir::toNativeSeparators(file).toStdWString();
-    std::wstring commandLine = systemCommandLine.toStdWString(); // CreateProcessW may write into the command line
+    std::wstring commandLine = systemCommandLine.toStdWString();   // CreateProcessW may write into the command line
     const std::wstring directory = QDir::toNativeSeparators(QDir(workingDirectory).absolutePath()).toStdWString();
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
@@ -52,7 +52,7 @@ DWORD CreateInFolder(const QString& file, const QString& systemCommandLine, cons
     return 0;
 }
 
-} // namespace
+}   // namespace
 
 // As the system does, ".exe" is added to a file name without extension, and a text that names a folder is a path
 // as it stands.

@@ -14,7 +14,7 @@ bool OwnerMayNotWrite(const QString& path)
     return info.exists() && !info.permissions().testFlag(QFileDevice::WriteOwner);
 }
 
-} // namespace
+}   // namespace
 
 void SaveFileAtomically(const QString& path, const std::function<void(QIODevice&)>& writeContents,
                         const QString& backupPath)

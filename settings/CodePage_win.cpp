@@ -9,8 +9,8 @@ QString ControlTextToStored(const QString& controlText)
         return QString();
     const int length = MultiByteToWideChar(CP_ACP, 0, bytes.constData(), int(bytes.size()), nullptr, 0);
     QString stored(length, Qt::Uninitialized);
-    MultiByteToWideChar(CP_ACP, 0, bytes.constData(), int(bytes.size()),
-                        reinterpret_cast<wchar_t*>(stored.data()), length);
+    MultiByteToWideChar(CP_ACP, 0, bytes.constData(), int(bytes.size()), reinterpret_cast<wchar_t*>(stored.data()),
+                        length);
     return stored;
 }
 

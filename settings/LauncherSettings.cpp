@@ -21,7 +21,7 @@ QString ReadControlText(const TXmlConfig& cfg, const QString& key, const QString
     return StoredToControlText(cfg.ReadText(key, defaultValue));
 }
 
-} // namespace
+}   // namespace
 
 TLauncherSettings ReadLauncherSettings(const TXmlConfig& cfg)
 {

@@ -22,7 +22,7 @@ int DigitValue(char16_t c)
     return std::numeric_limits<int>::max();
 }
 
-} // namespace
+}   // namespace
 
 std::optional<bool> TextToBoolean(const QString& text)
 {

@@ -38,12 +38,9 @@ QString AttributeOf(const QString& key)
     return key.mid(key.lastIndexOf(u'/') + 1);
 }
 
-} // namespace
+}   // namespace
 
-TXmlConfig::TXmlConfig()
-    : FDocument(QString())
-{
-}
+TXmlConfig::TXmlConfig() : FDocument(QString()) {}
 
 TXmlConfig::~TXmlConfig()
 {
@@ -103,9 +100,8 @@ bool TXmlConfig::ReadBoolean(const QString& key, bool defaultValue) const
 
 void TXmlConfig::WriteText(const QString& key, const QString& value)
 {
-    const TElement section = SectionOf(FDocument, key, [this](TElement parent, const QString& name) {
-        return FDocument.AppendChild(parent, name);
-    });
+    const TElement section = SectionOf(
+        FDocument, key, [this](TElement parent, const QString& name) { return FDocument.AppendChild(parent, name); });
     const QString attribute = AttributeOf(key);
     const QString* current = FDocument.AttributeValue(section, attribute);
     if (current && *current == value)

@@ -10,8 +10,8 @@
 // creates missing elements (appended as last child) and marks the store Changed only when a value differs.
 class TXmlConfig {
 public:
-    TXmlConfig();                  // a document holding only a root element, unnamed until SetRootName
-    ~TXmlConfig();                 // writes pending changes; a failure here cannot be reported and is dropped
+    TXmlConfig();   // a document holding only a root element, unnamed until SetRootName
+    ~TXmlConfig();   // writes pending changes; a failure here cannot be reported and is dropped
     TXmlConfig(const TXmlConfig&) = delete;
     TXmlConfig& operator=(const TXmlConfig&) = delete;
 

@@ -46,7 +46,7 @@ QString WithoutSurroundingWhiteSpace(const QString& text)
     return text.mid(first, end - first);
 }
 
-} // namespace
+}   // namespace
 
 TXmlDocument ReadXmlFile(const QString& path)
 {

@@ -88,7 +88,7 @@ void WriteLine(QIODevice& device, const QString& line)
     device.write("\r\n", 2);
 }
 
-} // namespace
+}   // namespace
 
 void WriteXmlDocument(const TXmlDocument& document, QIODevice& device)
 {
@@ -139,8 +139,8 @@ void WriteXmlDocument(const TXmlDocument& document, QIODevice& device)
             writeNode(children[current.NextChild]);
         } else {
             open.pop_back();
-            WriteLine(device, QString(static_cast<qsizetype>(2 * open.size()), u' ') + QLatin1String("</")
-                                  + document.Name(current.Element) + u'>');
+            WriteLine(device, QString(static_cast<qsizetype>(2 * open.size()), u' ') + QLatin1String("</") +
+                                  document.Name(current.Element) + u'>');
         }
     }
     for (const QString& comment : document.CommentsAfterRoot())

@@ -28,7 +28,8 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* out)
         else if (byte == '\n')
             *out << "\\n\n";
         else if (code < 0x20 || code == 0x7F)
-            *out << "\\x" << "0123456789ABCDEF"[code >> 4] << "0123456789ABCDEF"[code & 15];
+            *out << "\\x"
+                 << "0123456789ABCDEF"[code >> 4] << "0123456789ABCDEF"[code & 15];
         else
             *out << byte;
     }

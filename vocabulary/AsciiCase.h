@@ -51,7 +51,8 @@ inline int CompareIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i) {
-        const int difference = UpperAscii(static_cast<unsigned char>(a[i])) - UpperAscii(static_cast<unsigned char>(b[i]));
+        const int difference =
+            UpperAscii(static_cast<unsigned char>(a[i])) - UpperAscii(static_cast<unsigned char>(b[i]));
         if (difference != 0)
             return difference;
     }

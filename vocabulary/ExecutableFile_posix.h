@@ -13,8 +13,8 @@
 inline bool IsFileWithAnyExecuteBit(const QString& path)
 {
     struct stat status;
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode)
-        && (status.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+           (status.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
 }
 
 // A regular file that this user may execute.
@@ -22,5 +22,6 @@ inline bool IsFileThisUserMayExecute(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
     struct stat status;
-    return ::stat(native.constData(), &status) == 0 && S_ISREG(status.st_mode) && ::access(native.constData(), X_OK) == 0;
+    return ::stat(native.constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+           ::access(native.constData(), X_OK) == 0;
 }

@@ -44,7 +44,7 @@ QByteArray IconFile(const QList<QImage>& images)
         file.append(char(images[i].height() & 0xFF));
         file.append(char(0));   // no palette
         file.append(char(0));   // reserved
-        Append<quint16>(file, 1);    // colour planes
+        Append<quint16>(file, 1);   // colour planes
         Append<quint16>(file, 32);   // bits per pixel
         Append<quint32>(file, quint32(pngs[i].size()));
         Append<quint32>(file, offset);
@@ -61,7 +61,7 @@ bool WriteFile(const QString& path, const QByteArray& content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -145,4 +145,4 @@ TEST_F(FoundInstallations, AFirstStartThatFindsNothingLeavesTheFieldEmptyAndSave
     EXPECT_FALSE(QFileInfo::exists(SettingsFile()));
 }
 
-} // namespace
+}   // namespace

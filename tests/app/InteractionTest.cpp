@@ -174,9 +174,8 @@ TEST_F(Interaction, EnterInTheFolderFieldRunsWithoutTheLeaveReaction)
     EXPECT_EQ(w.lbGames->count(), 0);
     EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
     const QRect screen = w.screen()->geometry();
-    EXPECT_EQ(RecordedArguments(engine),
-              (QStringList{"-width", QString::number(screen.width()), "-height", QString::number(screen.height()),
-                           "-bpp", "32", "+skill", "1"}));
+    EXPECT_EQ(RecordedArguments(engine), (QStringList{"-width", QString::number(screen.width()), "-height",
+                                                      QString::number(screen.height()), "-bpp", "32", "+skill", "1"}));
     EXPECT_TRUE(ReadSettingsFile().contains(("QuakeDirectory=\"" + Quake + "\"").toUtf8()));
     EXPECT_EQ(Focused(), w.fnQuakeDir->Edit());
 }
@@ -221,15 +220,45 @@ TEST_F(Interaction, OnlyTheSavePointsWriteTheFile)
         bool saves;
     };
     const std::vector<Step> steps{
-        {"choose a skill", [&] { PressKey(Qt::Key_S, Qt::AltModifier); PressKey(Qt::Key_Up); }, false},
-        {"type an engine", [&] { PressKey(Qt::Key_E, Qt::AltModifier); Type("/usr/games/quake"); }, false},
+        {"choose a skill",
+         [&] {
+             PressKey(Qt::Key_S, Qt::AltModifier);
+             PressKey(Qt::Key_Up);
+         },
+         false},
+        {"type an engine",
+         [&] {
+             PressKey(Qt::Key_E, Qt::AltModifier);
+             Type("/usr/games/quake");
+         },
+         false},
         {"tick 32 bpp", [&] { ClickButton(w.cbBpp); }, false},
-        {"select another map", [&] { w.lbMaps->setFocus(); PressKey(Qt::Key_Down); }, false},
-        {"type arguments", [&] { PressKey(Qt::Key_A, Qt::AltModifier); Type("-nosound"); }, false},
+        {"select another map",
+         [&] {
+             w.lbMaps->setFocus();
+             PressKey(Qt::Key_Down);
+         },
+         false},
+        {"type arguments",
+         [&] {
+             PressKey(Qt::Key_A, Qt::AltModifier);
+             Type("-nosound");
+         },
+         false},
         {"leave the arguments", [&] { PressKey(Qt::Key_Tab); }, true},
-        {"leave the arguments unchanged", [&] { PressKey(Qt::Key_A, Qt::AltModifier); PressKey(Qt::Key_Tab); }, false},
+        {"leave the arguments unchanged",
+         [&] {
+             PressKey(Qt::Key_A, Qt::AltModifier);
+             PressKey(Qt::Key_Tab);
+         },
+         false},
         {"tick Window", [&] { PressKey(Qt::Key_W, Qt::AltModifier); }, true},
-        {"type a mode", [&] { PressKey(Qt::Key_D, Qt::AltModifier); Type("0"); }, false},
+        {"type a mode",
+         [&] {
+             PressKey(Qt::Key_D, Qt::AltModifier);
+             Type("0");
+         },
+         false},
         {"leave the mode", [&] { PressKey(Qt::Key_Tab); }, true},
     };
     for (const Step& step : steps) {
@@ -309,4 +338,4 @@ TEST_F(Interaction, StartUpScansAStoredFolderAndTheFirstSaveStoresTheForcedExpan
     EXPECT_EQ(Focused(), w.fnQuakeDir->Edit());
 }
 
-} // namespace
+}   // namespace

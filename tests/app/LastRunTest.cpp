@@ -29,11 +29,12 @@ protected:
     // given: exactly what the start's own save writes back when the selection ticks no expansion.
     QByteArray StoredSettings(const QByteArray& lastRunAttributes) const
     {
-        QByteArray text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Configuration>\r\n  <Game QuakeDirectory=\""
-            + Quake.toUtf8() + "\" EngineExecutable=\"" + FEngine.toUtf8()
-            + "\"/>\r\n  <Expansions RogueChecked=\"False\" HipnoticChecked=\"False\"/>\r\n"
-              "  <Options Mode=\"(desktop)\" Skill=\"2\" Bpp32Checked=\"True\" WindowChecked=\"False\"/>\r\n"
-              "  <Misc Arguments=\"\"/>\r\n";
+        QByteArray text =
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Configuration>\r\n  <Game QuakeDirectory=\"" +
+            Quake.toUtf8() + "\" EngineExecutable=\"" + FEngine.toUtf8() +
+            "\"/>\r\n  <Expansions RogueChecked=\"False\" HipnoticChecked=\"False\"/>\r\n"
+            "  <Options Mode=\"(desktop)\" Skill=\"2\" Bpp32Checked=\"True\" WindowChecked=\"False\"/>\r\n"
+            "  <Misc Arguments=\"\"/>\r\n";
         if (!lastRunAttributes.isEmpty())
             text += "  <LastRun " + lastRunAttributes + "/>\r\n";
         return text + "</Configuration>\r\n";
@@ -109,7 +110,7 @@ TEST_F(LastRun, TheStartSelectsWhatTheScanFindsAndKeepsTheFilesBytes)
         {"Map=\"other\" Game=\"mymod\"", "mymod", "other"},
         {"Map=\"e1m2 of (id1)\" Game=\"(all)\"", "(all)", "e1m2 of (id1)"},
         {"Map=\"e1m2\" Game=\"(id1)\"", "(id1)", "e1m2"},
-        {"Map=\"\" Game=\"mymod\"", "mymod", "mymod"},          // no map was chosen: the game's default one
+        {"Map=\"\" Game=\"mymod\"", "mymod", "mymod"},   // no map was chosen: the game's default one
         {"Map=\"other\" Game=\"MyMod\"", "(id1)", "(start)"},   // the list's own text, letter case included
         {"Map=\"start\" Game=\"\"", "(id1)", "(start)"},
         {"Map=\"other\"", "(id1)", "(start)"},
@@ -135,4 +136,4 @@ TEST_F(LastRun, AnExpansionComesBackWithItsBoxTicked)
     EXPECT_TRUE(ReadSettingsFile().contains("RogueChecked=\"True\"")) << "saved as choosing it saves";
 }
 
-} // namespace
+}   // namespace

@@ -25,7 +25,7 @@ namespace {
 #ifdef Q_OS_WIN
 constexpr int NotAProgramError = 193;   // ERROR_BAD_EXE_FORMAT
 #else
-constexpr int NotAProgramError = 13;    // EACCES: the file has no execute bit
+constexpr int NotAProgramError = 13;   // EACCES: the file has no execute bit
 #endif
 
 class Launching : public TQuakeWindowTest {
@@ -72,7 +72,8 @@ TEST_F(Launching, RunStartsTheEngineInTheQuakeFolderWithTheShownLine)
     TModalAnswerer answerer;
     PressKey(Qt::Key_Return);
     EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
-    EXPECT_TRUE(w.edCmdLine->text().startsWith(QFileInfo(engine).fileName() + " ")) << w.edCmdLine->text().toStdString();
+    EXPECT_TRUE(w.edCmdLine->text().startsWith(QFileInfo(engine).fileName() + " "))
+        << w.edCmdLine->text().toStdString();
     EXPECT_EQ(RecordedArguments(engine),
               (QStringList{"-width", QString::number(w.screen()->geometry().width()), "-height",
                            QString::number(w.screen()->geometry().height()), "-bpp", "32", "-nosound", "+set", "x",
@@ -91,7 +92,8 @@ TEST_F(Launching, RunChecksTheFolderAndTheEngineBeforeAnything)
         QWidget* focus;
     } cases[]{
         {"", "", "Select the directory where Quake is located", w.fnQuakeDir->Edit()},
-        {Quake + "/none", "", "The directory \"" + Quake + "/none\" does not exist. Please give the correct directory path",
+        {Quake + "/none", "",
+         "The directory \"" + Quake + "/none\" does not exist. Please give the correct directory path",
          w.fnQuakeDir->Edit()},
         {Quake, "", "Select an engine executable to use", w.fnEngine->Edit()},
         {Quake, Quake + "/missing", "The engine executable was not found. Please select a valid engine executable",
@@ -149,9 +151,11 @@ TEST_F(Launching, AProgramThatCannotRunIsReportedAfterTheSettingsWereSaved)
     ClickButton(w.btRun);
     ASSERT_EQ(answerer.Shown().size(), 1);
     const QString message = answerer.Texts().first().section('\n', 0, 0);
-    EXPECT_TRUE(message.startsWith("Failed to execute \"\"" + QDir::toNativeSeparators(Quake + "/notaprogram") + "\" -width"))
+    EXPECT_TRUE(
+        message.startsWith("Failed to execute \"\"" + QDir::toNativeSeparators(Quake + "/notaprogram") + "\" -width"))
         << message.toStdString();
-    EXPECT_TRUE(message.endsWith(QString("+map start\", error code: %1.").arg(NotAProgramError))) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QString("+map start\", error code: %1.").arg(NotAProgramError)))
+        << message.toStdString();
     EXPECT_EQ(answerer.Shown().first().Icon, int(QMessageBox::Critical));
     EXPECT_TRUE(ReadSettingsFile().contains("notaprogram"));
     EXPECT_TRUE(w.isVisible());
@@ -219,9 +223,10 @@ TEST_F(Launching, AFailingEngineIsToldWithItsLastLinesAndEveryRunLeavesItsOwnLog
         TModalAnswerer answerer;
         ClickButton(w.btRun);
         ASSERT_EQ(answerer.Shown().size(), 1);
-        EXPECT_EQ(answerer.Shown().first().Text, "The engine ended with exit code 3.\n\nline 6\nline 7\nline 8\nline 9\n"
-                                                 "line 10\nline 11\nline 12\nline 13\nline 14\nline 15\nline 16\n"
-                                                 "line 17\nline 18\nline 19\nline 20");
+        EXPECT_EQ(answerer.Shown().first().Text,
+                  "The engine ended with exit code 3.\n\nline 6\nline 7\nline 8\nline 9\n"
+                  "line 10\nline 11\nline 12\nline 13\nline 14\nline 15\nline 16\n"
+                  "line 17\nline 18\nline 19\nline 20");
         EXPECT_EQ(answerer.Shown().first().Caption, "Ostryx");
         EXPECT_EQ(answerer.Shown().first().Icon, int(QMessageBox::NoIcon));
         EXPECT_EQ(answerer.Shown().first().Buttons, QStringList{"OK"});
@@ -269,4 +274,4 @@ TEST_F(Launching, QuakeInjectorWithoutJavaShowsTheErrorBox)
     EXPECT_EQ(QDir::currentPath(), FStartDirectory);
 }
 
-} // namespace
+}   // namespace

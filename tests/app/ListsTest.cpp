@@ -166,8 +166,8 @@ TEST_F(Lists, BuiltInGamesForceTheExpansionBoxesAndModsReleaseThem)
 
     struct Expect {
         const char* game;
-        bool hipnotic, rogue;          // ticked afterwards
-        bool enabled;                  // both boxes enabled afterwards
+        bool hipnotic, rogue;   // ticked afterwards
+        bool enabled;   // both boxes enabled afterwards
     };
     const auto check = [&](const Expect& e) {
         ChooseGame(e.game);
@@ -178,11 +178,11 @@ TEST_F(Lists, BuiltInGamesForceTheExpansionBoxesAndModsReleaseThem)
     };
     check({"(hipnotic)", true, false, false});   // an expansion without maps is listed and forces its box
     EXPECT_EQ(w.lbMaps->count(), 0);
-    check({"(rogue)", false, true, false});      // Forced to Forced: both unticked first
-    check({"modA", false, false, true});         // Forced to Free: neither ticked
+    check({"(rogue)", false, true, false});   // Forced to Forced: both unticked first
+    check({"modA", false, false, true});   // Forced to Free: neither ticked
     ClickButton(w.cbHipnotic);
-    check({"modB", true, false, true});          // Free to Free: the user's tick stays
-    check({"(id1)", false, false, false});       // Free to Forced
+    check({"modB", true, false, true});   // Free to Free: the user's tick stays
+    check({"(id1)", false, false, false});   // Free to Forced
     check({"modA", false, false, true});
     EXPECT_TRUE(w.edCmdLine->text().startsWith("-game modA"));
 }
@@ -207,7 +207,8 @@ TEST_F(Lists, BrokenArchivesAreNamedInOneMessageAndEverythingElseIsListed)
     ClickButton(w.btRefresh);
     ASSERT_EQ(answerer.Shown().size(), 1);
     const TShownBox& box = answerer.Shown().first();
-    EXPECT_EQ(box.Text, archive("amod/pak0.pak") + ": Stream read error\n" + archive("id1/pak1.pak") + ": Stream read error");
+    EXPECT_EQ(box.Text,
+              archive("amod/pak0.pak") + ": Stream read error\n" + archive("id1/pak1.pak") + ": Stream read error");
     EXPECT_EQ(box.Icon, int(QMessageBox::NoIcon));
     EXPECT_EQ(box.Buttons, QStringList{"OK"});
     EXPECT_EQ(w.lbGames->Texts(), (QStringList{"(all)", "(id1)", "amod", "zmod"}));
@@ -224,7 +225,8 @@ TEST_F(Lists, MapNamesInArchivesShowAsUtf8AndReachTheCommandLine)
     TMain& w = Scan();
     ChooseGame("obst");
     EXPECT_EQ(w.lbMaps->Texts(), QStringList{QString::fromUtf8("\u00E4pfel")});
-    EXPECT_EQ(w.edCmdLine->text(), "-game obst " + DesktopSize() + QString::fromUtf8(" -bpp 32 +skill 1 +map \u00E4pfel"));
+    EXPECT_EQ(w.edCmdLine->text(),
+              "-game obst " + DesktopSize() + QString::fromUtf8(" -bpp 32 +skill 1 +map \u00E4pfel"));
 }
 
 TEST_F(Lists, MapsShowTheirTitlesAndAreStillNamedByTheirNames)
@@ -236,7 +238,8 @@ TEST_F(Lists, MapsShowTheirTitlesAndAreStillNamedByTheirNames)
     };
     WriteFileBytes(Quake + "/id1/pak0.pak", PakWithFiles(id1Maps));
     // "Deaths" in the console's second set of letters, the high bit set.
-    WriteFileBytes(Quake + "/id1/maps/dm1.bsp", MapBytes(kBsp29Version, EntitiesWithMessage("Place of Two \xC4\xE5\xE1\xF4\xE8\xF3")));
+    WriteFileBytes(Quake + "/id1/maps/dm1.bsp",
+                   MapBytes(kBsp29Version, EntitiesWithMessage("Place of Two \xC4\xE5\xE1\xF4\xE8\xF3")));
     TMain& w = Scan();
     ASSERT_TRUE(TitleArrives(w.lbMaps, 2));
     const std::vector<TRowShown> expected{
@@ -299,4 +302,4 @@ TEST_F(Lists, QuakeInjectorButtonFollowsTheToolsPresence)
     EXPECT_FALSE(w.btQuakeInjector->isVisible());
 }
 
-} // namespace
+}   // namespace

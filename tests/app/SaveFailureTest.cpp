@@ -72,7 +72,8 @@ TEST_F(SaveFailure, RunShowsTheFailureOnceThenStartsTheEngine)
         {"Enter in the Quake folder field", [&] { PressKey(Qt::Key_Return); }},
         {"a click on Run", [&] { ClickButton(w.btRun); }},
         // Leaving the arguments field saves, and so does Run.
-        {"Alt+R from the arguments field", [&] {
+        {"Alt+R from the arguments field",
+         [&] {
              PressKey(Qt::Key_A, Qt::AltModifier);
              Type("-nosound");
              PressKey(Qt::Key_R, Qt::AltModifier);
@@ -93,17 +94,20 @@ TEST_F(SaveFailure, EachTickOfWindowShowsTheFailureOnce)
     TMain& w = OpenWindowThatCannotSave();
     const TUserAction ticks[] = {
         // From the Quake folder field, leaving the field saves before the box does.
-        {"Alt+W from the Quake folder field", [&] {
+        {"Alt+W from the Quake folder field",
+         [&] {
              PressKey(Qt::Key_Q, Qt::AltModifier);
              PressKey(Qt::Key_W, Qt::AltModifier);
              QTest::qWait(300);
          }},
-        {"a click on Window from the Quake folder field", [&] {
+        {"a click on Window from the Quake folder field",
+         [&] {
              PressKey(Qt::Key_Q, Qt::AltModifier);
              ClickButton(w.cbWindow);
          }},
         // The same failure again in a new action is shown again.
-        {"Alt+W on Window", [&] {
+        {"Alt+W on Window",
+         [&] {
              PressKey(Qt::Key_W, Qt::AltModifier);
              QTest::qWait(300);
          }},
@@ -140,7 +144,7 @@ TEST_F(SaveFailure, CancelOnRunEndsTheProgramWithoutStartingTheEngine)
     EXPECT_EXIT(
         {
             TMain& w = OpenWindowThatCannotSave();
-                ForgetRecords(Engine);
+            ForgetRecords(Engine);
             TModalAnswerer answerer(QStringLiteral("Cancel"));
             ClickButton(w.btRun);
             std::exit(3);
@@ -149,4 +153,4 @@ TEST_F(SaveFailure, CancelOnRunEndsTheProgramWithoutStartingTheEngine)
     EXPECT_TRUE(RecordedArguments(Engine).isEmpty());
 }
 
-} // namespace
+}   // namespace

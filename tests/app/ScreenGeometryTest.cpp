@@ -31,9 +31,13 @@ QString DesktopSizeOnScreen(int width, int height, int logicalDpi)
 {
     QTemporaryDir folder;
     const QString configuration = folder.filePath("screen.json");
-    WriteFileBytes(configuration, QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %2,
+    WriteFileBytes(configuration,
+                   QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %2,
                                  "logicalDpi": %3, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(width).arg(height).arg(logicalDpi).toUtf8());
+                       .arg(width)
+                       .arg(height)
+                       .arg(logicalDpi)
+                       .toUtf8());
     QProcess probe;
     // The file is named without its folder: the platform argument takes ':' as its separator, "C:" included.
     probe.setWorkingDirectory(folder.path());
@@ -59,15 +63,20 @@ TEST(ScreenGeometry, TheWindowOpensCentredOrWithinTheAvailableArea)
         QPoint expected;
     } cases[]{
         {"fits: centred", desktop, available, {460, 500}, {730, 290}},
-        {"two monitors side by side: centred across them", {0, 0, 3840, 1080}, {0, 0, 3840, 1040}, {460, 500},
+        {"two monitors side by side: centred across them",
+         {0, 0, 3840, 1080},
+         {0, 0, 3840, 1040},
+         {460, 500},
          {1690, 290}},
         // 1366x768 at 192 dpi: 683x384 logical, a panel of 24 at the top.
-        {"taller than the area: top-left corner and title bar inside", {0, 0, 683, 384}, {0, 24, 683, 360},
-         {470, 540}, {106, 24}},
+        {"taller than the area: top-left corner and title bar inside",
+         {0, 0, 683, 384},
+         {0, 24, 683, 360},
+         {470, 540},
+         {106, 24}},
         {"larger both ways", {0, 0, 683, 384}, {0, 24, 683, 360}, {800, 540}, {0, 24}},
         {"centred position would hang below the area", {0, 0, 800, 600}, {0, 0, 800, 400}, {300, 380}, {250, 20}},
-        {"a monitor left of the origin", {-1280, 0, 1280, 720}, {-1280, 30, 1280, 690}, {460, 700},
-         {-870, 30}},
+        {"a monitor left of the origin", {-1280, 0, 1280, 720}, {-1280, 30, 1280, 690}, {460, 700}, {-870, 30}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(OpeningPosition(c.desktop, c.available, c.frame), c.expected) << c.name;
@@ -79,9 +88,9 @@ TEST(ScreenGeometry, TheWindowIsPlacedByItsFrameWhereTheFrameComesLater)
     // point must be the frame's: placed by its client area, the title bar would open above the screen.
     QTemporaryDir folder;
     QProcess probe;
-    const QString placement = OutputOf(probe, "window_placement_probe",
-                                       {"-platform", "minimal", folder.filePath("Ostryx/ostryx.cfg")});
+    const QString placement =
+        OutputOf(probe, "window_placement_probe", {"-platform", "minimal", folder.filePath("Ostryx/ostryx.cfg")});
     EXPECT_TRUE(placement.startsWith("frame ")) << placement.toStdString();
 }
 
-} // namespace
+}   // namespace

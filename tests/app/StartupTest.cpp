@@ -98,4 +98,4 @@ TEST_F(Startup, AWrongRootElementIsReportedAtEveryStart)
     }
 }
 
-} // namespace
+}   // namespace

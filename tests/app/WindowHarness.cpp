@@ -104,10 +104,11 @@ TInstallPlaces TWindowTest::InstallPlaces() const
 {
     const QString root = QDir::toNativeSeparators(FInstallPlaces.path());
 #ifdef Q_OS_WIN
-    return TInstallPlaces{.ReadRegistry = nullptr, .ProgramData = root + QStringLiteral("\\ProgramData"),
-                          .FixedDrives = {root}};
+    return TInstallPlaces{
+        .ReadRegistry = nullptr, .ProgramData = root + QStringLiteral("\\ProgramData"), .FixedDrives = {root}};
 #else
-    return TInstallPlaces{.Home = root, .ConfigHome = root + QStringLiteral("/.config"),
+    return TInstallPlaces{.Home = root,
+                          .ConfigHome = root + QStringLiteral("/.config"),
                           .DataFolders = {root + QStringLiteral("/usr/share/games/quake")}};
 #endif
 }

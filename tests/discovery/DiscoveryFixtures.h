@@ -192,8 +192,5 @@ protected:
 
 private:
     // The folder's full path inside a quoted text of the client's files, which doubles backslashes.
-    QByteArray Quoted(const QString& relative) const
-    {
-        return Native(relative).toUtf8().replace("\\", "\\\\");
-    }
+    QByteArray Quoted(const QString& relative) const { return Native(relative).toUtf8().replace("\\", "\\\\"); }
 };

@@ -54,4 +54,4 @@ TEST_F(FileServices, QuakeInjectorIsAFileOfThatNameInAnyCase)
     EXPECT_FALSE(QuakeInjectorPresent(other.filePath("missing")));
 }
 
-} // namespace
+}   // namespace

@@ -44,4 +44,4 @@ TEST_F(FileServices, GuessEngineTakesFirstExecutableCandidate)
     EXPECT_EQ(GuessEngine(FDir.path() + "/"), FDir.path() + "//vkquake");
 }
 
-} // namespace
+}   // namespace

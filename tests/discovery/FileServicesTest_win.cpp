@@ -50,4 +50,4 @@ TEST_F(FileServices, GuessEngineIsGlquakeExeWhenItIsAFile)
     EXPECT_EQ(GuessEngine(quake + "\\"), quake + "\\\\glquake.exe");
 }
 
-} // namespace
+}   // namespace

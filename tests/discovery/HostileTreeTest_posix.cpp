@@ -200,7 +200,7 @@ TEST_F(HostileTree, HundredThousandMapsInOneFolderAreAllListed)
 class HostileDeepTree : public HostileTree {
 protected:
     static constexpr int kLevels = 300;
-    static constexpr const char* kLevelName = "twenty_letters_long_";  // 20 characters
+    static constexpr const char* kLevelName = "twenty_letters_long_";   // 20 characters
 
     void SetUp() override
     {
@@ -237,4 +237,4 @@ TEST_F(HostileDeepTree, MapDeeperThanThePathLimitIsFoundAndTheWalkGoesOn)
     EXPECT_EQ(MapsOf(catalogue), TMaps({{"bottom", BottomGame()}, {"e1m1", "(id1)"}, {"after", "zzz"}}));
 }
 
-} // namespace
+}   // namespace

@@ -13,13 +13,12 @@ namespace {
 
 TEST(KeyValuesText, ReadsBlocksValuesEscapesCommentsAndConditions)
 {
-    const std::optional<TKeyValues> file = ParseKeyValues(
-        "// written by the client\n"
-        "\"LibraryFolders\" {\n"
-        "  \"1\" \"D:\\\\Games\\\\Steam \\\"X\\\"\"   [$WIN32]\n"
-        "  bare value\n"
-        "  \"Nested\" { \"path\" \"/mnt/a\" \"apps\" { } }\n"
-        "}\n");
+    const std::optional<TKeyValues> file = ParseKeyValues("// written by the client\n"
+                                                          "\"LibraryFolders\" {\n"
+                                                          "  \"1\" \"D:\\\\Games\\\\Steam \\\"X\\\"\"   [$WIN32]\n"
+                                                          "  bare value\n"
+                                                          "  \"Nested\" { \"path\" \"/mnt/a\" \"apps\" { } }\n"
+                                                          "}\n");
     ASSERT_TRUE(file);
     ASSERT_EQ(file->Children.size(), 1u);
     const TKeyValues* folders = file->Child(u"libraryfolders");   // keys are found without letter case
@@ -39,12 +38,12 @@ TEST(KeyValuesText, ATextThatIsNotWellFormedGivesNothing)
     const QByteArray deep = QByteArray("\"a\" {").repeated(100000) + QByteArray("}").repeated(100000);
     const QByteArray broken[] = {
         "\"a\" \"unterminated",   // the file ends inside a quoted text
-        "\"a\"",                  // a key without a value
-        "\"a\" { \"b\" \"c\"",    // a block left open
-        "\"a\" \"b\" }",          // a brace that closes nothing
-        "{ \"a\" \"b\" }",        // a block without a key
-        "\"a\" { \"b\" }",        // a key without a value inside a block
-        deep,                     // blocks nested far deeper than any file of the client
+        "\"a\"",   // a key without a value
+        "\"a\" { \"b\" \"c\"",   // a block left open
+        "\"a\" \"b\" }",   // a brace that closes nothing
+        "{ \"a\" \"b\" }",   // a block without a key
+        "\"a\" { \"b\" }",   // a key without a value inside a block
+        deep,   // blocks nested far deeper than any file of the client
     };
     for (const QByteArray& text : broken)
         EXPECT_FALSE(ParseKeyValues(text)) << text.left(40).constData();
@@ -60,13 +59,9 @@ TEST_F(InstallFinder, AFolderCountsWhenItHoldsTheGamesDataInAnyLetterCase)
         const char* File;   // written under the folder; a name ending in "/" is a folder
         bool Counts;
     } cases[]{
-        {"id1/pak0.pak", true},
-        {"Id1/PAK0.PAK", true},
-        {"QuakeEX.kpf", true},
-        {"quakeex.KPF", true},
-        {"id1/pak1.pak", false},
-        {"id1/pak0.pak/", false},   // a folder of that name is no archive
-        {"id1", false},             // a file of that name is no game folder
+        {"id1/pak0.pak", true},  {"Id1/PAK0.PAK", true},   {"QuakeEX.kpf", true}, {"quakeex.KPF", true},
+        {"id1/pak1.pak", false}, {"id1/pak0.pak/", false},   // a folder of that name is no archive
+        {"id1", false},   // a file of that name is no game folder
         {"QuakeEX.kpf/", false},
     };
     for (const auto& c : cases) {
@@ -97,7 +92,8 @@ TEST_F(InstallFinder, SteamGivesEveryLibraryWithTheGameTheRereleaseBeforeTheClas
     File("Steam/config/libraryfolders.vdf", LibraryFolders({"Steam", "LibA", "LibB", "LibC"}));
 
     EXPECT_EQ(SteamQuakeFolders(Native("Steam")),
-              Native({"LibA/steamapps/common/Quake/rerelease", "LibA/steamapps/common/Quake", "LibC/steamapps/common/Quake 1"}));
+              Native({"LibA/steamapps/common/Quake/rerelease", "LibA/steamapps/common/Quake",
+                      "LibC/steamapps/common/Quake 1"}));
 }
 
 TEST_F(InstallFinder, SteamReadsBothFormsOfTheLibraryFileInEitherPlace)
@@ -112,8 +108,10 @@ TEST_F(InstallFinder, SteamReadsBothFormsOfTheLibraryFileInEitherPlace)
         SteamGame(root, "Quake", false);
         SteamGame(library, "Quake", false);
         // The older form leaves the client's own folder out; it is a library all the same.
-        File(root + "/" + c.Place + "/libraryfolders.vdf", c.Older ? OlderLibraryFolders({library}) : LibraryFolders({root, library}));
-        EXPECT_EQ(SteamQuakeFolders(Native(root)), Native({root + "/steamapps/common/Quake", library + "/steamapps/common/Quake"}))
+        File(root + "/" + c.Place + "/libraryfolders.vdf",
+             c.Older ? OlderLibraryFolders({library}) : LibraryFolders({root, library}));
+        EXPECT_EQ(SteamQuakeFolders(Native(root)),
+                  Native({root + "/steamapps/common/Quake", library + "/steamapps/common/Quake"}))
             << c.Place << (c.Older ? " older" : " today's");
     }
 }
@@ -152,4 +150,4 @@ TEST_F(InstallFinder, SteamNamesNothingFromAFileItCannotUnderstand)
     EXPECT_EQ(SteamQuakeFolders(Native("nowhere")), QStringList());
 }
 
-} // namespace
+}   // namespace

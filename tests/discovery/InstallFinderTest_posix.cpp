@@ -17,8 +17,8 @@ protected:
     // The places of a machine whose home and data folders are these of the test's own folder.
     TInstallPlaces Places() const
     {
-        return TInstallPlaces{.Home = Path("home"), .ConfigHome = Path("home/.config"),
-                              .DataFolders = {Path("usr/share/games/quake")}};
+        return TInstallPlaces{
+            .Home = Path("home"), .ConfigHome = Path("home/.config"), .DataFolders = {Path("usr/share/games/quake")}};
     }
 
     QStringList Found() const { return FindQuakeInstallations(Places()); }
@@ -41,8 +41,9 @@ TEST_F(InstallFinderInHome, EveryPlaceOfTheHomeAndTheDistributionsFolderIsSearch
     EXPECT_EQ(Found(), QStringList());
 
     // The Steam client's folder, its older link to it, and the two of its Flatpak.
-    for (const QString root : {"home/.local/share/Steam", "home/.steam/steam", "home/.var/app/com.valvesoftware.Steam/.local/share/Steam",
-                               "home/.var/app/com.valvesoftware.Steam/.steam/steam"}) {
+    for (const QString root :
+         {"home/.local/share/Steam", "home/.steam/steam", "home/.var/app/com.valvesoftware.Steam/.local/share/Steam",
+          "home/.var/app/com.valvesoftware.Steam/.steam/steam"}) {
         SteamGame(root, "Quake", false);
         File(root + "/config/libraryfolders.vdf", "\"libraryfolders\" { }");
         expectFoundAlone(root + "/steamapps/common/Quake", root);
@@ -54,8 +55,8 @@ TEST_F(InstallFinderInHome, EveryPlaceOfTheHomeAndTheDistributionsFolderIsSearch
         expectFoundAlone("games/Heroic/Quake", heroic);
     }
     // Folders that hold the game themselves: GOG's, the engines' own, the distribution's.
-    for (const QString folder : {"home/GOG Games/Quake", "home/.quake", "home/.quakespasm", "home/.ironwail", "home/.vkquake",
-                                 "usr/share/games/quake"}) {
+    for (const QString folder : {"home/GOG Games/Quake", "home/.quake", "home/.quakespasm", "home/.ironwail",
+                                 "home/.vkquake", "usr/share/games/quake"}) {
         Game(folder);
         expectFoundAlone(folder, folder);
     }
@@ -108,17 +109,29 @@ TEST_F(InstallFinderInHome, FilesOfOtherProgramsThatAreBrokenOrNoFilesArePassedO
         std::function<void()> Break;
         QStringList Expected;
     } cases[]{
-        {"a list cut short", [&] { WriteFileBytes(heroicList, "{\"installed\": [{\"install_path\": "); }, steam + QStringList{gog}},
+        {"a list cut short", [&] { WriteFileBytes(heroicList, "{\"installed\": [{\"install_path\": "); },
+         steam + QStringList{gog}},
         {"a list of another shape", [&] { WriteFileBytes(heroicList, "[1, 2]"); }, steam + QStringList{gog}},
-        {"entries of other types", [&] { WriteFileBytes(heroicList, "{\"installed\": [5, {\"install_path\": 7}, \"x\"]}"); },
+        {"entries of other types",
+         [&] { WriteFileBytes(heroicList, "{\"installed\": [5, {\"install_path\": 7}, \"x\"]}"); },
          steam + QStringList{gog}},
         {"a folder in the list's place", [&] { MakeFolders(heroicList); }, steam + QStringList{gog}},
         {"a list without end", [&] { MakeLink("/dev/zero", heroicList); }, steam + QStringList{gog}},
         {"a pipe without writer", [&] { fifo(heroicList); }, steam + QStringList{gog}},
         // The client's own library counts whatever its list of libraries holds...
-        {"a pipe as the library list", [&] { remove(steamList); fifo(steamList); }, steam + QStringList{gog}},
+        {"a pipe as the library list",
+         [&] {
+             remove(steamList);
+             fifo(steamList);
+         },
+         steam + QStringList{gog}},
         // ...but without a file in its place the folder is no Steam installation.
-        {"a folder as the library list", [&] { remove(steamList); MakeFolders(steamList); }, {gog}},
+        {"a folder as the library list",
+         [&] {
+             remove(steamList);
+             MakeFolders(steamList);
+         },
+         {gog}},
     };
     for (const auto& c : cases) {
         remove(heroicList);
@@ -131,4 +144,4 @@ TEST_F(InstallFinderInHome, FilesOfOtherProgramsThatAreBrokenOrNoFilesArePassedO
     }
 }
 
-} // namespace
+}   // namespace

@@ -35,9 +35,10 @@ protected:
 
     TInstallPlaces Places() const
     {
-        return TInstallPlaces{.ReadRegistry = [key = FTestKey](const QString& name, const QString& valueName) {
-                                  return ReadRegistryText("HKEY_CURRENT_USER\\" + key + "\\" + name, valueName);
-                              },
+        return TInstallPlaces{.ReadRegistry =
+                                  [key = FTestKey](const QString& name, const QString& valueName) {
+                                      return ReadRegistryText("HKEY_CURRENT_USER\\" + key + "\\" + name, valueName);
+                                  },
                               .ProgramData = Native("ProgramData"),
                               .FixedDrives = {Native("C") + "\\", Native("D")}};
     }
@@ -51,7 +52,8 @@ protected:
 
 const QString kGogClassic = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\GOG.com\\Games\\1435828198");
 const QString kGogRerelease = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\GOG.com\\Games\\1739637082");
-const QString kUninstall = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
+const QString kUninstall =
+    QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
 const QString kUninstall32 =
     QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\");
 
@@ -66,7 +68,9 @@ TEST_F(InstallFinderOnWindows, SteamIsFoundThroughItsRegistryPathWithEveryLibrar
 
     EXPECT_EQ(Found().join('\n').toLower(),
               Native({"Steam/steamapps/common/Quake", "Library/steamapps/common/Quake/rerelease",
-                      "Library/steamapps/common/Quake"}).join('\n').toLower());
+                      "Library/steamapps/common/Quake"})
+                  .join('\n')
+                  .toLower());
 }
 
 TEST_F(InstallFinderOnWindows, EveryRegistryEntryTheEpicListAndTheFixedDrivesAreSearched)
@@ -90,8 +94,8 @@ TEST_F(InstallFinderOnWindows, EveryRegistryEntryTheEpicListAndTheFixedDrivesAre
         {"Epic",
          [this](const QString& folder) {
              File("ProgramData/Epic/UnrealEngineLauncher/LauncherInstalled.dat",
-                    "{\"InstallationList\": [{\"AppName\": \"other\"}, {\"InstallLocation\": \"" +
-                        QString(folder).replace("\\", "\\\\").toUtf8() + "\", \"AppName\": \"x\"}]}");
+                  "{\"InstallationList\": [{\"AppName\": \"other\"}, {\"InstallLocation\": \"" +
+                      QString(folder).replace("\\", "\\\\").toUtf8() + "\", \"AppName\": \"x\"}]}");
          }},
     };
     for (const auto& c : cases) {
@@ -135,4 +139,4 @@ TEST_F(InstallFinderOnWindows, NothingIsFoundWhereTheRegistryAndTheFilesNameNoIn
     EXPECT_EQ(Found(), QStringList());
 }
 
-} // namespace
+}   // namespace

@@ -28,8 +28,15 @@ TEST(ListContents, LookupFindsFirstEntryIgnoringAsciiCase)
 TEST(ListContents, GamesListBuiltInsThenEachGameOnce)
 {
     TMapCatalogue catalogue = CatalogueOf({
-        {"Foo", "a"}, {"id1", "e1m1"}, {"foo", "b"}, {"bar", "c"}, {"FOO", "d"}, {"Foo", "e"},
-        {"\u00C4rger", "f"}, {"\u00E4rger", "g"}, {"mods/foo", "h"},
+        {"Foo", "a"},
+        {"id1", "e1m1"},
+        {"foo", "b"},
+        {"bar", "c"},
+        {"FOO", "d"},
+        {"Foo", "e"},
+        {"\u00C4rger", "f"},
+        {"\u00E4rger", "g"},
+        {"mods/foo", "h"},
     });
     EXPECT_EQ(GameListTexts(catalogue),
               QStringList({"(all)", "(id1)", "Foo", "bar", "\u00C4rger", "\u00E4rger", "mods/foo"}));
@@ -49,7 +56,11 @@ TEST(ListContents, GamesListShowsExpansionOfAMapWithoutItsFlag)
 TEST(ListContents, MapsListForOneGameMatchesItsNameExactly)
 {
     const TMapCatalogue catalogue = CatalogueOf({
-        {"foo", "bar"}, {"Foo", "other"}, {"foo", "start"}, {"id1", "e1m1"}, {"foo", "bar"},
+        {"foo", "bar"},
+        {"Foo", "other"},
+        {"foo", "start"},
+        {"id1", "e1m1"},
+        {"foo", "bar"},
     });
     EXPECT_EQ(MapListTexts(catalogue, "foo"), QStringList({"bar", "(start)", "bar"}));
     EXPECT_EQ(MapListTexts(catalogue, "Foo"), QStringList({"other"}));
@@ -59,9 +70,9 @@ TEST(ListContents, MapsListForOneGameMatchesItsNameExactly)
 
 TEST(ListContents, MapsListForAllNamesTheGameAndSkipsStartMaps)
 {
-    const TMapCatalogue catalogue = CatalogueOf({{"id1", "e1m1"}, {"id1", "start"}, {"mods/x", "dm/arena"}, {"id1", "e1m1"}});
-    EXPECT_EQ(MapListTexts(catalogue, "(all)"),
-              QStringList({"e1m1 of (id1)", "dm/arena of mods/x", "e1m1 of (id1)"}));
+    const TMapCatalogue catalogue =
+        CatalogueOf({{"id1", "e1m1"}, {"id1", "start"}, {"mods/x", "dm/arena"}, {"id1", "e1m1"}});
+    EXPECT_EQ(MapListTexts(catalogue, "(all)"), QStringList({"e1m1 of (id1)", "dm/arena of mods/x", "e1m1 of (id1)"}));
     // Only the exact text means every game.
     EXPECT_EQ(MapListTexts(catalogue, "(ALL)"), QStringList());
 }
@@ -74,10 +85,10 @@ TEST(ListContents, DefaultMapFollowsStartThenOnlyEntryThenGameName)
         int Expected;
     };
     const TCase cases[] = {
-        {{"(START)", "a", "foo"}, "foo", 0},        // start wins over the game's own name, case ignored
+        {{"(START)", "a", "foo"}, "foo", 0},   // start wins over the game's own name, case ignored
         {{"a", "b", "(start)"}, "x", 2},
-        {{"e1m1 of (id1)"}, "(all)", 0},            // the only entry
-        {{"bar", "Foo", "zed"}, "foo", 1},          // the game's own name in another case
+        {{"e1m1 of (id1)"}, "(all)", 0},   // the only entry
+        {{"bar", "Foo", "zed"}, "foo", 1},   // the game's own name in another case
         {{"bar", "baz"}, "foo", -1},
         {{}, "foo", -1},
         {{"a of (all)", "b of x"}, "(all)", -1},
@@ -92,7 +103,11 @@ TEST(ListContents, AnEntryOfTheAllListNamesItsOwnGameAndMap)
 {
     // Names may themselves hold " of ": the entry is matched whole, never cut at a guess.
     const TMapCatalogue catalogue = CatalogueOf({
-        {"id1", "e1m1"}, {"mymod", "mymap"}, {"house of pain", "arena"}, {"b", "a of b"}, {"mods/x", "end of days"},
+        {"id1", "e1m1"},
+        {"mymod", "mymap"},
+        {"house of pain", "arena"},
+        {"b", "a of b"},
+        {"mods/x", "end of days"},
     });
     const struct {
         const char16_t* Entry;
@@ -117,7 +132,7 @@ TEST(ListContents, AnEntryOfTheAllListNamesItsOwnGameAndMap)
     }
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -159,4 +174,4 @@ TEST(ListContents, RowsWithoutATextOfTheCatalogueHaveNoLocation)
               (std::vector<std::optional<TMapLocation>>{only, std::nullopt, std::nullopt}));
 }
 
-} // namespace
+}   // namespace

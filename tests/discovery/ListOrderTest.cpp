@@ -39,16 +39,44 @@ TEST_P(ListOrder, AgreesWithTheListCollator)
 {
     // Letters whose case folding Qt treats specially: sharp s and ligatures (no one-character folding), a title-case
     // letter, a character outside the basic plane with a case (Deseret), and one without.
-    QStringList input{"e1m1 of (id1)", "E1M2 of (id1)", "dm/arena of mods/x", "\u00C4rger", "arg", "[x",
-                            "(start)", "~t", "a b", "ab", "10", "9", "\u00E9t\u00E9", "ete", "_u", "",
-                            "stra\u00DFe", "strasse", "STRASSE", "\uFB01x", "fix", "\u01C5a", "\u01C6b", "\u01C4c",
-                            "\U00010400x", "\U00010428y", "\U0001D400", "\uFF21", "\uFF41b", "\u0130", "i"};
-    input.push_back(QStringLiteral("z") + QChar(0xD800));  // a lone surrogate
+    QStringList input{"e1m1 of (id1)",
+                      "E1M2 of (id1)",
+                      "dm/arena of mods/x",
+                      "\u00C4rger",
+                      "arg",
+                      "[x",
+                      "(start)",
+                      "~t",
+                      "a b",
+                      "ab",
+                      "10",
+                      "9",
+                      "\u00E9t\u00E9",
+                      "ete",
+                      "_u",
+                      "",
+                      "stra\u00DFe",
+                      "strasse",
+                      "STRASSE",
+                      "\uFB01x",
+                      "fix",
+                      "\u01C5a",
+                      "\u01C6b",
+                      "\u01C4c",
+                      "\U00010400x",
+                      "\U00010428y",
+                      "\U0001D400",
+                      "\uFF21",
+                      "\uFF41b",
+                      "\u0130",
+                      "i"};
+    input.push_back(QStringLiteral("z") + QChar(0xD800));   // a lone surrogate
     QStringList texts = input;
     SortListTexts(texts);
     const QCollator collator = ListCollator();
     for (qsizetype i = 1; i < texts.size(); ++i)
-        EXPECT_LE(collator.compare(texts[i - 1], texts[i]), 0) << texts[i - 1].toStdString() << " | " << texts[i].toStdString();
+        EXPECT_LE(collator.compare(texts[i - 1], texts[i]), 0)
+            << texts[i - 1].toStdString() << " | " << texts[i].toStdString();
     QStringList expectedContent = input;
     expectedContent.sort();
     QStringList content = texts;
@@ -58,4 +86,4 @@ TEST_P(ListOrder, AgreesWithTheListCollator)
 
 INSTANTIATE_TEST_SUITE_P(Locales, ListOrder, ::testing::Values("C", "en_US", "de_DE"));
 
-} // namespace
+}   // namespace

@@ -23,7 +23,7 @@ TEST(MapCatalogue, AddMapNamesBuiltInGamesAndStartMap)
         // Only whole names count, and only the letters A to Z are compared without case.
         {"mods/id1", "starts", "mods/id1", "starts"},
         {"id1x", "(start)", "id1x", "(start)"},
-        {"\u0130D1", "\u017Ftart", "\u0130D1", "\u017Ftart"},  // dotted capital I, long s
+        {"\u0130D1", "\u017Ftart", "\u0130D1", "\u017Ftart"},   // dotted capital I, long s
         {"", "", "", ""},
     };
     for (const TAddCase& c : cases) {
@@ -47,7 +47,7 @@ TEST(MapCatalogue, MapTextsKeepTheirCharactersWhateverTheirEncoding)
         {QUtf8StringView("caf\xC3\xA9"), QString::fromUtf8("caf\u00E9")},
         {QUtf8StringView("caf\xE9"), QString::fromUtf8("caf\uFFFD")},
         {QUtf8StringView("e1m1"), "e1m1"},
-        {QUtf8StringView("\xF0\x9F\x97\xBA"), QString::fromUtf8("\U0001F5FA")},  // two UTF-16 units
+        {QUtf8StringView("\xF0\x9F\x97\xBA"), QString::fromUtf8("\U0001F5FA")},   // two UTF-16 units
         {QUtf8StringView("bad\xFF"), QString::fromUtf8("bad\uFFFD")},
         {QStringView(u"\u00E4pfel"), QString::fromUtf8("\u00E4pfel")},
         {QUtf8StringView("START"), "(start)"},
@@ -87,4 +87,4 @@ TEST(MapCatalogue, KeepsRepeatsInOrderAndClearEmptiesAll)
     EXPECT_EQ(catalogue.Maps()[0].Game, u"bar");
 }
 
-} // namespace
+}   // namespace

@@ -115,4 +115,4 @@ TEST(MapTitleText, EntityTextAsTheEngineReadsIt)
     }
 }
 
-} // namespace
+}   // namespace

@@ -9,9 +9,9 @@ TEST_F(PakReader, StoredNamesBecomeMapNames)
 {
     struct TCase {
         QByteArray Stored;
-        std::optional<QString> Map;  // nothing: the entry is not listed
+        std::optional<QString> Map;   // nothing: the entry is not listed
     };
-    const QByteArray fullField = "maps/" + QByteArray(47, 'x') + ".bsp";  // 56 bytes, no zero byte
+    const QByteArray fullField = "maps/" + QByteArray(47, 'x') + ".bsp";   // 56 bytes, no zero byte
     const TCase cases[] = {
         {"maps/mymap.bsp", "mymap"},
         {"maps/dm/arena.bsp", "dm/arena"},
@@ -22,7 +22,7 @@ TEST_F(PakReader, StoredNamesBecomeMapNames)
         {"maps/a.bsp\\b", "a.bsp\\b"},
         {"maps/x\\y.bsp", "x\\y"},
         {"maps/.bsp", ""},
-        {"maps/caf\xC3\xA9.bsp", QString::fromUtf8("caf\u00E9")},  // names are UTF-8, as file names are
+        {"maps/caf\xC3\xA9.bsp", QString::fromUtf8("caf\u00E9")},   // names are UTF-8, as file names are
         {fullField, QString(47, u'x')},
         {"maps/mymap.lit", std::nullopt},
         {"maps/MYMAP.BSP", std::nullopt},
@@ -43,7 +43,8 @@ TEST_F(PakReader, StoredNamesBecomeMapNames)
 
 TEST_F(PakReader, ListsInDirectoryOrderWithRepeats)
 {
-    const QByteArray archive = PakArchive({"maps/b.bsp", "progs/player.mdl", "maps/a.bsp", "maps/b.bsp", "sound/x.wav"});
+    const QByteArray archive =
+        PakArchive({"maps/b.bsp", "progs/player.mdl", "maps/a.bsp", "maps/b.bsp", "sound/x.wav"});
     EXPECT_EQ(MapsOfArchive(archive), QStringList({"b", "a", "b"}));
 }
 
@@ -123,4 +124,4 @@ TEST_F(PakReader, MissingArchiveNamesItsPath)
     EXPECT_TRUE(error.startsWith("Unable to open file \"")) << error.toStdString();
 }
 
-} // namespace
+}   // namespace

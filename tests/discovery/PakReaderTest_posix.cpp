@@ -10,4 +10,4 @@ TEST_F(PakReader, FailingReadIsAReadErrorNotAnEmptyArchive)
     EXPECT_EQ(ErrorOfFile(folder.path()), "Stream read error");
 }
 
-} // namespace
+}   // namespace

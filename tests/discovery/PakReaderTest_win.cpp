@@ -36,4 +36,4 @@ TEST_F(PakReader, ArchiveHeldWithoutSharingCannotBeOpened)
     EXPECT_EQ(ErrorOfFile(Path("pak0.pak")), "Unable to open file \"" + Path("pak0.pak") + "\"");
 }
 
-} // namespace
+}   // namespace

@@ -44,11 +44,20 @@ protected:
 
     const TMaps kExpected = {
         {"secret", ".hidden"},
-        {"g0", "gap"}, {"g1", "gap"}, {"g2", "gap"},
-        {"e1m1", "(id1)"}, {"(start)", "(id1)"}, {"e1m2", "(id1)"},
-        {"", "(id1)"}, {"E1M1", "(id1)"}, {"(start)", "(id1)"}, {"x.y", "(id1)"}, {"z", "(id1)"},
+        {"g0", "gap"},
+        {"g1", "gap"},
+        {"g2", "gap"},
+        {"e1m1", "(id1)"},
+        {"(start)", "(id1)"},
+        {"e1m2", "(id1)"},
+        {"", "(id1)"},
+        {"E1M1", "(id1)"},
+        {"(start)", "(id1)"},
+        {"x.y", "(id1)"},
+        {"z", "(id1)"},
         {"inner", Nested("ID1/maps")},
-        {"bar", Nested("mods/foo")}, {"h", Nested("mods/hipnotic")},
+        {"bar", Nested("mods/foo")},
+        {"h", Nested("mods/hipnotic")},
         {"r1", "(rogue)"},
     };
 };
@@ -58,7 +67,7 @@ TEST_F(QuakeScanTree, WalksDepthFirstInListingOrder)
     const TMapCatalogue catalogue = Walk(QuakeDir());
     EXPECT_EQ(MapsOf(catalogue), kExpected);
     EXPECT_TRUE(catalogue.HasRogue());
-    EXPECT_FALSE(catalogue.HasHipnotic());  // mods/hipnotic is not the expansion
+    EXPECT_FALSE(catalogue.HasHipnotic());   // mods/hipnotic is not the expansion
 }
 
 TEST_F(QuakeScanTree, FolderTextEndingInSeparatorGivesTheSameNames)
@@ -119,12 +128,14 @@ TEST_F(QuakeScan, UnreadableArchivesArePassedOverAndTheWalkGoesOn)
     catalogue.AddMap("earlier", "kept");
     const int handlesBefore = OpenHandleCount();
     const QString mods = QuakeDir() + PathSeparator() + "mods" + PathSeparator();
-    EXPECT_EQ(FailuresOfWalk(QuakeDir(), catalogue),
-              TFailures({{mods + Nested("broken/pak0.pak"), "Stream read error"},
-                         {mods + Nested("cut/pak0.pak"), "Stream read error"}}));
-    EXPECT_EQ(OpenHandleCount(), handlesBefore);  // the failed archives are closed again
-    EXPECT_EQ(MapsOf(catalogue), TMaps({{"kept", "earlier"}, {"hip1", "(hipnotic)"}, {"b1", Nested("mods/broken")},
-                                        {"after", Nested("mods/broken")}, {"later", Nested("mods/later")}}));
+    EXPECT_EQ(FailuresOfWalk(QuakeDir(), catalogue), TFailures({{mods + Nested("broken/pak0.pak"), "Stream read error"},
+                                                                {mods + Nested("cut/pak0.pak"), "Stream read error"}}));
+    EXPECT_EQ(OpenHandleCount(), handlesBefore);   // the failed archives are closed again
+    EXPECT_EQ(MapsOf(catalogue), TMaps({{"kept", "earlier"},
+                                        {"hip1", "(hipnotic)"},
+                                        {"b1", Nested("mods/broken")},
+                                        {"after", Nested("mods/broken")},
+                                        {"later", Nested("mods/later")}}));
     EXPECT_TRUE(catalogue.HasHipnotic());
     EXPECT_TRUE(catalogue.HasRogue());
 }
@@ -138,9 +149,9 @@ TEST_F(QuakeScan, ArchiveMapNamesAreReadAsUtf8)
     const TCase cases[] = {
         {"e1m1", "e1m1"},
         {"\xC3\xA4pfel", QString::fromUtf8("\u00E4pfel")},
-        {"\xF0\x9F\x97\xBA", QString::fromUtf8("\U0001F5FA")},     // four bytes, two UTF-16 units
-        {"caf\xE9", QString::fromUtf8("caf\uFFFD")},                 // a lone Latin-1 byte is no UTF-8
-        {"\xC3", QString::fromUtf8("\uFFFD")},                       // a character cut short
+        {"\xF0\x9F\x97\xBA", QString::fromUtf8("\U0001F5FA")},   // four bytes, two UTF-16 units
+        {"caf\xE9", QString::fromUtf8("caf\uFFFD")},   // a lone Latin-1 byte is no UTF-8
+        {"\xC3", QString::fromUtf8("\uFFFD")},   // a character cut short
         {"\xE9t\xE9", QString::fromUtf8("\uFFFDt\uFFFD")},
     };
     QList<QByteArray> stored;
@@ -153,4 +164,4 @@ TEST_F(QuakeScan, ArchiveMapNamesAreReadAsUtf8)
     EXPECT_EQ(MapsOf(Walk(QuakeDir())), expected);
 }
 
-} // namespace
+}   // namespace

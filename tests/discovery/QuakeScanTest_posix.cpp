@@ -16,12 +16,13 @@ TEST_F(QuakeScan, NamesDifferingOnlyInCasePreferTheExactSpellingElseTheFirstList
     Pak("a/Pak1.pak", {"second"});
     File("b/Maps/two.bsp");
     File("b/MAPS/one.bsp");
-    Folder("b/maps.bsp");  // only inside a maps folder is this a map
+    Folder("b/maps.bsp");   // only inside a maps folder is this a map
     // Folders equal but for case are both walked, in upper-case-first order.
     File("c/LONGNAME_A/maps/upper.bsp");
     File("c/longname_a/maps/lower.bsp");
-    EXPECT_EQ(MapsOf(Walk(QuakeDir())), TMaps({{"exact", "a"}, {"second", "a"}, {"one", "b"},
-                                                {"upper", "c/LONGNAME_A"}, {"lower", "c/longname_a"}}));
+    EXPECT_EQ(
+        MapsOf(Walk(QuakeDir())),
+        TMaps({{"exact", "a"}, {"second", "a"}, {"one", "b"}, {"upper", "c/LONGNAME_A"}, {"lower", "c/longname_a"}}));
 }
 
 TEST_F(QuakeScan, LinksAreFollowedButNoFolderIsEnteredTwice)
@@ -29,15 +30,15 @@ TEST_F(QuakeScan, LinksAreFollowedButNoFolderIsEnteredTwice)
     const QString outside = Outside();
     File("id1/maps/e1m1.bsp");
     Folder("mods");
-    MakeLink(Path("id1"), Path("mods/alias"));        // entered already as id1
-    MakeLink("..", Path("mods/loop"));                 // the Quake folder itself
+    MakeLink(Path("id1"), Path("mods/alias"));   // entered already as id1
+    MakeLink("..", Path("mods/loop"));   // the Quake folder itself
     MakeLink(".", Path("mods/self"));
-    MakeLink(outside, Path("mods/outside"));           // outside the tree: entered once
+    MakeLink(outside, Path("mods/outside"));   // outside the tree: entered once
     MakeLink(outside, Path("mods/outside2"));
     Folder("zdeep/a");
     MakeLink("../../zdeep", Path("zdeep/a/up"));
     MakeLink("nowhere", Path("dangling"));
-    MakeLink(Path("id1/maps"), Path("viamaps"));       // id1/maps was entered as a game folder
+    MakeLink(Path("id1/maps"), Path("viamaps"));   // id1/maps was entered as a game folder
     EXPECT_EQ(MapsOf(Walk(QuakeDir())), TMaps({{"e1m1", "(id1)"}, {"o", "mods/outside"}}));
 }
 
@@ -79,7 +80,8 @@ protected:
     void SetUp() override
     {
         // The whole fixture must stay readable for the ordinary user.
-        QFile::setPermissions(QuakeDir(), QFile::permissions(QuakeDir()) | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        QFile::setPermissions(QuakeDir(),
+                              QFile::permissions(QuakeDir()) | QFileDevice::ReadOther | QFileDevice::ExeOther);
     }
     void TearDown() override
     {
@@ -125,4 +127,4 @@ TEST_F(QuakeScanPermissions, ArchiveThatCannotBeOpenedIsNamedAndPassedOver)
     EXPECT_EQ(MapsOf(catalogue), TMaps({{"a", "aaa"}, {"x1", "mods/x"}, {"z", "zzz"}}));
 }
 
-} // namespace
+}   // namespace

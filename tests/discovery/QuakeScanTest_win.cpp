@@ -26,8 +26,11 @@ TEST_F(QuakeScan, NamesKeepTheLetterCaseTheFileSystemKeeps)
     File("MyMod/Sub Folder/Maps/inner.bsp");
     File("ROGUE/maps/r1.bsp");
     const TMapCatalogue catalogue = Walk(QDir::toNativeSeparators(QuakeDir()));
-    EXPECT_EQ(MapsOf(catalogue), TMaps({{"packed", "MyMod"}, {"second", "MyMod"}, {"Loose", "MyMod"},
-                                        {"inner", "MyMod\\Sub Folder"}, {"r1", "(rogue)"}}));
+    EXPECT_EQ(MapsOf(catalogue), TMaps({{"packed", "MyMod"},
+                                        {"second", "MyMod"},
+                                        {"Loose", "MyMod"},
+                                        {"inner", "MyMod\\Sub Folder"},
+                                        {"r1", "(rogue)"}}));
     EXPECT_TRUE(catalogue.HasRogue());
 }
 
@@ -52,9 +55,9 @@ TEST_F(QuakeScan, FolderLinksAreFollowedButNoFolderIsEnteredTwice)
     File("id1/maps/e1m1.bsp");
     Folder("mods");
     try {
-        MakeFolderLink(QuakeDir(), Path("mods/loop"));         // the Quake folder itself
-        MakeFolderLink(Path("id1"), Path("mods/alias"));       // entered already as id1
-        MakeFolderLink(outside, Path("mods/outside"));         // outside the tree: entered once
+        MakeFolderLink(QuakeDir(), Path("mods/loop"));   // the Quake folder itself
+        MakeFolderLink(Path("id1"), Path("mods/alias"));   // entered already as id1
+        MakeFolderLink(outside, Path("mods/outside"));   // outside the tree: entered once
         MakeFolderLink(outside, Path("mods/outside2"));
     } catch (const std::runtime_error& error) {
         GTEST_SKIP() << error.what();
@@ -62,4 +65,4 @@ TEST_F(QuakeScan, FolderLinksAreFollowedButNoFolderIsEnteredTwice)
     EXPECT_EQ(MapsOf(Walk(QuakeDir())), TMaps({{"e1m1", "(id1)"}, {"o", "mods\\outside"}}));
 }
 
-} // namespace
+}   // namespace

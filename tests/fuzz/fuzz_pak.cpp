@@ -54,13 +54,14 @@ int DescriptorsOnTheArchive()
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         struct stat other;
-        if (::stat(entry.path().c_str(), &other) == 0 && other.st_dev == archive.st_dev && other.st_ino == archive.st_ino)
+        if (::stat(entry.path().c_str(), &other) == 0 && other.st_dev == archive.st_dev &&
+            other.st_ino == archive.st_ino)
             ++count;
     }
     return count;
 }
 
-} // namespace
+}   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -28,7 +28,9 @@ TEST(EngineEndMessage, TellsHowTheEngineEndedAndItsLastLines)
         {"an exit code", {.ExitCode = 1}, "", "The engine ended with exit code 1."},
         {"an exit code and output", {.ExitCode = 3}, twentyLines, "The engine ended with exit code 3.\n" + lastFifteen},
         {"a Windows exception code", {.ExitCode = 0xC0000005}, "", "The engine ended with exit code 3221225477."},
-        {"a signal", {.Signal = 11, .SignalName = "Segmentation fault"}, "Host_Error: bad map\n",
+        {"a signal",
+         {.Signal = 11, .SignalName = "Segmentation fault"},
+         "Host_Error: bad map\n",
          "The engine was ended by signal 11 (Segmentation fault).\n\nHost_Error: bad map"},
         {"a signal without a name", {.Signal = 42}, "", "The engine was ended by signal 42."},
     };
@@ -40,4 +42,4 @@ TEST(EngineEndMessage, TellsHowTheEngineEndedAndItsLastLines)
     }
 }
 
-} // namespace
+}   // namespace

@@ -46,9 +46,12 @@ TEST(EngineLog, TheOldestLinesAreDroppedWholeAtTheCapacity)
         {"exactly full", {"aaaaaaa\nbbbbbbb\n"}, "aaaaaaa\nbbbbbbb\n"},
         {"one byte over", {"aaaaaaa\nbbbbbbb\nc"}, "bbbbbbb\nc\n"},
         {"many lines", {"1111\n2222\n3333\n4444\n5555\n6666\n7777\n"}, "5555\n6666\n7777\n"},
-        {"a line longer than the capacity keeps its end", {"short\n", Repeated('x', 20) + "yz\n"},
+        {"a line longer than the capacity keeps its end",
+         {"short\n", Repeated('x', 20) + "yz\n"},
          Repeated('x', 13) + "yz\n"},
-        {"an unfinished line longer than the capacity", {"short\n", Repeated('x', 40), "yz"}, Repeated('x', 13) + "yz\n"},
+        {"an unfinished line longer than the capacity",
+         {"short\n", Repeated('x', 40), "yz"},
+         Repeated('x', 13) + "yz\n"},
         {"an old line longer than the capacity", {Repeated('x', 40) + "\nnew\n"}, "new\n"},
     };
     for (const auto& c : cases) {
@@ -137,4 +140,4 @@ TEST(EngineLog, TheFileHoldsTheKeptLinesAndReplacesTheLastRunsOne)
     }
 }
 
-} // namespace
+}   // namespace

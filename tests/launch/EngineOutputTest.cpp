@@ -21,8 +21,7 @@ TEST_F(EngineOutput, AFailingEnginesLinesReachTheStreamsTheLogAndTheMessage)
     EXPECT_EQ(Lines(log.Text()), NumberedLines(1, 20));
     EXPECT_EQ(Lines(streams.Out()), NumberedLines(1, 20));
     EXPECT_EQ(streams.Err(), "");
-    EXPECT_EQ(EngineEndMessage(end, log),
-              "The engine ended with exit code 3.\n\n" + NumberedLines(6, 20).join('\n'));
+    EXPECT_EQ(EngineEndMessage(end, log), "The engine ended with exit code 3.\n\n" + NumberedLines(6, 20).join('\n'));
 }
 
 TEST_F(EngineOutput, ErrorLinesReachTheLaunchersErrorStreamAndTheLog)
@@ -43,8 +42,8 @@ TEST_F(EngineOutput, ErrorLinesReachTheLaunchersErrorStreamAndTheLog)
 TEST_F(EngineOutput, FiveMiBOfOutputLeaveTheNewestMiBOfWholeLines)
 {
     constexpr int kLines = 52429;   // of 100 bytes with their line end: 5 MiB
-    const TEngineBehaviour chatty({{"OSTRYX_ENGINE_LINES", QByteArray::number(kLines)},
-                                   {"OSTRYX_ENGINE_LINE_LENGTH", "99"}});
+    const TEngineBehaviour chatty(
+        {{"OSTRYX_ENGINE_LINES", QByteArray::number(kLines)}, {"OSTRYX_ENGINE_LINE_LENGTH", "99"}});
     TEngineLog log;
     TCapturedStreams streams(Temp.path());
 
@@ -65,4 +64,4 @@ TEST_F(EngineOutput, FiveMiBOfOutputLeaveTheNewestMiBOfWholeLines)
     }
 }
 
-} // namespace
+}   // namespace

@@ -78,4 +78,4 @@ TEST_F(EngineOutput, AChildThatKeepsTheOutputOpenDoesNotHoldTheLauncher)
     EXPECT_EQ(Lines(log.Text()), QStringList{"engine done"});
 }
 
-} // namespace
+}   // namespace

@@ -38,7 +38,8 @@ QByteArray WaitForRecord(const char* name)
     return QByteArray(R"(i=0
 while [ ! -e "$REC/NAME" ] && [ $i -lt 400 ]; do sleep 0.05; i=$((i+1)); done
 if [ -e "$REC/NAME" ]; then echo released; else echo 'gave up'; fi > "$REC/result"
-)").replace("NAME", name);
+)")
+        .replace("NAME", name);
 }
 
 // The fake programs are shell scripts that record their runs in the folder Records.
@@ -53,8 +54,8 @@ protected:
     QString WriteScript(const QString& folder, const QString& name, const QByteArray& body)
     {
         const QString path = QDir(folder).filePath(name);
-        const QByteArray header = "#!/bin/sh\nPATH='" + SavedPath + "'\nREC='" + Records.toLocal8Bit() + "'\nSELF='"
-            + path.toLocal8Bit() + "'\n";
+        const QByteArray header = "#!/bin/sh\nPATH='" + SavedPath + "'\nREC='" + Records.toLocal8Bit() + "'\nSELF='" +
+                                  path.toLocal8Bit() + "'\n";
         WriteFileBytes(path, header + body, Executable);
         return path;
     }
@@ -354,4 +355,4 @@ TEST_F(ProcessStartTest, QuakeInjectorRunsOnItsOwnInTheQuakeFolder)
     EXPECT_EQ(QDir::currentPath(), CanonicalPath(LauncherDir));
 }
 
-} // namespace
+}   // namespace

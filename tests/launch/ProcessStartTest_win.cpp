@@ -34,10 +34,11 @@ class TJarAssociation {
 public:
     explicit TJarAssociation(const QString& program)
     {
-        const std::wstring command = (QLatin1Char('"') + QDir::toNativeSeparators(program) + QStringLiteral("\" \"%1\""))
-                                         .toStdWString();
-        const bool registered = SetDefault(L"Software\\Classes\\.jar", ClassName)
-            && SetDefault(std::wstring(L"Software\\Classes\\") + ClassName + L"\\shell\\open\\command", command);
+        const std::wstring command =
+            (QLatin1Char('"') + QDir::toNativeSeparators(program) + QStringLiteral("\" \"%1\"")).toStdWString();
+        const bool registered =
+            SetDefault(L"Software\\Classes\\.jar", ClassName) &&
+            SetDefault(std::wstring(L"Software\\Classes\\") + ClassName + L"\\shell\\open\\command", command);
         if (!registered) {
             Remove();
             throw std::runtime_error("cannot register the .jar association");
@@ -49,8 +50,7 @@ private:
     static bool SetDefault(const std::wstring& key, const std::wstring& value)
     {
         return RegSetKeyValueW(HKEY_LOCAL_MACHINE, key.c_str(), nullptr, REG_SZ, value.c_str(),
-                               DWORD((value.size() + 1) * sizeof(wchar_t)))
-            == ERROR_SUCCESS;
+                               DWORD((value.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
     }
     static void Remove()
     {
@@ -82,13 +82,20 @@ TEST_F(ProcessStartTest, TheEngineReceivesTheLineAsItStandsAndRunsInTheWorkingDi
     const std::vector<TArgumentCase> cases = {
         {"blanks", "-game  mymod   -window", {"-game", "mymod", "-window"}},
         {"double quotes", R"(+set x "a b" "" +y)", {"+set", "x", "a b", "", "+y"}},
-        {"backslashes", R"(-path "C:\Quake\\" say \"hi\" a\\b c\)", {"-path", R"(C:\Quake\)", "say", R"("hi")", R"(a\\b)", R"(c\)"}},
+        {"backslashes",
+         R"(-path "C:\Quake\\" say \"hi\" a\\b c\)",
+         {"-path", R"(C:\Quake\)", "say", R"("hi")", R"(a\\b)", R"(c\)"}},
         {"game and map with blanks, as composed",
-         SplitCommandLine(ComposeCommandLine({.Engine = "myquake", .Game = "my mod", .Map = "space map"}), "myquake").Arguments,
+         SplitCommandLine(ComposeCommandLine({.Engine = "myquake", .Game = "my mod", .Map = "space map"}), "myquake")
+             .Arguments,
          {"-game", "my mod", "+map", "space map"}},
-        {"non-ASCII", QStringLiteral("-game Qu\u00e4ke +set name \"\u65e5\u672c \u00fc\""),
-         {QStringLiteral("-game"), QStringLiteral("Qu\u00e4ke"), "+set", "name", QStringLiteral("\u65e5\u672c \u00fc")}},
-        {"percent signs", "+set name %USERNAME% +say 100% %% %1", {"+set", "name", "%USERNAME%", "+say", "100%", "%%", "%1"}},
+        {"non-ASCII",
+         QStringLiteral("-game Qu\u00e4ke +set name \"\u65e5\u672c \u00fc\""),
+         {QStringLiteral("-game"), QStringLiteral("Qu\u00e4ke"), "+set", "name",
+          QStringLiteral("\u65e5\u672c \u00fc")}},
+        {"percent signs",
+         "+set name %USERNAME% +say 100% %% %1",
+         {"+set", "name", "%USERNAME%", "+say", "100%", "%%", "%1"}},
         {"no arguments", "", {}},
     };
     for (const TArgumentCase& row : cases) {
@@ -240,4 +247,4 @@ TEST_F(ProcessStartTest, QuakeInjectorInAFolderThatIsGoneFails)
     EXPECT_THROW(StartQuakeInjector(Temp.filePath("gone")), std::runtime_error);
 }
 
-} // namespace
+}   // namespace

@@ -28,9 +28,9 @@ TEST_F(CodePage, ControlTextIsStoredAsItsUtf8BytesInWindows1252)
     const TCodePageCase cases[] = {
         {u"C:\\Quake", u"C:\\Quake"},
         {u"C:\\Spiele\\Qu\u00e4ke", u"C:\\Spiele\\Qu\u00c3\u00a4ke"},
-        {u"\u20ac", u"\u00e2\u201a\u00ac"},                          // E2 82 AC: 0x82 is a Windows-1252 quote
+        {u"\u20ac", u"\u00e2\u201a\u00ac"},   // E2 82 AC: 0x82 is a Windows-1252 quote
         {u"\u0141\u0178\u0150\u0161", u"\u00c5\u0081\u00c5\u00b8\u00c5\u0090\u00c5\u00a1"},   // 0x81, 0x90 unassigned
-        {u"\u00cd\u00cf\u00dd", u"\u00c3\u008d\u00c3\u008f\u00c3\u009d"},                    // 0x8D, 0x8F, 0x9D unassigned
+        {u"\u00cd\u00cf\u00dd", u"\u00c3\u008d\u00c3\u008f\u00c3\u009d"},   // 0x8D, 0x8F, 0x9D unassigned
         {u"\U0001F600", u"\u00f0\u0178\u02dc\u20ac"},
         {u"", u""},
     };
@@ -72,13 +72,13 @@ TEST_F(CodePage, StoredTextsNotInTheLaunchersFormAreTakenAsTheyStand)
         // characters the code page lacks: as written
         {u"Qu\u00e4ke \u65e5\u672c", u"Qu\u00e4ke \u65e5\u672c"},
         {u"\U0001F600", u"\U0001F600"},
-        {u"\xD83Dx", u"\xD83Dx"},                                        // a lone surrogate
+        {u"\xD83Dx", u"\xD83Dx"},   // a lone surrogate
         // in the code page, but the bytes are no UTF-8: as written
-        {u"Qu\u00e4ke", u"Qu\u00e4ke"},                                 // E4 alone
-        {u"\u00c3", u"\u00c3"},                                         // a sequence cut short
+        {u"Qu\u00e4ke", u"Qu\u00e4ke"},   // E4 alone
+        {u"\u00c3", u"\u00c3"},   // a sequence cut short
         {u"\u00e2\u201a", u"\u00e2\u201a"},
-        {u"\u00c0\u00af", u"\u00c0\u00af"},                             // an overlong '/'
-        {u"\u00ed\u00a0\u20ac", u"\u00ed\u00a0\u20ac"},                // a surrogate encoded in UTF-8
+        {u"\u00c0\u00af", u"\u00c0\u00af"},   // an overlong '/'
+        {u"\u00ed\u00a0\u20ac", u"\u00ed\u00a0\u20ac"},   // a surrogate encoded in UTF-8
         {u"\u00f4\u0090\u20ac\u20ac", u"\u00f4\u0090\u20ac\u20ac"},   // beyond U+10FFFF
     };
     for (const auto& c : cases) {
@@ -87,4 +87,4 @@ TEST_F(CodePage, StoredTextsNotInTheLaunchersFormAreTakenAsTheyStand)
     }
 }
 
-} // namespace
+}   // namespace

@@ -64,4 +64,4 @@ TEST(FailedSave, FileSizeLimitMidWriteLeavesThePreviousFileIntact)
     }
 }
 
-} // namespace
+}   // namespace

@@ -65,4 +65,4 @@ TEST_F(FailedSave, FileHeldWhenItShouldBeReadIsKeptAsBackupOnceFree)
     EXPECT_EQ(ReadFileBytes(Path), TSettingsText().Bytes());
 }
 
-} // namespace
+}   // namespace

@@ -102,8 +102,8 @@ TEST_F(HostileFile, InternalEntitiesAreExpandedAndExternalOnesNeverRead)
 {
     const QString secretPath = Dir.filePath("secret.txt");
     WriteFileBytes(secretPath, "SECRET");
-    const QByteArray doctype = "<!DOCTYPE Configuration [<!ENTITY dir \"C:\\Quake\"><!ENTITY secret SYSTEM \""
-                               + QUrl::fromLocalFile(secretPath).toEncoded() + "\">]>";
+    const QByteArray doctype = "<!DOCTYPE Configuration [<!ENTITY dir \"C:\\Quake\"><!ENTITY secret SYSTEM \"" +
+                               QUrl::fromLocalFile(secretPath).toEncoded() + "\">]>";
 
     WriteFileBytes(Path, doctype + "<Configuration><Game QuakeDirectory=\"&dir;\">&secret;</Game></Configuration>");
     {
@@ -117,7 +117,8 @@ TEST_F(HostileFile, InternalEntitiesAreExpandedAndExternalOnesNeverRead)
     WriteFileBytes(Path, doctype + "<Configuration><Game QuakeDirectory=\"&secret;\"/></Configuration>");
     TXmlConfig cfg;
     cfg.SetRootName("Configuration");
-    EXPECT_TRUE(ErrorOf([&] { cfg.SetFilename(Path); }).endsWith("Reference to external entity 'secret' in attribute value."));
+    EXPECT_TRUE(
+        ErrorOf([&] { cfg.SetFilename(Path); }).endsWith("Reference to external entity 'secret' in attribute value."));
     EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", "none"), "none");
 }
 
@@ -138,9 +139,9 @@ TEST_F(HostileFile, EntityExpansionBombIsRefused)
 TEST_F(HostileFile, CharactersXmlCannotCarryAreLeftOutAndLoneSurrogatesReplaced)
 {
     const QChar highSurrogate(0xD83D), lowSurrogate(0xDE00);
-    QString value = QString("a") + QChar(0x01) + "b" + QChar(0x1F) + QChar(0x0B) + QChar(0x00) + "c" + QChar(0xFFFE)
-                    + QChar(0xFFFF) + "\t\n\r" + QChar(0x7F) + QChar(0x85) + highSurrogate + "d" + lowSurrogate
-                    + highSurrogate + lowSurrogate + highSurrogate;
+    QString value = QString("a") + QChar(0x01) + "b" + QChar(0x1F) + QChar(0x0B) + QChar(0x00) + "c" + QChar(0xFFFE) +
+                    QChar(0xFFFF) + "\t\n\r" + QChar(0x7F) + QChar(0x85) + highSurrogate + "d" + lowSurrogate +
+                    highSurrogate + lowSurrogate + highSurrogate;
     {
         TXmlConfig cfg;
         cfg.SetRootName("Configuration");
@@ -148,14 +149,15 @@ TEST_F(HostileFile, CharactersXmlCannotCarryAreLeftOutAndLoneSurrogatesReplaced)
         cfg.WriteText("Misc/Arguments", value);
         EXPECT_EQ(cfg.ReadText("Misc/Arguments", ""), value) << "the store keeps the value as given";
     }
-    EXPECT_TRUE(ReadFileBytes(Path).endsWith("  <Misc Arguments=\"abc&#x9;&#xA;&#xD;\x7F\xC2\x85\xEF\xBF\xBD" "d"
+    EXPECT_TRUE(ReadFileBytes(Path).endsWith("  <Misc Arguments=\"abc&#x9;&#xA;&#xD;\x7F\xC2\x85\xEF\xBF\xBD"
+                                             "d"
                                              "\xEF\xBF\xBD\xF0\x9F\x98\x80\xEF\xBF\xBD\"/>\r\n</Configuration>\r\n"));
     TXmlConfig cfg;
     cfg.SetRootName("Configuration");
     cfg.SetFilename(Path);
-    EXPECT_EQ(cfg.ReadText("Misc/Arguments", ""),
-              QString("abc\t\n\r") + QChar(0x7F) + QChar(0x85) + QChar(0xFFFD) + "d" + QChar(0xFFFD) + highSurrogate
-                  + lowSurrogate + QChar(0xFFFD));
+    EXPECT_EQ(cfg.ReadText("Misc/Arguments", ""), QString("abc\t\n\r") + QChar(0x7F) + QChar(0x85) + QChar(0xFFFD) +
+                                                      "d" + QChar(0xFFFD) + highSurrogate + lowSurrogate +
+                                                      QChar(0xFFFD));
 }
 
 TEST_F(HostileFile, TextsAndCommentsOfAnyCharactersAreWrittenReadable)
@@ -179,4 +181,4 @@ TEST_F(HostileFile, TextsAndCommentsOfAnyCharactersAreWrittenReadable)
     EXPECT_EQ(read.Text(children[2]), "- ");
 }
 
-} // namespace
+}   // namespace

@@ -73,7 +73,8 @@ TEST(LauncherSettings, AFileWrittenByHandInUtf8IsReadAsWrittenAndSavedInTheLaunc
         WriteLauncherSettings(cfg, read);
     }
     const QByteArray written = ReadFileBytes(path);
-    EXPECT_TRUE(written.contains("QuakeDirectory=\"/home/me/Qu\xC3\x83\xC2\xA4ke \xC3\xA6\xE2\x80\x94\xC2\xA5\xC3\xA6\xC5\x93\xC2\xAC\""))
+    EXPECT_TRUE(written.contains(
+        "QuakeDirectory=\"/home/me/Qu\xC3\x83\xC2\xA4ke \xC3\xA6\xE2\x80\x94\xC2\xA5\xC3\xA6\xC5\x93\xC2\xAC\""))
         << written.toStdString();
     TXmlConfig cfg;
     open(cfg);
@@ -124,9 +125,10 @@ TEST(LauncherSettings, TheLastRunFollowsTheNineKeysInTheFilesOwnFormAndOnlyRunRe
         WriteLauncherSettings(cfg, values, lastRun);
     }
     // Attributes by name length, texts through the code page and escaped like every other value.
-    const QByteArray expected = DefaultSettingsLines()
-        + CrlfLines({"  <LastRun Map=\"e1m1 of (id1)\" Game=\"mods/Qu\xC3\x83\xC2\xA4ke &quot;&amp;&lt;1&gt;&quot;\"/>",
-                     "</Configuration>"});
+    const QByteArray expected =
+        DefaultSettingsLines() +
+        CrlfLines({"  <LastRun Map=\"e1m1 of (id1)\" Game=\"mods/Qu\xC3\x83\xC2\xA4ke &quot;&amp;&lt;1&gt;&quot;\"/>",
+                   "</Configuration>"});
     EXPECT_EQ(ReadFileBytes(path), expected);
 
     // Saves other than Run's keep the element as it stands, the first save of a run included.
@@ -164,4 +166,4 @@ TEST(LauncherSettings, ANewSettingsFileHasNoLastRunUntilRunStoresOne)
     EXPECT_EQ(ReadFileBytes(path), DefaultSettingsLines() + CrlfLines({"</Configuration>"}));
 }
 
-} // namespace
+}   // namespace

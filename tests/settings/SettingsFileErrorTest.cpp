@@ -172,4 +172,4 @@ TEST_F(SettingsFileError, MissingFolderFailsEverySaveUntilItExists)
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
-} // namespace
+}   // namespace

@@ -90,7 +90,7 @@ struct THandEditedCase {
     QByteArray OnDisk;
     QStringList FirstRead;   // among the values the first run reads
     std::function<void(TLauncherSettings&)> Change;
-    QByteArray Saved;        // by each of two runs that read the file, make the change and save
+    QByteArray Saved;   // by each of two runs that read the file, make the change and save
 };
 
 TEST_F(SettingsFile, HandEditedFileKeepsWhatIsNotTheLaunchersThroughEverySave)
@@ -98,64 +98,50 @@ TEST_F(SettingsFile, HandEditedFileKeepsWhatIsNotTheLaunchersThroughEverySave)
     const THandEditedCase cases[] = {
         // LF line ends, single quotes and unsorted attributes: the layout of the file on disk does not matter,
         // its elements and attributes do; missing sections are added.
-        {"unknown parts", "<?xml version='1.0'?>\n"
-                          "<!-- edited by hand -->\n"
-                          "<Configuration Version='3'>\n"
-                          "\t<game QuakeDirectory='D:\\Old'/>\n"
-                          "\t<Options Zoom='2' Mode='640x480'><History Last='e1m1'>text</History></Options>\n"
-                          "\t<Extra b='2' aa='3' a='1'/>\n"
-                          "\t<OPTIONS Mode='1024'/>\n"
-                          "</Configuration>\n",
+        {"unknown parts",
+         "<?xml version='1.0'?>\n"
+         "<!-- edited by hand -->\n"
+         "<Configuration Version='3'>\n"
+         "\t<game QuakeDirectory='D:\\Old'/>\n"
+         "\t<Options Zoom='2' Mode='640x480'><History Last='e1m1'>text</History></Options>\n"
+         "\t<Extra b='2' aa='3' a='1'/>\n"
+         "\t<OPTIONS Mode='1024'/>\n"
+         "</Configuration>\n",
          {"QuakeDirectory=", "Mode=640x480"},   // the section "game" is not "Game"
          [](TLauncherSettings& values) { values.Mode = "800"; },
-         CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)",
-                    R"(<!-- edited by hand -->)",
-                    R"(<Configuration Version="3">)",
-                    R"(  <game QuakeDirectory="D:\Old"/>)",
+         CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)", R"(<!-- edited by hand -->)",
+                    R"(<Configuration Version="3">)", R"(  <game QuakeDirectory="D:\Old"/>)",
                     R"(  <Options Mode="800" Zoom="2" Skill="2" Bpp32Checked="True" WindowChecked="False">)",
-                    R"(    <History Last="e1m1">text</History>)",
-                    R"(  </Options>)",
-                    R"(  <Extra a="1" b="2" aa="3"/>)",
-                    R"(  <OPTIONS Mode="1024"/>)",
-                    R"(  <Game QuakeDirectory="" EngineExecutable=""/>)",
-                    R"(  <Expansions RogueChecked="False" HipnoticChecked="False"/>)",
-                    R"(  <Misc Arguments=""/>)",
+                    R"(    <History Last="e1m1">text</History>)", R"(  </Options>)", R"(  <Extra a="1" b="2" aa="3"/>)",
+                    R"(  <OPTIONS Mode="1024"/>)", R"(  <Game QuakeDirectory="" EngineExecutable=""/>)",
+                    R"(  <Expansions RogueChecked="False" HipnoticChecked="False"/>)", R"(  <Misc Arguments=""/>)",
                     R"(</Configuration>)"})},
         // The white space around a text is the layout, which the writer makes; what lies within stays as written.
-        {"comments and texts", "<?xml version=\"1.0\"?>\n"
-                               "<!-- Ostryx settings, kept by hand -->\n"
-                               "<Configuration>\n"
-                               "\t<!-- moved to the new disk -->\n"
-                               "\t<Game QuakeDirectory=\"/games/quake\">also in /mnt/q &amp; on the NAS</Game>\n"
-                               "\tBetween sections: a &lt;b&gt; &amp; <![CDATA[<c> & d]]>\n"
-                               "\t  and a second line\n"
-                               "\t<Options Mode=\"640\">\n"
-                               "\t\t<!--two\n"
-                               "\t\tlines-->\n"
-                               "\t\tbefore <Sub/> after\n"
-                               "\t</Options>\n"
-                               "</Configuration>\n"
-                               "<!-- the end -->\n",
+        {"comments and texts",
+         "<?xml version=\"1.0\"?>\n"
+         "<!-- Ostryx settings, kept by hand -->\n"
+         "<Configuration>\n"
+         "\t<!-- moved to the new disk -->\n"
+         "\t<Game QuakeDirectory=\"/games/quake\">also in /mnt/q &amp; on the NAS</Game>\n"
+         "\tBetween sections: a &lt;b&gt; &amp; <![CDATA[<c> & d]]>\n"
+         "\t  and a second line\n"
+         "\t<Options Mode=\"640\">\n"
+         "\t\t<!--two\n"
+         "\t\tlines-->\n"
+         "\t\tbefore <Sub/> after\n"
+         "\t</Options>\n"
+         "</Configuration>\n"
+         "<!-- the end -->\n",
          {"QuakeDirectory=/games/quake", "Mode=640"},
          [](TLauncherSettings& values) { values.QuakeDirectory = "/games/q2"; },
-         CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)",
-                    R"(<!-- Ostryx settings, kept by hand -->)",
-                    R"(<Configuration>)",
-                    R"(  <!-- moved to the new disk -->)",
+         CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)", R"(<!-- Ostryx settings, kept by hand -->)",
+                    R"(<Configuration>)", R"(  <!-- moved to the new disk -->)",
                     R"(  <Game QuakeDirectory="/games/q2" EngineExecutable="">also in /mnt/q &amp; on the NAS</Game>)",
-                    R"(  Between sections: a &lt;b&gt; &amp; &lt;c&gt; &amp; d)",
-                    "\t  and a second line",
-                    R"(  <Options Mode="640" Skill="2" Bpp32Checked="True" WindowChecked="False">)",
-                    R"(    <!--two)",
-                    "\t\tlines-->",
-                    R"(    before)",
-                    R"(    <Sub/>)",
-                    R"(    after)",
-                    R"(  </Options>)",
-                    R"(  <Expansions RogueChecked="False" HipnoticChecked="False"/>)",
-                    R"(  <Misc Arguments=""/>)",
-                    R"(</Configuration>)",
-                    R"(<!-- the end -->)"})},
+                    R"(  Between sections: a &lt;b&gt; &amp; &lt;c&gt; &amp; d)", "\t  and a second line",
+                    R"(  <Options Mode="640" Skill="2" Bpp32Checked="True" WindowChecked="False">)", R"(    <!--two)",
+                    "\t\tlines-->", R"(    before)", R"(    <Sub/>)", R"(    after)", R"(  </Options>)",
+                    R"(  <Expansions RogueChecked="False" HipnoticChecked="False"/>)", R"(  <Misc Arguments=""/>)",
+                    R"(</Configuration>)", R"(<!-- the end -->)"})},
     };
     for (const THandEditedCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -181,17 +167,16 @@ TEST_F(SettingsFile, HandEditedFileKeepsWhatIsNotTheLaunchersThroughEverySave)
 
 TEST_F(SettingsFile, TheFirstSectionOfAGivenNameIsTheOneReadAndWritten)
 {
-    WriteFileBytes(Path, R"(<Configuration><Game QuakeDirectory="first"/><Game QuakeDirectory="second"/></Configuration>)");
+    WriteFileBytes(Path,
+                   R"(<Configuration><Game QuakeDirectory="first"/><Game QuakeDirectory="second"/></Configuration>)");
     TXmlConfig cfg;
     Open(cfg);
     EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", ""), "first");
     cfg.WriteText("Game/QuakeDirectory", "changed");
     cfg.WriteIfChanged();
-    EXPECT_EQ(ReadFileBytes(Path), CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)",
-                                              R"(<Configuration>)",
+    EXPECT_EQ(ReadFileBytes(Path), CrlfLines({R"(<?xml version="1.0" encoding="utf-8"?>)", R"(<Configuration>)",
                                               R"(  <Game QuakeDirectory="changed"/>)",
-                                              R"(  <Game QuakeDirectory="second"/>)",
-                                              R"(</Configuration>)"}));
+                                              R"(  <Game QuakeDirectory="second"/>)", R"(</Configuration>)"}));
 }
 
 TEST_F(SettingsFile, ReadingCreatesNothing)
@@ -274,4 +259,4 @@ TEST_F(SettingsFile, PendingChangesAreWrittenWhenTheStoreIsDestroyed)
     EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", ""), "/games/quake");
 }
 
-} // namespace
+}   // namespace

@@ -27,4 +27,4 @@ TEST(SettingsLocation, APortableMarkerBesideTheProgramKeepsTheSettingsThere)
     EXPECT_EQ(SettingsFolder(program.path()), UserSettingsFolder());
 }
 
-} // namespace
+}   // namespace

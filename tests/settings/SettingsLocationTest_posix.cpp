@@ -20,4 +20,4 @@ TEST(SettingsLocation, OstryxFolderInTheUsersConfigurationFolder)
     qputenv("XDG_CONFIG_HOME", saved);
 }
 
-} // namespace
+}   // namespace

@@ -25,4 +25,4 @@ TEST(SettingsLocation, OstryxFolderInTheLocalApplicationDataFolder)
     EXPECT_EQ(SettingsFolder(program.path()), expected);
 }
 
-} // namespace
+}   // namespace

@@ -17,15 +17,25 @@ struct TBooleanCase {
 TEST(ValueReading, BooleanTextsInAnyAsciiCaseElseTheDefault)
 {
     const TBooleanCase cases[] = {
-        {u"false", false}, {u"FALSE", false}, {u"False", false}, {u"fAlSe", false},
-        {u"true", true}, {u"TRUE", true},
+        {u"false", false},
+        {u"FALSE", false},
+        {u"False", false},
+        {u"fAlSe", false},
+        {u"true", true},
+        {u"TRUE", true},
         // everything else falls back to the default, true here and false below
-        {u"0", true}, {u"no", true}, {u"", true}, {u" false", true}, {u"false ", true}, {u"fal\u017Fe", true},
+        {u"0", true},
+        {u"no", true},
+        {u"", true},
+        {u" false", true},
+        {u"false ", true},
+        {u"fal\u017Fe", true},
     };
     for (const auto& c : cases) {
         TXmlConfig cfg;
         cfg.WriteText("Options/Bpp32Checked", QString::fromUtf16(c.Stored));
-        EXPECT_EQ(cfg.ReadBoolean("Options/Bpp32Checked", true), c.Expected) << QString::fromUtf16(c.Stored).toStdString();
+        EXPECT_EQ(cfg.ReadBoolean("Options/Bpp32Checked", true), c.Expected)
+            << QString::fromUtf16(c.Stored).toStdString();
     }
     TXmlConfig cfg;
     cfg.WriteText("Options/WindowChecked", "1");
@@ -43,14 +53,49 @@ struct TIntegerCase {
 TEST(ValueReading, IntegerTextsWithPrefixesAndRangeElseTheDefault)
 {
     const TIntegerCase cases[] = {
-        {"3", 3}, {" 3", 3}, {"\t 3", 3}, {"+3", 3}, {"03", 3}, {"$3", 3}, {"-1", -1}, {"0", 0},
-        {"$1F", 31}, {"$1f", 31}, {"x1F", 31}, {"X1F", 31}, {"0x1F", 31}, {"0X1f", 31}, {"-$10", -16},
-        {"%101", 5}, {"&17", 15}, {"-&17", -15}, {"0000000000007", 7},
-        {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}, {"$7FFFFFFF", INT_MAX}, {"-$80000000", INT_MIN},
+        {"3", 3},
+        {" 3", 3},
+        {"\t 3", 3},
+        {"+3", 3},
+        {"03", 3},
+        {"$3", 3},
+        {"-1", -1},
+        {"0", 0},
+        {"$1F", 31},
+        {"$1f", 31},
+        {"x1F", 31},
+        {"X1F", 31},
+        {"0x1F", 31},
+        {"0X1f", 31},
+        {"-$10", -16},
+        {"%101", 5},
+        {"&17", 15},
+        {"-&17", -15},
+        {"0000000000007", 7},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"$7FFFFFFF", INT_MAX},
+        {"-$80000000", INT_MIN},
         // not a number: the default
-        {"", 2}, {"3 ", 2}, {"abc", 2}, {"3a", 2}, {"- 3", 2}, {"+-3", 2}, {"\n3", 2}, {"$", 2}, {"0x", 2},
-        {"%102", 2}, {"&8", 2}, {"$G", 2}, {"3.0", 2}, {"1e3", 2}, {"2147483648", 2}, {"-2147483649", 2},
-        {"$80000000", 2}, {"$FFFFFFFF", 2}, {"99999999999999999999", 2},
+        {"", 2},
+        {"3 ", 2},
+        {"abc", 2},
+        {"3a", 2},
+        {"- 3", 2},
+        {"+-3", 2},
+        {"\n3", 2},
+        {"$", 2},
+        {"0x", 2},
+        {"%102", 2},
+        {"&8", 2},
+        {"$G", 2},
+        {"3.0", 2},
+        {"1e3", 2},
+        {"2147483648", 2},
+        {"-2147483649", 2},
+        {"$80000000", 2},
+        {"$FFFFFFFF", 2},
+        {"99999999999999999999", 2},
     };
     for (const auto& c : cases) {
         TXmlConfig cfg;
@@ -93,4 +138,4 @@ TEST(ValueReading, SectionNamesMatchExactlyIncludingLetterCase)
     EXPECT_EQ(cfg.ReadText("options/Mode", "none"), "800");
 }
 
-} // namespace
+}   // namespace

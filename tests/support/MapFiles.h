@@ -16,8 +16,8 @@ inline const QByteArray kBsp2psbVersion = "2PSB";
 inline QByteArray MapBytes(QByteArrayView version, QByteArrayView entities)
 {
     constexpr quint32 kHeaderSize = 4 + 15 * 8;
-    QByteArray bytes = version.toByteArray() + LittleEndian32(kHeaderSize)
-        + LittleEndian32(quint32(entities.size() + 1));
+    QByteArray bytes =
+        version.toByteArray() + LittleEndian32(kHeaderSize) + LittleEndian32(quint32(entities.size() + 1));
     bytes += QByteArray(kHeaderSize - bytes.size(), '\0');
     return bytes + entities.toByteArray() + '\0';
 }
@@ -25,6 +25,6 @@ inline QByteArray MapBytes(QByteArrayView version, QByteArrayView entities)
 // The entity text of a map whose worldspawn carries message, and a light after it.
 inline QByteArray EntitiesWithMessage(QByteArrayView message)
 {
-    return "{\n\"classname\" \"worldspawn\"\n\"message\" \"" + message.toByteArray()
-        + "\"\n\"wad\" \"gfx/base.wad\"\n}\n{\n\"classname\" \"light\"\n}\n";
+    return "{\n\"classname\" \"worldspawn\"\n\"message\" \"" + message.toByteArray() +
+           "\"\n\"wad\" \"gfx/base.wad\"\n}\n{\n\"classname\" \"light\"\n}\n";
 }

@@ -11,7 +11,7 @@ namespace {
 constexpr quint32 kHeaderSize = 12;
 constexpr qsizetype kNameField = 56;
 
-} // namespace
+}   // namespace
 
 QByteArray LittleEndian32(quint32 value)
 {

@@ -168,7 +168,7 @@ int Run(const Text& self, const std::vector<std::string>& arguments)
     return NumberIn("OSTRYX_ENGINE_EXIT_CODE");
 }
 
-} // namespace
+}   // namespace
 
 #ifdef _WIN32
 int wmain(int argc, wchar_t** argv)

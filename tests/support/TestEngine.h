@@ -24,8 +24,8 @@ inline QString WriteFakeEngine(const QString& path)
     const QString extension;
 #endif
     // The build puts the engine into tests/support, beside the folders of the test programs.
-    const QString engine = QCoreApplication::applicationDirPath() + QStringLiteral("/../support/ostryx-test-engine")
-        + extension;
+    const QString engine =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../support/ostryx-test-engine") + extension;
     const QString copy = QFileInfo(path).suffix().isEmpty() ? path + extension : path;
     QDir().mkpath(QFileInfo(copy).path());
     QFile::remove(copy);

@@ -74,7 +74,7 @@ bool IsLink(const QString& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 }
 
-} // namespace
+}   // namespace
 
 void MakeFolderLink(const QString& target, const QString& link)
 {
@@ -83,9 +83,9 @@ void MakeFolderLink(const QString& target, const QString& link)
         return;
     // A directory symbolic link needs a privilege or developer mode, so it is only the second choice.
     const QString nativeTarget = QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath());
-    const bool claimed = CreateSymbolicLinkW(reinterpret_cast<LPCWSTR>(link.utf16()),
-                                             reinterpret_cast<LPCWSTR>(nativeTarget.utf16()),
-                                             SYMBOLIC_LINK_FLAG_DIRECTORY | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+    const bool claimed =
+        CreateSymbolicLinkW(reinterpret_cast<LPCWSTR>(link.utf16()), reinterpret_cast<LPCWSTR>(nativeTarget.utf16()),
+                            SYMBOLIC_LINK_FLAG_DIRECTORY | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
     if (claimed && IsLink(link))
         return;
     const std::string linkFailure = claimed ? "CreateSymbolicLinkW reports success but makes no link"
@@ -112,8 +112,7 @@ int OpenHandleCount()
     std::vector<ULONG_PTR> table(1 << 18);
     NTSTATUS status;
     while ((status = NtQuerySystemInformation(kExtendedHandleInformation, table.data(),
-                                              ULONG(table.size() * sizeof(ULONG_PTR)), nullptr))
-           == kInfoLengthMismatch)
+                                              ULONG(table.size() * sizeof(ULONG_PTR)), nullptr)) == kInfoLengthMismatch)
         table.resize(table.size() * 2);
     if (status < 0)
         throw std::runtime_error("the handle table cannot be read: status " + std::to_string(status));
