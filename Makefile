@@ -94,7 +94,7 @@ format:
 
 format-check:
 	@scripts/install-deps.sh clang-format
-	clang-format --dry-run --Werror $(FORMAT_SOURCES)
+	@clang-format --dry-run --Werror $(FORMAT_SOURCES) && echo "format-check: $(words $(FORMAT_SOURCES)) sources in the house layout"
 
 clean:
 	rm -rf $(BUILD) build-fuzz build-sanitize $(WINDOWS_BUILD)
