@@ -1,4 +1,4 @@
-#include "launch/OutputPipes_posix.h"
+#include "launch/OutputPipes.h"
 
 #include <cerrno>
 #include <csignal>
@@ -9,17 +9,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Enough for everything a pipe can hold, so the drain after the program's end misses nothing; a bound all the
-// same, so a program's children that go on writing cannot keep the launcher reading.
-constexpr size_t kDrainLimit = 1024 * 1024;
-
-void CloseEnd(int& fd)
-{
-    if (fd >= 0)
-        ::close(fd);
-    fd = -1;
-}
 
 // A launcher started with a standard stream closed gets pipe ends among 0 to 2; moved above them, the child's
 // redirections cannot overwrite one end with another.
@@ -64,16 +53,6 @@ bool WriteAll(int fd, const char* data, size_t size)
 
 }   // namespace
 
-TOutputPipes::TOutputPipes(TEngineLog* output) : FOutput(output) {}
-
-TOutputPipes::~TOutputPipes()
-{
-    for (TPipe& pipe : FPipes) {
-        CloseEnd(pipe.Read);
-        CloseEnd(pipe.Write);
-    }
-}
-
 int TOutputPipes::Open()
 {
     if (!FOutput)
@@ -101,38 +80,26 @@ int TOutputPipes::HandToChild(posix_spawn_file_actions_t& actions) const
     return error;
 }
 
-void TOutputPipes::CloseWritingEnds()
+void TOutputPipes::CloseEnd(int& end)
 {
-    for (TPipe& pipe : FPipes)
-        CloseEnd(pipe.Write);
+    if (end >= 0)
+        ::close(end);
+    end = kNoEnd;
 }
 
-void TOutputPipes::Drain()
+qsizetype TOutputPipes::ReadNow(int end, char* buffer, qsizetype size)
 {
-    if (!FOutput)
-        return;
-    DrainPipe(TOutputStream::Out);
-    DrainPipe(TOutputStream::Err);
-}
-
-void TOutputPipes::DrainPipe(TOutputStream stream)
-{
-    TPipe& pipe = FPipes[int(stream)];
-    const int ownStream = stream == TOutputStream::Out ? STDOUT_FILENO : STDERR_FILENO;
-    char buffer[65536];
-    for (size_t drained = 0; pipe.Read >= 0 && drained < kDrainLimit;) {
-        const ssize_t got = ::read(pipe.Read, buffer, sizeof buffer);
+    for (;;) {
+        const ssize_t got = ::read(end, buffer, size_t(size));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return;
-        if (got <= 0) {   // the end of the pipe, or a pipe that cannot be read any more
-            CloseEnd(pipe.Read);
-            return;
-        }
-        drained += size_t(got);
-        if (pipe.Forward)
-            pipe.Forward = WriteAll(ownStream, buffer, size_t(got));
-        FOutput->Append(stream, QByteArrayView(buffer, got));
+            return 0;
+        return got > 0 ? qsizetype(got) : -1;   // 0: every writer has gone
     }
+}
+
+bool TOutputPipes::WriteToOwnStream(TOutputStream stream, const char* data, qsizetype size)
+{
+    return WriteAll(stream == TOutputStream::Out ? STDOUT_FILENO : STDERR_FILENO, data, size_t(size));
 }

@@ -1,20 +1,11 @@
-#include "launch/OutputPipes_win.h"
+#include "launch/OutputPipes.h"
 
 #include <algorithm>
 
 namespace {
 
-// Enough for everything a pipe holds, so the drain after the program's end misses nothing; a bound all the same,
-// so a program's children that go on writing cannot keep the launcher reading.
+// What a pipe holds before its writer waits.
 constexpr DWORD kPipeSize = 65536;
-constexpr DWORD kDrainLimit = 1024 * 1024;
-
-void CloseEnd(HANDLE& handle)
-{
-    if (handle)
-        CloseHandle(handle);
-    handle = nullptr;
-}
 
 // The launcher's own standard stream, when it has one (a GUI program started from a menu has none).
 bool WriteAll(HANDLE own, const char* data, DWORD size)
@@ -32,16 +23,6 @@ bool WriteAll(HANDLE own, const char* data, DWORD size)
 }
 
 }   // namespace
-
-TOutputPipes::TOutputPipes(TEngineLog* output) : FOutput(output) {}
-
-TOutputPipes::~TOutputPipes()
-{
-    for (TPipe& pipe : FPipes) {
-        CloseEnd(pipe.Read);
-        CloseEnd(pipe.Write);
-    }
-}
 
 DWORD TOutputPipes::Open()
 {
@@ -67,42 +48,29 @@ bool TOutputPipes::HandToChild(STARTUPINFOW& startup) const
     return true;
 }
 
-void TOutputPipes::CloseWritingEnds()
+void TOutputPipes::CloseEnd(HANDLE& end)
 {
-    for (TPipe& pipe : FPipes)
-        CloseEnd(pipe.Write);
+    if (end)
+        CloseHandle(end);
+    end = kNoEnd;
 }
 
-void TOutputPipes::Drain()
+qsizetype TOutputPipes::ReadNow(HANDLE end, char* buffer, qsizetype size)
 {
-    if (!FOutput)
-        return;
-    DrainPipe(TOutputStream::Out);
-    DrainPipe(TOutputStream::Err);
+    // An anonymous pipe cannot be read without waiting; asking first what it holds never waits.
+    DWORD available = 0;
+    if (!PeekNamedPipe(end, nullptr, 0, nullptr, &available, nullptr))   // every writer has gone
+        return -1;
+    if (available == 0)
+        return 0;
+    DWORD got = 0;
+    if (!ReadFile(end, buffer, std::min<DWORD>(available, DWORD(size)), &got, nullptr) || got == 0)
+        return -1;
+    return qsizetype(got);
 }
 
-void TOutputPipes::DrainPipe(TOutputStream stream)
+bool TOutputPipes::WriteToOwnStream(TOutputStream stream, const char* data, qsizetype size)
 {
-    TPipe& pipe = FPipes[int(stream)];
-    const HANDLE own = GetStdHandle(stream == TOutputStream::Out ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
-    char buffer[kPipeSize];
-    for (DWORD drained = 0; pipe.Read && drained < kDrainLimit;) {
-        // An anonymous pipe cannot be read without waiting; asking first what it holds never waits.
-        DWORD available = 0;
-        if (!PeekNamedPipe(pipe.Read, nullptr, 0, nullptr, &available, nullptr)) {   // every writer has gone
-            CloseEnd(pipe.Read);
-            return;
-        }
-        if (available == 0)
-            return;
-        DWORD got = 0;
-        if (!ReadFile(pipe.Read, buffer, std::min<DWORD>(available, sizeof buffer), &got, nullptr) || got == 0) {
-            CloseEnd(pipe.Read);
-            return;
-        }
-        drained += got;
-        if (pipe.Forward)
-            pipe.Forward = WriteAll(own, buffer, got);
-        FOutput->Append(stream, QByteArrayView(buffer, got));
-    }
+    return WriteAll(GetStdHandle(stream == TOutputStream::Out ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE), data,
+                    DWORD(size));
 }

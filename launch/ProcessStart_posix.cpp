@@ -1,7 +1,7 @@
 #include "launch/ProcessStart.h"
 
 #include "launch/EngineLog.h"
-#include "launch/OutputPipes_posix.h"
+#include "launch/OutputPipes.h"
 #include "launch/PollingWait.h"
 #include "launch/ProcessStartShared.h"
 #include "vocabulary/ExecutableFile_posix.h"

@@ -1,7 +1,7 @@
 #include "launch/ProcessStart.h"
 
 #include "launch/CommandLine.h"
-#include "launch/OutputPipes_win.h"
+#include "launch/OutputPipes.h"
 #include "launch/PollingWait.h"
 #include "launch/ProcessStartShared.h"
 
