@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the title reader as a loose map and as a map inside an archive, and to the entity text
 // reading on its own; a title must be plain text in one line, whatever the bytes.
 
+#include "FuzzInputFile.h"
+
 #include "discovery/MapTitle.h"
 #include "discovery/MapTitleReader.h"
 
@@ -8,33 +10,13 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
-
-#include <unistd.h>
 
 namespace {
 
-// One file for every input, removed from its folder at once so that nothing stays behind however the run ends;
-// the reader opens it again through the descriptor's /proc link.
-int MapDescriptor()
+const TFuzzInputFile& MapFile()
 {
-    static const int descriptor = [] {
-        std::string name = (std::filesystem::temp_directory_path() / "fuzz-bsp-title-XXXXXX").string();
-        const int created = ::mkstemp(name.data());
-        if (created < 0)
-            std::abort();
-        ::unlink(name.c_str());
-        return created;
-    }();
-    return descriptor;
-}
-
-void WriteMap(const std::uint8_t* data, std::size_t size)
-{
-    const int descriptor = MapDescriptor();
-    if (::ftruncate(descriptor, 0) != 0 || (size > 0 && ::pwrite(descriptor, data, size, 0) != ssize_t(size)))
-        std::abort();
+    static const TFuzzInputFile file("fuzz-bsp-title");
+    return file;
 }
 
 // Printable ASCII only, single blanks between words, none at either end.
@@ -53,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     CheckPlain(TitleOfEntities(QByteArrayView(data, qsizetype(size))));
 
-    WriteMap(data, size);
-    const QString path = QStringLiteral("/proc/self/fd/") + QString::number(MapDescriptor());
+    MapFile().Write(data, size);
+    const QString path = MapFile().Path();
     TMapTitleReader reader;
     CheckPlain(reader.Read(TMapLocation{path, 0, std::nullopt}));
     // The same bytes as an archive entry that begins a few bytes in and claims a size of its own.

@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to the pak reader as an archive file, and checks what it reports against the file.
 
+#include "FuzzInputFile.h"
+
 #include "discovery/PakReader.h"
 
 #include <QString>
@@ -17,31 +19,10 @@
 
 namespace {
 
-// One file for every input, removed from its folder at once so that nothing stays behind however the run ends;
-// the reader opens it again through the descriptor's /proc link.
-int ArchiveDescriptor()
+const TFuzzInputFile& ArchiveFile()
 {
-    static const int descriptor = [] {
-        std::string name = (std::filesystem::temp_directory_path() / "fuzz-pak-XXXXXX").string();
-        const int created = ::mkstemp(name.data());
-        if (created < 0)
-            std::abort();
-        ::unlink(name.c_str());
-        return created;
-    }();
-    return descriptor;
-}
-
-QString ArchivePath()
-{
-    return QStringLiteral("/proc/self/fd/") + QString::number(ArchiveDescriptor());
-}
-
-void WriteArchive(const std::uint8_t* data, std::size_t size)
-{
-    const int descriptor = ArchiveDescriptor();
-    if (::ftruncate(descriptor, 0) != 0 || (size > 0 && ::pwrite(descriptor, data, size, 0) != ssize_t(size)))
-        std::abort();
+    static const TFuzzInputFile file("fuzz-pak");
+    return file;
 }
 
 // How many open descriptors refer to the archive file: more than our own one means the reader left it open.
@@ -49,7 +30,7 @@ void WriteArchive(const std::uint8_t* data, std::size_t size)
 int DescriptorsOnTheArchive()
 {
     struct stat archive;
-    if (::fstat(ArchiveDescriptor(), &archive) != 0)
+    if (::fstat(ArchiveFile().Descriptor(), &archive) != 0)
         std::abort();
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
@@ -65,8 +46,8 @@ int DescriptorsOnTheArchive()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    WriteArchive(data, size);
-    const QString path = ArchivePath();
+    ArchiveFile().Write(data, size);
+    const QString path = ArchiveFile().Path();
     const bool damagedHeader = size >= 4 && size < 12 && std::memcmp(data, "PACK", 4) == 0;
 
     std::size_t maps = 0;
