@@ -2,14 +2,12 @@
 // Runs of the stand-in engine whose output goes into a log, with the launcher's own streams captured.
 
 #include "CapturedStreams.h"
+#include "LaunchTest.h"
 
 #include "launch/EngineLog.h"
 #include "launch/ProcessStart.h"
 #include "tests/QStringPrinter.h"
 #include "tests/support/TestEngine.h"
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -20,21 +18,11 @@ constexpr int kLineEndBytes = 2;
 constexpr int kLineEndBytes = 1;
 #endif
 
-class EngineOutput : public testing::Test {
+class EngineOutput : public TLaunchTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        // The wait runs a local event loop, as it does under the window.
-        static int argc = 1;
-        static char name[] = "launch_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(Temp.isValid());
+        TLaunchTest::SetUp();
         Engine = WriteFakeEngine(Temp.filePath(QStringLiteral("quake/myquake")));
     }
 
@@ -61,6 +49,5 @@ protected:
         return lines;
     }
 
-    QTemporaryDir Temp;
     QString Engine;
 };

@@ -4,32 +4,22 @@
 // launcher's current directory, so a test sees whether anything looked there or changed it. The current
 // directory and the search path are restored after each test.
 
+#include "LaunchTest.h"
+
 #include "tests/QStringPrinter.h"
 #include "tests/support/ErrorOf.h"
 #include "tests/support/TestFiles.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-class TProcessStartFixture : public testing::Test {
+class TProcessStartFixture : public TLaunchTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        // The wait runs a local event loop, as it does under the window.
-        static int argc = 1;
-        static char name[] = "launch_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(Temp.isValid());
+        TLaunchTest::SetUp();
         QuakeDir = Folder(QStringLiteral("my quake \u00e4"));
         LauncherDir = Folder("launcher");
         ASSERT_TRUE(QDir::setCurrent(LauncherDir));
@@ -58,7 +48,6 @@ protected:
 
     const QString SavedDirectory = QDir::currentPath();
     const QByteArray SavedPath = qgetenv("PATH");
-    QTemporaryDir Temp;
     QString QuakeDir;
     QString LauncherDir;
 };
