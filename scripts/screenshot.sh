@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes a picture of the launcher at work, on a private X server, and stores it as PNG: a small Quake folder
-# scanned (the base game with maps in two pak archives, an expansion pack and two mods), a mod and one of its maps
-# chosen with the keyboard and the command line composed. The launcher reads and writes only a settings file of
+# scanned (the base game with maps in two pak archives, an expansion pack and two mods, one with titled maps), a mod
+# and one of its maps chosen with the keyboard and the command line composed. The launcher reads and writes only a settings file of
 # its own in a temporary home; the engine is a stand-in that never runs. Needs the packages xvfb, xauth, xdotool,
 # x11-utils (xwininfo), x11-apps (xwd) and imagemagick (convert).
 # Usage: screenshot.sh BUILD_DIR OUTPUT.png
@@ -43,9 +43,11 @@ write_pak "$quake/id1/pak0.pak" maps/start.bsp maps/e1m1.bsp maps/e1m2.bsp maps/
   maps/e1m5.bsp maps/e1m6.bsp maps/e1m7.bsp maps/e1m8.bsp
 write_pak "$quake/id1/pak1.pak" maps/e2m1.bsp maps/e2m2.bsp maps/e2m3.bsp maps/e3m1.bsp maps/e4m1.bsp maps/end.bsp
 write_pak "$quake/hipnotic/pak0.pak" maps/start.bsp maps/hip1m1.bsp maps/hip1m2.bsp maps/hip2m1.bsp
-write_pak "$quake/coldforge/pak0.pak" maps/cf_start.bsp maps/cf_tower.bsp maps/cf_vault.bsp
-mkdir -p "$quake/coldforge/maps" "$quake/mods/runes/maps" "$games"
-: >"$quake/coldforge/maps/cf_bridge.bsp"
+write_map "$quake/coldforge/maps/cf_start.bsp" "Coldforge Gate"
+write_map "$quake/coldforge/maps/cf_tower.bsp" "The Tower of Rime"
+write_map "$quake/coldforge/maps/cf_vault.bsp" "Vault of Cinders"
+write_map "$quake/coldforge/maps/cf_bridge.bsp" "The Frozen Bridge"
+mkdir -p "$quake/mods/runes/maps" "$games"
 : >"$quake/mods/runes/maps/runes1.bsp"
 : >"$quake/mods/runes/maps/runes2.bsp"
 printf '#!/bin/sh\n' >"$games/quakespasm"

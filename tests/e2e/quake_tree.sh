@@ -28,6 +28,21 @@ write_pak() {
   } >"$path"
 }
 
+# write_map PATH TITLE: a map of version 29 whose worldspawn carries TITLE as its message; its other lumps are empty.
+write_map() {
+  local LC_ALL=C path=$1 entities
+  entities=$(printf '{\n"classname" "worldspawn"\n"message" "%s"\n}' "$2")
+  mkdir -p "$(dirname "$path")"
+  {
+    le32 29
+    le32 124                     # the entity lump right after the header of 4 + 15 * 8 bytes
+    le32 $((${#entities} + 1))   # with its closing zero
+    head -c 112 /dev/zero
+    printf '%s' "$entities"
+    head -c 1 /dev/zero
+  } >"$path"
+}
+
 # write_standard_quake ROOT: id1 with its maps in a pak archive, and a mod "mymod" with loose maps.
 write_standard_quake() {
   local root=$1
