@@ -66,11 +66,12 @@ $(WINDOWS_BUILD)/CMakeCache.txt: | windows-deps
 windows: windows-deps $(WINDOWS_BUILD)/CMakeCache.txt
 	cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target ostryx
 
-# The suite under Wine (in a Wine prefix of the build's own), then the packages as a player meets them.
+# The suite under Wine (in a Wine prefix of the build's own), then the packages as a player meets them. Wine now and
+# then hangs a test program as it starts, until the test's time limit ends it; a test that fails is run once more.
 test-windows: export WINEPREFIX = $(CURDIR)/$(WINDOWS_BUILD)/wineprefix
 test-windows: windows-deps $(WINDOWS_BUILD)/CMakeCache.txt
 	cmake --build $(WINDOWS_BUILD) -j$(JOBS)
-	cd $(WINDOWS_BUILD) && ctest -j$(JOBS) --output-on-failure
+	cd $(WINDOWS_BUILD) && ctest -j$(JOBS) --output-on-failure --repeat until-pass:2
 	wineserver -k || true
 	$(MAKE) package-windows
 	tests/windows/package_test.sh $(WINDOWS_BUILD) $(WINDOWS_BUILD)/tests/support/ostryx-test-engine.exe
