@@ -3,7 +3,7 @@
 // end the whole outer handler.
 
 #include "app/MainUnit.h"
-#include "app/SortedListBox.h"
+#include "app/widgets/SortedListBox.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 // focus leave a control.
 
 #include "app/ErrorGuard.h"
-#include "app/FileNameEdit.h"
 #include "app/MainUnit.h"
-#include "app/SortedListBox.h"
+#include "app/widgets/FileNameEdit.h"
+#include "app/widgets/SortedListBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // Construction of the window: its controls with their initial values, their arrangement and the tab order.
 
-#include "app/AccessKeyCheckBox.h"
-#include "app/FileNameEdit.h"
 #include "app/MainUnit.h"
-#include "app/SortedListBox.h"
-#include "app/TitleDelegate.h"
+#include "app/widgets/AccessKeyCheckBox.h"
+#include "app/widgets/FileNameEdit.h"
+#include "app/widgets/SortedListBox.h"
+#include "app/widgets/TitleDelegate.h"
 #include "vocabulary/BuiltInEntries.h"
 
 #include <QBoxLayout>

@@ -1,7 +1,7 @@
 // Ostryx: a launcher for the Quake engine. It takes no command-line options of its own.
 
 #include "app/MainUnit.h"
-#include "discovery/InstallFinder.h"
+#include "installations/InstallFinder.h"
 #include "settings/SettingsLocation.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "bench/FillBench.h"
 
-#include "app/SortedListBox.h"
+#include "app/widgets/SortedListBox.h"
 #include "discovery/ListContents.h"
 #include "discovery/ListOrder.h"
 

@@ -1,6 +1,6 @@
 #include "bench/ProbeBench.h"
 
-#include "discovery/InstallFinder.h"
+#include "installations/InstallFinder.h"
 
 #include <QTemporaryDir>
 

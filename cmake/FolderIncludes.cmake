@@ -5,7 +5,9 @@
 # Sets out_var to the include directory that shows the project's folder `folder` alone.
 function(ostryx_folder_include_dir folder out_var)
   set(dir ${PROJECT_BINARY_DIR}/include/${folder})
-  file(MAKE_DIRECTORY ${dir})
+  # A nested folder ("app/widgets") keeps its whole path below the include directory.
+  cmake_path(GET folder PARENT_PATH parent)
+  file(MAKE_DIRECTORY ${dir}/${parent})
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${dir}/${folder} SYMBOLIC)
   set(${out_var} ${dir} PARENT_SCOPE)
 endfunction()

@@ -1,8 +1,8 @@
 #include "discovery/EngineGuess.h"
 
-#include "discovery/FileSystem.h"
-#include "discovery/FolderListing.h"
-#include "vocabulary/ExecutableFile_posix.h"
+#include "filesystem/ExecutableFile_posix.h"
+#include "filesystem/FileSystem.h"
+#include "filesystem/FolderListing.h"
 
 QString GuessEngine(const QString& quakeDir)
 {

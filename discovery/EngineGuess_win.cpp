@@ -1,6 +1,6 @@
 #include "discovery/EngineGuess.h"
 
-#include "discovery/FileSystem.h"
+#include "filesystem/FileSystem.h"
 
 QString GuessEngine(const QString& quakeDir)
 {

@@ -1,6 +1,6 @@
 #include "discovery/MapCatalogue.h"
 
-#include "discovery/FileSystem.h"
+#include "filesystem/FileSystem.h"
 #include "vocabulary/AsciiCase.h"
 #include "vocabulary/BuiltInEntries.h"
 

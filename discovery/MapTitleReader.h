@@ -3,7 +3,7 @@
 // 4 KiB of its entity lump.
 
 #include "discovery/MapLocation.h"
-#include "discovery/ReadOnlyFile.h"
+#include "filesystem/ReadOnlyFile.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "discovery/PakReader.h"
 
-#include "discovery/ReadOnlyFile.h"
+#include "filesystem/ReadOnlyFile.h"
 
 #include <QtEndian>
 

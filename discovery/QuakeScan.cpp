@@ -1,9 +1,9 @@
 #include "discovery/QuakeScan.h"
 
-#include "discovery/FileSystem.h"
-#include "discovery/FolderListing.h"
 #include "discovery/PakReader.h"
-#include "discovery/ReadOnlyFile.h"
+#include "filesystem/FileSystem.h"
+#include "filesystem/FolderListing.h"
+#include "filesystem/ReadOnlyFile.h"
 #include "vocabulary/AsciiCase.h"
 #include "vocabulary/BuiltInEntries.h"
 

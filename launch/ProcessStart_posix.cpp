@@ -1,10 +1,10 @@
 #include "launch/ProcessStart.h"
 
+#include "filesystem/ExecutableFile_posix.h"
 #include "launch/EngineLog.h"
 #include "launch/OutputPipes.h"
 #include "launch/PollingWait.h"
 #include "launch/ProcessStartShared.h"
-#include "vocabulary/ExecutableFile_posix.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,8 +6,8 @@
 #include "WindowHarness.h"
 #include "tests/QStringPrinter.h"
 
-#include "app/FileNameEdit.h"
-#include "app/SortedListBox.h"
+#include "app/widgets/FileNameEdit.h"
+#include "app/widgets/SortedListBox.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

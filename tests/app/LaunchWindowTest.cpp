@@ -5,8 +5,8 @@
 #include "QuakeFixture.h"
 #include "WindowHarness.h"
 
-#include "app/FileNameEdit.h"
-#include "app/SortedListBox.h"
+#include "app/widgets/FileNameEdit.h"
+#include "app/widgets/SortedListBox.h"
 #include "tests/QStringPrinter.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "WindowHarness.h"
 #include "tests/QStringPrinter.h"
 
-#include "app/FileNameEdit.h"
-#include "app/SortedListBox.h"
+#include "app/widgets/FileNameEdit.h"
+#include "app/widgets/SortedListBox.h"
 #include "tests/support/MapFiles.h"
 
 #include <QAccessible>

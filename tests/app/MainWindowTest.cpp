@@ -5,8 +5,8 @@
 #include "tests/support/SettingsText.h"
 
 #include "app/ErrorGuard.h"
-#include "app/FileNameEdit.h"
-#include "app/SortedListBox.h"
+#include "app/widgets/FileNameEdit.h"
+#include "app/widgets/SortedListBox.h"
 #include "settings/LauncherSettings.h"
 
 #include <QCheckBox>

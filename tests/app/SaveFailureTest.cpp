@@ -5,7 +5,7 @@
 #include "WindowHarness.h"
 #include "tests/QStringPrinter.h"
 
-#include "app/FileNameEdit.h"
+#include "app/widgets/FileNameEdit.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "tests/QStringPrinter.h"
 #include "tests/support/SettingsText.h"
 
-#include "app/FileNameEdit.h"
+#include "app/widgets/FileNameEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "WindowHarness.h"
 
-#include "app/SortedListBox.h"
+#include "app/widgets/SortedListBox.h"
 #include "tests/support/TestFiles.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 // window opens.
 
 #include "app/MainUnit.h"
-#include "discovery/InstallFinder.h"
+#include "installations/InstallFinder.h"
 
 #include <QApplication>
 #include <QPointer>

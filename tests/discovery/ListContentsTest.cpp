@@ -1,6 +1,6 @@
 #include "discovery/ListContents.h"
 
-#include "discovery/FileSystem.h"
+#include "filesystem/FileSystem.h"
 #include "tests/QStringPrinter.h"
 
 #include <gtest/gtest.h>

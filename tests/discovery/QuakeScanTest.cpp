@@ -1,7 +1,7 @@
 // The walk over the Quake folder on every platform: order, names, expansions, errors.
 #include "DiscoveryFixtures.h"
 
-#include "discovery/FileSystem.h"
+#include "filesystem/FileSystem.h"
 
 #include <ranges>
 
@@ -162,6 +162,18 @@ TEST_F(QuakeScan, ArchiveMapNamesAreReadAsUtf8)
     }
     Pak("id1/pak0.pak", stored);
     EXPECT_EQ(MapsOf(Walk(QuakeDir())), expected);
+}
+
+TEST_F(QuakeScan, QuakeInjectorIsAFileOfThatNameInAnyCase)
+{
+    EXPECT_FALSE(QuakeInjectorPresent(FDir.path()));
+    MakeFolders(Path("quakeinjector.jar"));
+    EXPECT_FALSE(QuakeInjectorPresent(FDir.path()));
+    QTemporaryDir other;
+    WriteFileBytes(other.filePath("QuakeInjector.JAR"), "jar");
+    EXPECT_TRUE(QuakeInjectorPresent(other.path()));
+    EXPECT_TRUE(QuakeInjectorPresent(other.path() + PathSeparator()));
+    EXPECT_FALSE(QuakeInjectorPresent(other.filePath("missing")));
 }
 
 }   // namespace

@@ -1,0 +1,62 @@
+#include "app/widgets/FolderOffer.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QEvent>
+#include <QLineEdit>
+
+namespace {
+
+// Opens the completer's whole list when the player moves into the empty field from another control of its window,
+// or clicks the empty field. Not when the window is activated, which also focuses the field: the list would drop
+// down over a window the player only switched back to.
+class TOpenWhenEmpty : public QObject {
+public:
+    TOpenWhenEmpty(QLineEdit* field, QCompleter* completer) : QObject(field), FField(field), FCompleter(completer)
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (now == FField && old && old->window() == FField->window())
+                OpenSoon();
+        });
+        FField->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == FField && event->type() == QEvent::MouseButtonPress)
+            OpenSoon();
+        return false;
+    }
+
+private:
+    // After the field's own handling of the event, which attaches the completer on focus; by then the focus may
+    // have moved on, or the player may have typed.
+    void OpenSoon()
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (FField->hasFocus() && FField->text().isEmpty()) {
+                    FCompleter->setCompletionPrefix(QString());
+                    FCompleter->complete();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+    QLineEdit* FField;
+    QCompleter* FCompleter;
+};
+
+}   // namespace
+
+void OfferFolders(QLineEdit* field, const QStringList& folders)
+{
+    auto* completer = new QCompleter(folders, field);
+    completer->setObjectName(QStringLiteral("FoundInstallations"));
+    completer->popup()->setObjectName(QStringLiteral("FoundInstallationsList"));
+    field->setCompleter(completer);
+    new TOpenWhenEmpty(field, completer);
+}

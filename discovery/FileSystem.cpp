@@ -1,6 +1,0 @@
-#include "discovery/FileSystem.h"
-
-QString JoinPath(const QString& dir, const QString& name)
-{
-    return dir + PathSeparator() + name;
-}

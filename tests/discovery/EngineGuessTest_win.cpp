@@ -1,0 +1,29 @@
+// The engine proposed for a Quake folder on Windows.
+#include "tests/QStringPrinter.h"
+#include "tests/support/TemporaryFolderTest.h"
+
+#include "discovery/EngineGuess.h"
+
+#include <QDir>
+
+namespace {
+
+class EngineGuess : public TTemporaryFolderTest {};
+
+TEST_F(EngineGuess, IsGlquakeExeWhenItIsAFile)
+{
+    const QString quake = QDir::toNativeSeparators(FDir.path());
+    EXPECT_EQ(GuessEngine(quake), QString());
+    // Neither another engine, nor the name without its extension, nor a folder counts.
+    File("quakespasm.exe");
+    File("glquake");
+    MakeFolders(Path("glquake.exe"));
+    EXPECT_EQ(GuessEngine(quake), QString());
+    ASSERT_TRUE(QDir(FDir.path()).rmdir("glquake.exe"));
+    // The file system ignores letter case; the guess spells the name its own way.
+    File("GLQuake.EXE");
+    EXPECT_EQ(GuessEngine(quake), quake + "\\glquake.exe");
+    EXPECT_EQ(GuessEngine(quake + "\\"), quake + "\\\\glquake.exe");
+}
+
+}   // namespace
