@@ -3,6 +3,7 @@
 #include "vocabulary/BuiltInEntries.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -23,43 +24,41 @@ QString TrimBelow33(const QString& text)
     return text.mid(begin, end - begin);
 }
 
-QString VideoModeSwitches(const TCommandChoices& c)
-{
-    if (c.Mode.isEmpty() || c.Mode == BuiltInEntry::kDefaultMode)
-        return QString();
-    if (c.Mode == BuiltInEntry::kDesktopMode)
-        return QStringLiteral(" -width %1 -height %2").arg(c.DesktopWidth).arg(c.DesktopHeight);
-    return QStringLiteral(" -width ") + c.Mode;
-}
-
-// A folder or map name with a blank would reach the engine as several words.
-QString NameArgument(const QString& name)
+// A folder or map name with a blank is shown in quotes, as a player would type it to keep it one argument.
+QString ShownName(const QString& name)
 {
     return name.contains(QLatin1Char(' ')) ? QLatin1Char('"') + name + QLatin1Char('"') : name;
 }
 
-QString MapSwitch(const QString& map)
-{
-    if (map.isEmpty())
-        return QString();
-    if (map == BuiltInEntry::kStart)
-        return QStringLiteral(" +map start");
-    return QStringLiteral(" +map ") + NameArgument(map);
-}
+// Builds the arguments and the shown line side by side, so that each piece is decided once.
+class TCommandBuilder {
+public:
+    explicit TCommandBuilder(const QString& engine) : FShown(EngineFileName(engine)) {}
 
-// The built-in games decide the expansion switch themselves, as choosing them in the Games list does.
-QString ExpansionSwitches(const TCommandChoices& c)
-{
-    using namespace BuiltInEntry;
-    const bool hipnotic = c.Game == kHipnotic || (c.Hipnotic && c.Game != kId1 && c.Game != kRogue);
-    const bool rogue = c.Game == kRogue || (c.Rogue && c.Game != kId1 && c.Game != kHipnotic);
-    QString switches;
-    if (hipnotic)
-        switches += QStringLiteral(" -hipnotic");
-    if (rogue)
-        switches += QStringLiteral(" -rogue");
-    return switches;
-}
+    void Switch(const QString& name)
+    {
+        FArguments << name;
+        FShown += QLatin1Char(' ') + name;
+    }
+    void Value(const QString& name, const QString& value, const QString& shownValue)
+    {
+        FArguments << name << value;
+        FShown += QLatin1Char(' ') + name + QLatin1Char(' ') + shownValue;
+    }
+    // The extra arguments are shown as typed, blanks and all.
+    void Typed(const QString& text)
+    {
+        FArguments << SplitArguments(text);
+        FShown += QLatin1Char(' ') + text;
+    }
+
+    QStringList TakeArguments() { return std::move(FArguments); }
+    QString Shown() const { return TrimBelow33(FShown); }
+
+private:
+    QStringList FArguments;
+    QString FShown;
+};
 
 }   // namespace
 
@@ -71,34 +70,63 @@ QString EngineFileName(const QString& engineText)
     return engineText.mid(lastSeparator + 1);
 }
 
-QString ComposeCommandLine(const TCommandChoices& c)
+TEngineCommand ComposeCommand(const TCommandChoices& c)
 {
-    QString line = EngineFileName(c.Engine) + ExpansionSwitches(c);
-    // Entries in parentheses are the built-in choices, never a game folder to hand to the engine.
-    if (!c.Game.isEmpty() && !c.Game.startsWith(QLatin1Char('(')))
-        line += QStringLiteral(" -game ") + NameArgument(c.Game);
-    line += VideoModeSwitches(c);
+    TCommandBuilder command(c.Engine);
+    if (c.Hipnotic)
+        command.Switch(QStringLiteral("-hipnotic"));
+    if (c.Rogue)
+        command.Switch(QStringLiteral("-rogue"));
+    if (!c.Game.isEmpty())
+        command.Value(QStringLiteral("-game"), c.Game, ShownName(c.Game));
+    if (c.Mode == BuiltInEntry::kDesktopMode) {
+        command.Value(QStringLiteral("-width"), QString::number(c.DesktopWidth), QString::number(c.DesktopWidth));
+        command.Value(QStringLiteral("-height"), QString::number(c.DesktopHeight), QString::number(c.DesktopHeight));
+    } else if (!c.Mode.isEmpty() && c.Mode != BuiltInEntry::kDefaultMode) {
+        // A typed mode is the width, neither checked nor trimmed.
+        command.Value(QStringLiteral("-width"), c.Mode, c.Mode);
+    }
     if (c.Bpp32)
-        line += QStringLiteral(" -bpp 32");
+        command.Value(QStringLiteral("-bpp"), QStringLiteral("32"), QStringLiteral("32"));
     if (c.Window)
-        line += QStringLiteral(" -window");
+        command.Switch(QStringLiteral("-window"));
     if (!c.Arguments.isEmpty())
-        line += QLatin1Char(' ') + c.Arguments;
+        command.Typed(c.Arguments);
     // Index 0 is "Default"; the engine's skills start at "Easy", index 1.
-    if (c.Skill > 0)
-        line += QStringLiteral(" +skill ") + QString::number(c.Skill - 1);
-    line += MapSwitch(c.Map);
-    return TrimBelow33(line);
+    if (c.Skill > 0) {
+        const QString skill = QString::number(c.Skill - 1);
+        command.Value(QStringLiteral("+skill"), skill, skill);
+    }
+    if (!c.Map.isEmpty())
+        command.Value(QStringLiteral("+map"), c.Map, ShownName(c.Map));
+    return TEngineCommand{c.Engine, command.TakeArguments(), command.Shown()};
 }
 
-TProgramAndArguments SplitCommandLine(const QString& commandLine, const QString& engineFileName)
+QStringList SplitArguments(QStringView text)
 {
-    const qsizetype nameLength = engineFileName.size();
-    if (!engineFileName.isEmpty() && commandLine.startsWith(engineFileName) &&
-        (commandLine.size() == nameLength || commandLine[nameLength] == QLatin1Char(' ')))
-        return {engineFileName, commandLine.mid(nameLength + 1)};
-    const qsizetype blank = commandLine.indexOf(QLatin1Char(' '));
-    if (blank < 0)
-        return {QString(), commandLine};
-    return {commandLine.left(blank), commandLine.mid(blank + 1)};
+    QStringList arguments;
+    QString argument;
+    bool inArgument = false;   // an argument has begun, perhaps with an empty quoted part
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\\' && i + 1 < text.size() && text[i + 1] == u'"') {
+            argument += u'"';
+            inArgument = true;
+            ++i;
+        } else if (c == u'"') {
+            quoted = !quoted;
+            inArgument = true;
+        } else if (!quoted && (c == u' ' || c == u'\t')) {
+            if (inArgument)
+                arguments << std::exchange(argument, QString());
+            inArgument = false;
+        } else {
+            argument += c;
+            inArgument = true;
+        }
+    }
+    if (inArgument)
+        arguments << argument;
+    return arguments;
 }

@@ -1,16 +1,19 @@
 #pragma once
-// The engine command line: composed from the window's current choices, and split again into the program to
-// start and its argument text.
+// The engine command: composed from the window's current choices as a program and the arguments it receives, and
+// the line the window shows for it.
 
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 
-// The window's choices that the command line is made of, read from the controls at the moment of composing.
-// Every member has an initializer, so a designated initializer may name only the choices it sets.
+// The window's choices that the command is made of, read from the controls and the rows they stand for at the
+// moment of composing. Every member has an initializer, so a designated initializer may name only the choices it
+// sets.
 struct TCommandChoices {
     QString Engine{};   // text of the engine field
-    bool Hipnotic = false, Rogue = false;
-    QString Game{};   // the chosen game: a game folder, or "(id1)", "(hipnotic)", "(rogue)"
-    QString Map{};   // the chosen map's name, or "(start)"
+    bool Hipnotic = false, Rogue = false;   // the expansion switches to pass, as the boxes show them
+    QString Game{};   // the game folder to pass after -game; empty for the base game and the expansions
+    QString Map{};   // the map to pass after +map ("start" for the start map); empty for none
     QString Mode{};   // current text of the mode box
     bool Bpp32 = false, Window = false;
     QString Arguments{};   // the extra-arguments field, as typed
@@ -18,22 +21,25 @@ struct TCommandChoices {
     int DesktopWidth = 0, DesktopHeight = 0;   // full geometry of the monitor that holds the window, device pixels
 };
 
+// What Run starts, and what the command line field shows of it.
+struct TEngineCommand {
+    QString Program;   // the engine field's text
+    QStringList Arguments;   // each as the engine receives it
+    // The engine's file name and the switches in their fixed order, joined by single blanks: a game or map name
+    // that holds a blank stands in double quotes, the extra arguments as typed; characters below 33 are trimmed
+    // from both ends only.
+    QString Shown;
+};
+
 // The file-name part of an engine path: what follows the last '\\', '/' or ':'; the whole text when none occurs.
 QString EngineFileName(const QString& engineText);
 
-// The command line for the choices: the engine's file name, then the switches in their fixed order, joined by
-// single blanks; the choices' texts go in unchanged, but a game or map name that holds a blank is put in double
-// quotes, so it reaches the engine as one argument. "(hipnotic)" and "(rogue)" give their own expansion switch
-// and "(id1)" none, whatever the expansion boxes say; no game gives no -game, no map no +map, no skill chosen
-// ("Default" or none) no +skill. Characters below 33 are trimmed from both ends only.
-QString ComposeCommandLine(const TCommandChoices& c);
+// The command for the choices: the expansion switches, -game, the video mode, -bpp 32, -window, the extra arguments
+// split by SplitArguments, +skill (none for "Default" or no choice) and +map, in this order.
+TEngineCommand ComposeCommand(const TCommandChoices& choices);
 
-struct TProgramAndArguments {
-    QString Program;
-    QString Arguments;
-};
-
-// Splits a command line at its first blank into program and argument text; without a blank the program is
-// empty and the whole text is the argument text. When the line begins with engineFileName (not empty) followed
-// by a blank or the end, that whole name is the program, so an engine whose file name holds a blank still starts.
-TProgramAndArguments SplitCommandLine(const QString& commandLine, const QString& engineFileName);
+// The extra arguments as the engine receives them, by one rule on every platform: blanks and tabs outside double
+// quotes separate arguments; a double quote begins or ends a quoted part and is not itself kept, so "a b"c is the
+// one argument a bc and "" an empty one; a backslash followed by a double quote stands for the double quote itself;
+// every other backslash stays as typed (C:\Quake\id1 is one argument); a quote left open runs to the end.
+QStringList SplitArguments(QStringView text);
