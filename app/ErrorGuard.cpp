@@ -33,8 +33,10 @@ void ShowDefaultErrorBox(QWidget* parent, const QString& message)
                     QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setObjectName(QStringLiteral("DefaultErrorBox"));
     box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Cancel);
-    if (box.exec() != QMessageBox::Ok)
+    // Esc and the box's close button dismiss it like OK: only a deliberate Cancel ends the program.
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Cancel))
         std::_Exit(0);
 }
 

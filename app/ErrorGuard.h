@@ -10,8 +10,8 @@ class QWidget;
 // The box's text: the message with a closing full stop, then what OK and Cancel do.
 QString DefaultErrorBoxText(const QString& message);
 
-// Shows the default error box. Cancel (or closing the box) ends the process at once with exit code 0,
-// without running any destructor, so nothing is saved on the way out. A message the box has already shown
+// Shows the default error box. Cancel ends the process at once with exit code 0, without running any destructor,
+// so nothing is saved on the way out; Esc and closing the box count as OK. A message the box has already shown
 // since the current user action began is not shown again and counts as OK: an action that passes several save
 // points reports a settings file that cannot be written once.
 void ShowDefaultErrorBox(QWidget* parent, const QString& message);

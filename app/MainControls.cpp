@@ -3,12 +3,13 @@
 // end the whole outer handler.
 
 #include "app/MainUnit.h"
-#include "app/widgets/SortedListBox.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+
+#include <utility>
 
 void TMain::SetChecked(QCheckBox* box, bool checked)
 {
@@ -36,11 +37,15 @@ void TMain::ChangeWithoutSignals(QObject* control, bool differs, const std::func
     RunChangeHandler(control);
 }
 
-void TMain::ClearList(TSortedListBox* list)
+// Filling a list sends no notification, like clearing it; the selection is gone afterwards.
+template <class TItem>
+void TMain::SetListRows(TChoiceListBox<TItem>* list, TListRows<TItem> rows)
 {
     const QSignalBlocker blocker(list);
-    list->ClearTexts();
+    list->SetRows(std::move(rows.Texts), std::move(rows.Items));
 }
+template void TMain::SetListRows(TGamesListBox*, TGameRows);
+template void TMain::SetListRows(TMapsListBox*, TMapRows);
 
 void TMain::MoveFocus(QWidget* target)
 {

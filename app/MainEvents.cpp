@@ -1,6 +1,7 @@
 // Which handler each control's events run, kept in one table, and the three readers of it: the wiring of the
 // signals by which the user changes or clicks a control, the changes made by code, and the filter that sees the
-// focus leave a control.
+// focus leave a control. Every handler that the user or the window system sets off runs as an action (RunAction):
+// the handlers it sets off in turn only ask for the settings to be saved, and the action writes them once at its end.
 
 #include "app/ErrorGuard.h"
 #include "app/MainUnit.h"
@@ -20,7 +21,7 @@ void TMain::ConnectUserEvents()
     // A control the user acts on is one row: what changing (or clicking) it runs, and what leaving it runs.
     FControlEvents = {
         {fnQuakeDir->Edit(), nullptr, &TMain::fnQuakeDirExit},
-        {fnEngine->Edit(), &TMain::fnEngineChange, nullptr},
+        {fnEngine->Edit(), &TMain::fnEngineChange, &TMain::fnEngineExit},
         {lbGames, &TMain::lbGamesSelectionChange, nullptr},
         {lbMaps, &TMain::lbMapsSelectionChange, nullptr},
         {cbHipnotic, &TMain::cbHipnoticChange, nullptr},
@@ -44,16 +45,26 @@ void TMain::ConnectUserEvents()
 
     // The browse buttons hand over the path the user chose.
     connect(fnQuakeDir, &TFileNameEdit::FolderAccepted, this,
-            [this](QString& path) { Guarded(this, [&] { fnQuakeDirAcceptDirectory(path); }); });
+            [this](QString& path) { RunAction([&] { fnQuakeDirAcceptDirectory(path); }); });
     connect(fnEngine, &TFileNameEdit::FileChosen, this,
-            [this](const QString& path) { Guarded(this, [&] { SetFieldText(fnEngine->Edit(), path); }); });
+            [this](const QString& path) { RunAction([&] { SetFieldText(fnEngine->Edit(), path); }); });
+}
+
+bool TMain::RunAction(const std::function<void()>& handler)
+{
+    ++FRunningActions;
+    const bool completed = Guarded(this, handler);
+    // Only the outermost handler writes: by then everything the action set off has run, whatever failed inside.
+    if (--FRunningActions == 0 && FSaveRequested)
+        WriteSettingsNow();
+    return completed;
 }
 
 void TMain::ConnectUserChange(QWidget* control, THandler change)
 {
     // Code changes controls without signals (MainControls.cpp), so every signal here comes from the user and
-    // its handler runs inside the error guard.
-    const auto guarded = [this, change] { Guarded(this, [&] { (this->*change)(); }); };
+    // its handler runs as an action.
+    const auto guarded = [this, change] { RunAction([&] { (this->*change)(); }); };
     if (auto* button = qobject_cast<QPushButton*>(control)) {
         connect(button, &QPushButton::clicked, this, guarded);
     } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
@@ -103,7 +114,7 @@ bool TMain::eventFilter(QObject* watched, QEvent* event)
         case Qt::MouseFocusReason:
         case Qt::ShortcutFocusReason:
         case Qt::OtherFocusReason:
-            Guarded(this, [&] { RunLeaveHandler(watched); });
+            RunAction([&] { RunLeaveHandler(watched); });
             break;
         default:
             break;

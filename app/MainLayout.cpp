@@ -7,14 +7,19 @@
 #include "app/widgets/TitleDelegate.h"
 #include "vocabulary/BuiltInEntries.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -52,6 +57,16 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QWi
     return label;
 }
 
+// A field takes whatever is pasted into it whole: Qt's default of 32,767 characters would cut arguments short.
+void TakeAnyLength(QLineEdit* field)
+{
+    field->setMaxLength(std::numeric_limits<int>::max());
+}
+
+// The lists' designed height, and the least they keep on a screen too small for it: a few rows.
+constexpr int kDesignedListHeight = 172;
+constexpr int kSmallestListHeight = 64;
+
 QFrame* MakeSeparator(QWidget* parent, const char* name, QFrame::Shape shape)
 {
     auto* line = Named(new QFrame(parent), name);
@@ -66,15 +81,17 @@ void TMain::CreateControls()
 {
     fnQuakeDir = Named(new TFileNameEdit(TFileNameEdit::TKind::Folder, this), "fnQuakeDir");
     fnQuakeDir->BrowseButton()->setAccessibleName(QStringLiteral("Browse for the Quake directory"));
+    fnQuakeDir->Edit()->setAccessibleDescription(QStringLiteral("F4 browses for the folder"));
     quakeDirLabel = MakeLabel(this, "quakeDirLabel", QStringLiteral("&Quake directory:"), fnQuakeDir->Edit());
     fnEngine = Named(new TFileNameEdit(TFileNameEdit::TKind::File, this), "fnEngine");
     fnEngine->BrowseButton()->setAccessibleName(QStringLiteral("Browse for the engine executable"));
+    fnEngine->Edit()->setAccessibleDescription(QStringLiteral("F4 browses for the file"));
     engineLabel = MakeLabel(this, "engineLabel", QStringLiteral("&Engine executable:"), fnEngine->Edit());
     pathsSeparator = MakeSeparator(this, "pathsSeparator", QFrame::HLine);
 
-    lbGames = Named(new TSortedListBox(this), "lbGames");
+    lbGames = Named(new TGamesListBox(this), "lbGames");
     gamesLabel = MakeLabel(this, "gamesLabel", QStringLiteral("&Games:"), lbGames);
-    lbMaps = Named(new TSortedListBox(this), "lbMaps");
+    lbMaps = Named(new TMapsListBox(this), "lbMaps");
     lbMaps->setItemDelegate(new TTitleDelegate(lbMaps));
     mapsLabel = MakeLabel(this, "mapsLabel", QStringLiteral("&Maps:"), lbMaps);
 
@@ -83,6 +100,24 @@ void TMain::CreateControls()
     edCmdLine = Named(new QLineEdit(this), "edCmdLine");
     edCmdLine->setReadOnly(true);
     cmdLineLabel = MakeLabel(this, "cmdLineLabel", QStringLiteral("Command line:"), edCmdLine);
+    // The field shows the engine's file name; what really runs, with the full path and the platform's quoting, is
+    // copied from its menu or with Ctrl+Shift+C.
+    auto* copyCommand = new QAction(QStringLiteral("Copy Command to Run"), edCmdLine);
+    copyCommand->setObjectName(QStringLiteral("copyCommandAction"));
+    copyCommand->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copyCommand->setShortcutContext(Qt::WidgetShortcut);
+    edCmdLine->addAction(copyCommand);
+    connect(copyCommand, &QAction::triggered, this, [this] { CopyCommand(); });
+    edCmdLine->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(edCmdLine, &QWidget::customContextMenuRequested, this, [this, copyCommand](const QPoint& at) {
+        QMenu* menu = edCmdLine->createStandardContextMenu();
+        menu->addSeparator();
+        menu->addAction(copyCommand);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(edCmdLine->mapToGlobal(at));
+    });
+    for (QLineEdit* field : {fnQuakeDir->Edit(), fnEngine->Edit(), edArgs, edCmdLine})
+        TakeAnyLength(field);
 
     btRefresh = Named(new QPushButton(QStringLiteral("Re&fresh"), this), "btRefresh");
     btRun = Named(new QPushButton(QStringLiteral("&Run"), this), "btRun");
@@ -140,8 +175,8 @@ void TMain::ArrangeControls()
     lists->addWidget(mapsLabel, 0, 1);
     lists->addWidget(lbGames, 1, 0);
     lists->addWidget(lbMaps, 1, 1);
-    lbGames->setMinimumSize(196, 172);
-    lbMaps->setMinimumSize(196, 172);
+    lbGames->setMinimumWidth(196);
+    lbMaps->setMinimumWidth(196);
     root->addLayout(lists);
 
     root->addWidget(optionsLabel);
@@ -153,6 +188,7 @@ void TMain::ArrangeControls()
     options->addWidget(cmbMode);
     // Room for a mode such as 2560x1440 typed or stored later, not only for the two fixed entries.
     cmbMode->setMinimumContentsLength(9);
+    TakeAnyLength(cmbMode->lineEdit());
     options->addWidget(cbBpp);
     options->addWidget(cbWindow);
     options->addStretch();
@@ -179,10 +215,23 @@ void TMain::ArrangeControls()
     root->addSpacing(6);
     root->addLayout(buttons);
 
+    FitWindow(std::numeric_limits<int>::max());
+}
+
+void TMain::FitWindow(int availableHeight)
+{
     // A fixed window: the designed client area, larger only where the font needs it. The minimum hint,
     // not the preferred one: the lists would ask for more room than the design gives them.
-    const QSize hint = minimumSizeHint().expandedTo(QSize(420, 460));
-    setFixedSize(hint);
+    const auto fixedSize = [this](int listHeight) {
+        lbGames->setMinimumHeight(listHeight);
+        lbMaps->setMinimumHeight(listHeight);
+        const QSize size = minimumSizeHint();
+        return listHeight < kDesignedListHeight ? size.expandedTo(QSize(420, 0)) : size.expandedTo(QSize(420, 460));
+    };
+    QSize size = fixedSize(kDesignedListHeight);
+    if (size.height() > availableHeight)
+        size = fixedSize(std::max(kSmallestListHeight, kDesignedListHeight - (size.height() - availableHeight)));
+    setFixedSize(size);
 }
 
 void TMain::SetTabOrder()

@@ -6,19 +6,16 @@
 #include "app/widgets/FileNameEdit.h"
 #include "app/widgets/FolderOffer.h"
 #include "app/widgets/InputBlocker.h"
-#include "app/widgets/SortedListBox.h"
 #include "discovery/EngineGuess.h"
-#include "discovery/ListContents.h"
 #include "discovery/QuakeScan.h"
 #include "filesystem/FileSystem.h"
-#include "launch/CommandLine.h"
 #include "launch/EngineEndMessage.h"
 #include "launch/EngineLog.h"
+#include "launch/EngineStart.h"
 #include "launch/ProcessStart.h"
-#include "settings/LauncherSettings.h"
-#include "vocabulary/BuiltInEntries.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -37,10 +34,14 @@
 #include <utility>
 
 namespace {
-using BuiltInEntry::kAll;
-using BuiltInEntry::kHipnotic;
-using BuiltInEntry::kId1;
-using BuiltInEntry::kRogue;
+
+using TKind = TGameChoice::TKind;
+
+bool IsBuiltInGame(TKind kind)
+{
+    return kind == TKind::BaseGame || kind == TKind::Hipnotic || kind == TKind::Rogue;
+}
+
 }   // namespace
 
 TMain::TMain(const QString& settingsFile, TInstallationSearch findInstallations, QWidget* parent)
@@ -60,27 +61,40 @@ TMain::TMain(const QString& settingsFile, TInstallationSearch findInstallations,
     move(549, 198);
     fnQuakeDir->Edit()->setFocus();
     Cfg.SetRootName(QStringLiteral("Configuration"));
-    Guarded(this, [this] { FormCreate(); });
+    RunAction([this] { FormCreate(); });
 }
 
 void TMain::ShowCentred()
 {
     if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        const QRect area = primary->availableGeometry();
         const auto placeFrame = [&](const QSize& frame) {
             move(OpeningPosition(primary->virtualGeometry(), primary->availableVirtualGeometry(), frame));
         };
         // Moved before its native window exists, the window is placed by its frame: where the window manager adds
-        // the frame only later (X11), the title bar goes to the point, not the client area below it.
+        // the frame only later (X11), the title bar goes to the point, not the client area below it. Until the frame
+        // is known, a title bar of two lines of text is allowed for.
+        FitWindow(area.height() - 2 * fontMetrics().height());
         placeFrame(size());
-        // Where the frame's margins are known as soon as the native window exists (Windows), the point is taken
-        // again with the whole frame.
+        // Where the frame's margins are known as soon as the native window exists (Windows), the window is fitted
+        // and placed again with the whole frame.
         winId();
         const QMargins margins = windowHandle()->frameMargins();
-        if (!margins.isNull())
+        if (!margins.isNull()) {
+            FitWindow(area.height() - margins.top() - margins.bottom());
             placeFrame(size().grownBy(margins));
+        }
     }
     show();
     fnQuakeDir->Edit()->setFocus();
+}
+
+void TMain::ComeToFront()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
 }
 
 void TMain::keyPressEvent(QKeyEvent* event)
@@ -95,16 +109,14 @@ void TMain::keyPressEvent(QKeyEvent* event)
 
 void TMain::closeEvent(QCloseEvent* event)
 {
-    // A failed save keeps the window open; the user may fix the cause and close again.
-    if (!Guarded(this, [this] { FormClose(); })) {
-        event->ignore();
-        return;
-    }
+    // A settings file that cannot be written is reported, and the window closes all the same: keeping it open
+    // would only ask the player to fail again.
+    RunAction([this] { FormClose(); });
     QDialog::closeEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// Creation and closing.
+// Creation, closing and the settings.
 
 void TMain::FormCreate()
 {
@@ -117,15 +129,17 @@ void TMain::FormCreate()
 void TMain::FormClose()
 {
     SaveSettings();
+    WriteSettingsNow();
 }
 
 void TMain::LoadSettings()
 {
     const TLastRun lastRun = ReadLastRun(Cfg);
+    TLauncherSettings stored;
     {
         // Every stored value reaches its control before anything is saved.
         const QScopedValueRollback loading(FLoading, true);
-        const TLauncherSettings stored = ReadLauncherSettings(Cfg);
+        stored = ReadLauncherSettings(Cfg);
         fnQuakeDir->Edit()->setText(stored.QuakeDirectory);
         SetFieldText(fnEngine->Edit(), stored.EngineExecutable);
         SetChecked(cbHipnotic, stored.HipnoticChecked);
@@ -146,7 +160,7 @@ void TMain::LoadSettings()
         OfferInstallations();
     if (!fnQuakeDir->text().isEmpty())
         fnQuakeDirExit();
-    SelectLastRun(lastRun);
+    SelectLastRun(lastRun, stored);
 }
 
 void TMain::OfferInstallations()
@@ -155,13 +169,21 @@ void TMain::OfferInstallations()
     const QStringList found = FFindInstallations();
     if (found.isEmpty())
         return;
-    OfferFolders(fnQuakeDir->Edit(), found);
+    // Choosing an installation is accepting it, as in the browse dialog.
+    OfferFolders(fnQuakeDir->Edit(), found, [this](const QString& chosen) {
+        RunAction([&] {
+            QString path = chosen;
+            fnQuakeDirAcceptDirectory(path);
+        });
+    });
     // A first start takes the first one as if the player had typed it; LoadSettings then reacts as to a stored
     // folder, which is the reaction to leaving the field. A player who emptied the field is only offered them.
     if (FFirstStart)
         fnQuakeDir->Edit()->setText(found.first());
 }
 
+// A save point: the values go into the store at once, the file is written when the action ends (RunAction), so a
+// failure there can no longer cut short what the action set off.
 void TMain::SaveSettings(const std::optional<TLastRun>& lastRun)
 {
     if (FLoading)
@@ -176,14 +198,27 @@ void TMain::SaveSettings(const std::optional<TLastRun>& lastRun)
     values.Mode = cmbMode->currentText();
     values.Skill = cmbSkill->currentIndex();
     values.Arguments = edArgs->text();
-    WriteLauncherSettings(Cfg, values, lastRun);
+    StoreLauncherSettings(Cfg, values, lastRun);
+    FSaveRequested = true;
+}
+
+void TMain::WriteSettingsNow()
+{
+    FSaveRequested = false;
+    Guarded(this, [this] { Cfg.WriteIfChanged(); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// The Quake directory field.
+// The path fields.
+
+void TMain::CleanPathField(QLineEdit* field)
+{
+    SetFieldText(field, PathAsPasted(field->text()));
+}
 
 void TMain::fnQuakeDirExit()
 {
+    CleanPathField(fnQuakeDir->Edit());
     const QString quakeDir = fnQuakeDir->text();
     if (FolderExists(quakeDir)) {
         if (fnEngine->text().isEmpty()) {
@@ -205,14 +240,15 @@ void TMain::fnQuakeDirAcceptDirectory(QString& path)
     SaveSettings();
 }
 
+void TMain::fnEngineExit()
+{
+    CleanPathField(fnEngine->Edit());
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Choices that only recompose the command line, or recompose it and save.
 
 void TMain::fnEngineChange()
-{
-    UpdateCommandLine();
-}
-void TMain::lbMapsSelectionChange()
 {
     UpdateCommandLine();
 }
@@ -275,38 +311,78 @@ void TMain::btExitClick()
 
 void TMain::lbGamesSelectionChange()
 {
-    if (lbGames->SelectedIndex() >= 0)
-        FillMapList(lbGames->SelectedText());
+    if (const TGameChoice* game = lbGames->SelectedItem())
+        FillMapList(*game);
+}
+
+void TMain::lbMapsSelectionChange()
+{
+    // Under "(all)" each map starts in its own game, so the boxes follow the map's game as they follow a game.
+    const TGameChoice* game = lbGames->SelectedItem();
+    const std::uint32_t* map = lbMaps->SelectedItem();
+    if (game && map && game->Kind == TKind::All)
+        FollowExpansionsOf(GameOfMap(FCatalogue, *map).Kind);
+    UpdateCommandLine();
 }
 
 void TMain::FillGameList()
 {
-    ClearList(lbGames);
-    lbGames->SetTexts(GameListTexts(FCatalogue));
-    SelectListIndex(lbGames, lbGames->Lookup(kId1));
+    SetListRows(lbGames, GameRows(FCatalogue));
+    SelectListIndex(lbGames, lbGames->FindRow([](const TGameChoice& game) { return game.Kind == TKind::BaseGame; }));
 }
 
-void TMain::SelectLastRun(const TLastRun& lastRun)
+void TMain::SelectLastRun(const TLastRun& lastRun, const TLauncherSettings& stored)
 {
-    // Only a game and map that the start-up scan found again come back; otherwise its own choice stands.
-    const int game = lastRun.Game.isEmpty() ? -1 : int(lbGames->Texts().indexOf(lastRun.Game));
-    if (game < 0)
+    // Only a game and map that the start-up scan found again come back; otherwise its own choice stands. The file
+    // keeps the rows' texts.
+    if (lastRun.Game.isEmpty())
         return;
-    const bool hasMap = !lastRun.Map.isEmpty();
-    if (hasMap && !MapListTexts(FCatalogue, lastRun.Game).contains(lastRun.Map))
+    const TGameChoice game = GameOfText(lastRun.Game);
+    const int gameRow = lbGames->FindRow([&](const TGameChoice& row) { return row == game; });
+    if (gameRow < 0)
         return;
-    SelectListIndex(lbGames, game);
-    if (hasMap)
-        SelectListIndex(lbMaps, int(lbMaps->Texts().indexOf(lastRun.Map)));
+    const int mapRow = lastRun.Map.isEmpty() ? -1 : int(MapRows(FCatalogue, game).Texts.indexOf(lastRun.Map));
+    if (!lastRun.Map.isEmpty() && mapRow < 0)
+        return;
+    SelectListIndex(lbGames, gameRow);
+    if (mapRow >= 0)
+        SelectListIndex(lbMaps, mapRow);
+    // The expansion it ran with, where the game leaves the boxes to the player; a file from before the last run
+    // kept it has the boxes as that run saved them.
+    if (!FExpansionsForced) {
+        SetChecked(cbHipnotic, lastRun.HipnoticChecked.value_or(stored.HipnoticChecked));
+        SetChecked(cbRogue, lastRun.RogueChecked.value_or(stored.RogueChecked));
+    }
 }
 
 void TMain::UpdateExpansionAvailability()
 {
-    cbHipnotic->setEnabled(lbGames->Lookup(kHipnotic) >= 0);
-    cbRogue->setEnabled(lbGames->Lookup(kRogue) >= 0);
+    const auto listed = [this](TKind kind) {
+        return lbGames->FindRow([kind](const TGameChoice& game) { return game.Kind == kind; }) >= 0;
+    };
+    cbHipnotic->setEnabled(listed(TKind::Hipnotic));
+    cbRogue->setEnabled(listed(TKind::Rogue));
 }
 
-void TMain::FillMapList(const QString& game)
+void TMain::FollowExpansionsOf(TKind game)
+{
+    // The built-in games decide the expansion switches themselves and lock the boxes; any other game hands them
+    // back to the player, unticked.
+    if (IsBuiltInGame(game)) {
+        SetChecked(cbHipnotic, game == TKind::Hipnotic);
+        SetChecked(cbRogue, game == TKind::Rogue);
+        cbHipnotic->setEnabled(false);
+        cbRogue->setEnabled(false);
+        FExpansionsForced = true;
+    } else if (FExpansionsForced) {
+        SetChecked(cbHipnotic, false);
+        SetChecked(cbRogue, false);
+        FExpansionsForced = false;
+        UpdateExpansionAvailability();
+    }
+}
+
+void TMain::FillMapList(const TGameChoice& game)
 {
     UpdateExpansionAvailability();
     if (FExpansionsForced) {
@@ -314,23 +390,15 @@ void TMain::FillMapList(const QString& game)
         SetChecked(cbRogue, false);
         FExpansionsForced = false;
     }
-    ClearList(lbMaps);
-    QStringList texts = MapListTexts(FCatalogue, game);
-    lbMaps->SetTexts(texts);
+    TMapRows rows = MapRows(FCatalogue, game);
+    const int defaultMap = DefaultMapRow(FCatalogue, rows, game);
     // The list is ready at once; the titles join it as they are read.
-    FMapTitles.Start(lbMaps->Texts(), std::move(texts), MapListLocations(FCatalogue, game));
-    const int defaultMap = DefaultMapIndex(lbMaps->Texts(), game);
+    FMapTitles.Start(MapLocations(FCatalogue, rows.Items));
+    SetListRows(lbMaps, std::move(rows));
     if (defaultMap >= 0)
         SelectListIndex(lbMaps, defaultMap);
-
-    // The built-in games decide the expansion switches themselves.
-    if (game == kId1 || game == kHipnotic || game == kRogue) {
-        SetChecked(cbHipnotic, game == kHipnotic);
-        SetChecked(cbRogue, game == kRogue);
-        cbHipnotic->setEnabled(false);
-        cbRogue->setEnabled(false);
-        FExpansionsForced = true;
-    }
+    if (IsBuiltInGame(game.Kind))
+        FollowExpansionsOf(game.Kind);
     UpdateCommandLine();
 }
 
@@ -341,6 +409,13 @@ void TMain::ShowPlainMessage(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ostryx"), text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("PlainMessageBox"));
+    box.exec();
+}
+
+void TMain::ShowProblem(const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Ostryx"), text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("ProblemBox"));
     box.exec();
 }
 
@@ -370,9 +445,12 @@ void TMain::btRefreshClick()
 void TMain::ScanFolder()
 {
     const QString quakeDir = fnQuakeDir->text();
-    FCatalogue.Clear();
     btQuakeInjector->setVisible(QuakeInjectorPresent(quakeDir));
+    // The Maps list's rows name maps of the catalogue by their place there: they go with it.
+    SetListRows(lbMaps, TMapRows{});
+    FCatalogue.Clear();
     const std::vector<TArchiveFailure> failures = WalkQuakeFolder(quakeDir, FCatalogue);
+    FScannedFolder = quakeDir;
     FillGameList();
     // The lists are filled first, so the user sees behind the box what the scan did find.
     if (!failures.empty()) {
@@ -392,19 +470,20 @@ void TMain::UpdateCommandLine()
     TCommandChoices choices{.Engine = fnEngine->text(),
                             .Hipnotic = cbHipnotic->isChecked(),
                             .Rogue = cbRogue->isChecked(),
-                            .Game = lbGames->SelectedText(),
-                            .Map = lbMaps->SelectedText(),
                             .Mode = cmbMode->currentText(),
                             .Bpp32 = cbBpp->isChecked(),
                             .Window = cbWindow->isChecked(),
                             .Arguments = edArgs->text(),
                             .Skill = cmbSkill->currentIndex()};
-    // An entry of the "(all)" list starts its map in its own game.
-    if (choices.Game == kAll && !choices.Map.isEmpty()) {
-        if (const std::optional<TGameAndMap> entry = GameAndMapOfAllEntry(FCatalogue, choices.Map)) {
-            choices.Game = entry->Game;
-            choices.Map = entry->Map;
-        }
+    // A map starts in its own game, which under "(all)" is not the chosen row's.
+    const TGameChoice* chosenGame = lbGames->SelectedItem();
+    const std::uint32_t* map = lbMaps->SelectedItem();
+    const TGameChoice game = map ? GameOfMap(FCatalogue, *map) : chosenGame ? *chosenGame : TGameChoice{};
+    if (game.Kind == TKind::Folder)
+        choices.Game = game.Folder;
+    if (map) {
+        const TMapInfo info = FCatalogue.Maps()[*map];
+        choices.Map = info.Start ? QStringLiteral("start") : info.Map.toString();
     }
     // Engines take device pixels: the full size of the monitor that holds the window's centre.
     const QScreen* monitor = QGuiApplication::screenAt(frameGeometry().center());
@@ -415,44 +494,63 @@ void TMain::UpdateCommandLine()
         choices.DesktopWidth = size.width();
         choices.DesktopHeight = size.height();
     }
+    FCommand = ComposeCommand(choices);
     const QSignalBlocker blocker(edCmdLine);
-    edCmdLine->setText(ComposeCommandLine(choices));
+    edCmdLine->setText(FCommand.Shown);
     edCmdLine->setCursorPosition(0);   // a long line shows its start, the engine, not its end
+}
+
+void TMain::CopyCommand()
+{
+    QGuiApplication::clipboard()->setText(ShellCommandLine(EngineStart(FCommand, fnQuakeDir->text())));
 }
 
 void TMain::btRunClick()
 {
+    // A path pasted and started with Enter is taken as it would be on leaving its field.
+    CleanPathField(fnQuakeDir->Edit());
+    CleanPathField(fnEngine->Edit());
     if (!CheckQuakeDirectory())
         return;
+    const QString quakeDir = fnQuakeDir->text();
     const QString engine = fnEngine->text();
     if (engine.isEmpty()) {
         ShowPlainMessage(QStringLiteral("Select an engine executable to use"));
         MoveFocus(fnEngine->Edit());
         return;
     }
-    if (!FileExists(engine)) {
+    if (!FileExists(EngineFile(engine, quakeDir))) {
         ShowPlainMessage(
             QStringLiteral("The engine executable was not found. Please select a valid engine executable"));
         MoveFocus(fnEngine->Edit());
         return;
     }
+    // The lists must be the folder's that starts: a folder typed and started with Enter is scanned first.
+    if (quakeDir != FScannedFolder)
+        ScanFolder();
     // A settings file that cannot be written never keeps the player from the game: the failure is shown, and OK
     // goes on to start the engine.
-    Guarded(this, [this] { SaveSettings(TLastRun{lbGames->SelectedText(), lbMaps->SelectedText()}); });
+    SaveSettings(
+        TLastRun{lbGames->SelectedText(), lbMaps->SelectedText(), cbHipnotic->isChecked(), cbRogue->isChecked()});
+    WriteSettingsNow();
     UpdateCommandLine();
-    const TProgramAndArguments start = SplitCommandLine(edCmdLine->text(), EngineFileName(engine));
     TEngineLog output;
     TProcessEnd end;
-    {
+    try {
         const TInputBlocker noInputWhileRunning(this);
         // The engine runs in the Quake folder; the launcher's own current directory stays, so a relative engine
-        // path names the same file at every Run. The engine's full path is what the system is handed when no lookup
-        // finds it.
-        end = ExecuteAndWait(start.Program, start.Arguments, fnQuakeDir->text(), QFileInfo(engine).absoluteFilePath(),
-                             &output);
+        // path names the same file at every Run.
+        end = ExecuteAndWait(EngineStart(FCommand, quakeDir), &output);
+    } catch (const std::exception& error) {
+        ShowProblem(QString::fromUtf8(error.what()));
+        return;
     }
     // A log that cannot be written is reported, and still the player learns how the engine ended.
-    Guarded(this, [&] { output.WriteToFile(QFileInfo(FSettingsFile).dir().filePath(QStringLiteral("engine.log"))); });
+    try {
+        output.WriteToFile(QFileInfo(FSettingsFile).dir().filePath(QStringLiteral("engine.log")));
+    } catch (const std::exception& error) {
+        ShowProblem(QString::fromUtf8(error.what()));
+    }
     if (const QString message = EngineEndMessage(end, output); !message.isEmpty())
         ShowPlainMessage(message);
 }
@@ -462,10 +560,11 @@ void TMain::btQuakeInjectorClick()
     try {
         const TInputBlocker noInputWhileStarting(this);
         StartQuakeInjector(fnQuakeDir->text());
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
                         QStringLiteral("Failed to launch Quake Injector"), QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("QuakeInjectorErrorBox"));
+        box.setInformativeText(QString::fromUtf8(error.what()));
         box.exec();
     }
 }

@@ -5,7 +5,10 @@
 
 #include "app/MapTitleFeed.h"
 #include "app/UserActionWatch.h"
+#include "app/widgets/SortedListBox.h"
+#include "discovery/ListContents.h"
 #include "discovery/MapCatalogue.h"
+#include "launch/CommandLine.h"
 #include "settings/LauncherSettings.h"
 #include "settings/XmlConfig.h"
 
@@ -23,7 +26,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TFileNameEdit;
-class TSortedListBox;
+
+// The two lists, each row standing for what it names: a game, or a map of the catalogue by its position there.
+using TGamesListBox = TChoiceListBox<TGameChoice>;
+using TMapsListBox = TChoiceListBox<std::uint32_t>;
 
 class TMain : public QDialog {
     Q_OBJECT
@@ -38,8 +44,11 @@ public:
     TMain(const QString& settingsFile, TInstallationSearch findInstallations, QWidget* parent = nullptr);
 
     // Shows the window for the first time, centred on the rectangle that spans all monitors, or within the area
-    // windows may take when it does not fit there.
+    // windows may take when it does not fit there; where even that area is too small, the lists give up height so
+    // that every control stays on the screen.
     void ShowCentred();
+    // Brings the shown window to the front, for a later start of the program that found this one running.
+    void ComeToFront();
 
     // Controls, named as the rest of the launcher refers to them.
     QLabel* quakeDirLabel;
@@ -48,9 +57,9 @@ public:
     TFileNameEdit* fnEngine;
     QFrame* pathsSeparator;
     QLabel* gamesLabel;
-    TSortedListBox* lbGames;
+    TGamesListBox* lbGames;
     QLabel* mapsLabel;
-    TSortedListBox* lbMaps;
+    TMapsListBox* lbMaps;
     QLabel* argsLabel;
     QLineEdit* edArgs;
     QLabel* cmdLineLabel;
@@ -79,6 +88,9 @@ private:
     // Window construction (MainLayout.cpp).
     void CreateControls();
     void ArrangeControls();
+    // Gives the window its fixed size: the designed one, larger where the font needs it, and the lists lower where
+    // the window would be taller than the height it may take.
+    void FitWindow(int availableHeight);
     void SetTabOrder();
 
     // Handlers of the event table. Their names are the design's own, which every document of the launcher uses:
@@ -88,6 +100,7 @@ private:
     void fnQuakeDirAcceptDirectory(QString& path);
     void fnQuakeDirExit();
     void fnEngineChange();
+    void fnEngineExit();
     void lbGamesSelectionChange();
     void lbMapsSelectionChange();
     void cbHipnoticChange();
@@ -108,15 +121,20 @@ private:
     void LoadSettings();
     void OfferInstallations();
     void SaveSettings(const std::optional<TLastRun>& lastRun = std::nullopt);
-    void SelectLastRun(const TLastRun& lastRun);
+    void WriteSettingsNow();
+    void SelectLastRun(const TLastRun& lastRun, const TLauncherSettings& stored);
     void UpdateCommandLine();
     bool CheckQuakeDirectory();
     void ScanFolder();
     void FillGameList();
-    void FillMapList(const QString& game);
+    void FillMapList(const TGameChoice& game);
     void UpdateExpansionAvailability();
+    void FollowExpansionsOf(TGameChoice::TKind game);
     void ExcludeOtherExpansion(QCheckBox* changed, QCheckBox* other);
+    void CleanPathField(QLineEdit* field);
+    void CopyCommand();
     void ShowPlainMessage(const QString& text);
+    void ShowProblem(const QString& text);
 
     // Changes made by code (MainControls.cpp): each makes the change without a Qt signal and, when the value
     // really changed, runs the control's handler as a plain call, so errors travel up through ordinary frames.
@@ -124,11 +142,13 @@ private:
     void SetFieldText(QLineEdit* field, const QString& text);
     void SelectListIndex(TSortedListBox* list, int index);
     void ChangeWithoutSignals(QObject* control, bool differs, const std::function<void()>& change);
-    void ClearList(TSortedListBox* list);
+    template <class TItem>
+    void SetListRows(TChoiceListBox<TItem>* list, TListRows<TItem> rows);
     void MoveFocus(QWidget* target);
 
     // The control-to-handler table and what reads it (MainEvents.cpp): the wiring of the user's signals, the
-    // changes made by code and the leave filter.
+    // changes made by code and the leave filter. Every handler the user (or the window system) sets off runs
+    // through RunAction, which writes the settings once when the outermost handler has ended.
     using THandler = void (TMain::*)();
     struct TControlEvents {
         QWidget* Control;
@@ -137,6 +157,7 @@ private:
     };
     void ConnectUserEvents();
     void ConnectUserChange(QWidget* control, THandler change);
+    bool RunAction(const std::function<void()>& handler);
     THandler HandlerOf(const QObject* control, THandler TControlEvents::*event) const;
     void RunChangeHandler(const QObject* control);
     void RunLeaveHandler(const QObject* control);
@@ -147,9 +168,13 @@ private:
     TUserActionWatch FUserActions;
     TXmlConfig Cfg;
     TMapCatalogue FCatalogue;
+    QString FScannedFolder;   // the Quake folder text the lists came from
     TMapTitleFeed FMapTitles;   // the titles of the maps lbMaps shows
+    TEngineCommand FCommand;   // what edCmdLine shows and Run starts
     bool FExpansionsForced = false;
     bool FLoading = false;   // LoadSettings is putting stored values into the controls: nothing is saved
+    bool FSaveRequested = false;   // a save point was passed; the outermost handler writes the file
+    int FRunningActions = 0;   // handlers running under RunAction, nested included
     bool FMovingFocus = false;   // MoveFocus runs the leave handler itself
     std::vector<TControlEvents> FControlEvents;
 };

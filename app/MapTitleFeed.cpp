@@ -1,6 +1,5 @@
 #include "app/MapTitleFeed.h"
 
-#include "discovery/ListContents.h"
 #include "discovery/MapTitleReader.h"
 
 #include <QMetaObject>
@@ -18,12 +17,12 @@ TMapTitleFeed::~TMapTitleFeed()
     FThread.join();
 }
 
-void TMapTitleFeed::Start(QStringList rows, QStringList texts, std::vector<std::optional<TMapLocation>> locations)
+void TMapTitleFeed::Start(std::vector<std::optional<TMapLocation>> rowLocations)
 {
     {
         const std::lock_guard lock(FMutex);
         // A list whose reading has not begun yet is simply replaced.
-        FPending = TJob{++FGeneration, std::move(rows), std::move(texts), std::move(locations)};
+        FPending = TJob{++FGeneration, std::move(rowLocations)};
     }
     FWake.notify_one();
 }
@@ -46,8 +45,7 @@ void TMapTitleFeed::Work()
 
 void TMapTitleFeed::ReadTitles(const TJob& job)
 {
-    const std::vector<std::optional<TMapLocation>> rowLocations =
-        LocationsInRowOrder(job.Rows, job.Texts, job.Locations);
+    const std::vector<std::optional<TMapLocation>>& rowLocations = job.RowLocations;
     TMapTitleReader reader;
     for (std::size_t row = 0; row < rowLocations.size() && IsCurrent(job.Generation); ++row) {
         if (!rowLocations[row])

@@ -6,7 +6,6 @@
 #include "discovery/MapLocation.h"
 
 #include <QObject>
-#include <QStringList>
 
 #include <atomic>
 #include <condition_variable>
@@ -23,9 +22,8 @@ public:
     // Waits for the map being read, if any, to be done.
     ~TMapTitleFeed() override;
 
-    // Reads the titles of a new list: rows as the list shows them, texts as they were before sorting, and where
-    // each of texts lies.
-    void Start(QStringList rows, QStringList texts, std::vector<std::optional<TMapLocation>> locations);
+    // Reads the titles of a new list, given where the map of each row lies, in row order.
+    void Start(std::vector<std::optional<TMapLocation>> rowLocations);
 
 signals:
     // A map of the current list has a title; maps without one give no signal.
@@ -34,9 +32,7 @@ signals:
 private:
     struct TJob {
         std::uint64_t Generation = 0;
-        QStringList Rows;
-        QStringList Texts;
-        std::vector<std::optional<TMapLocation>> Locations;
+        std::vector<std::optional<TMapLocation>> RowLocations;
     };
 
     void Work();

@@ -4,14 +4,16 @@
 #include "discovery/ListContents.h"
 #include "discovery/ListOrder.h"
 
+#include <QStringBuilder>
+
 #include <QApplication>
 
 #include <algorithm>
 
 namespace {
 
-// The "(all)" texts of a catalogue of many mods, in the order a walk finds them.
-QStringList AllMapTexts(int mapCount)
+// A catalogue of many mods, in the order a walk finds them.
+TMapCatalogue ManyMods(int mapCount)
 {
     constexpr int kMapsPerGame = 60;
     TMapCatalogue catalogue;
@@ -21,7 +23,21 @@ QStringList AllMapTexts(int mapCount)
         catalogue.AddMap(gameName, (map % 2 ? "E" : "m") + QString::number((map * 7919) % kMapsPerGame) + "x" +
                                        QString::number(game % 97));
     }
-    return MapListTexts(catalogue, "(all)");
+    return catalogue;
+}
+
+// The unavoidable work of the "(all)" list: its texts, sorted.
+QStringList SortedAllTexts(const TMapCatalogue& catalogue, const QCollator& collator)
+{
+    QStringList texts;
+    texts.reserve(qsizetype(catalogue.Maps().size()));
+    for (const TMapInfo info : catalogue.Maps()) {
+        if (!info.Start)
+            texts.push_back(info.Map % u" of " % info.Game);
+    }
+    std::stable_sort(texts.begin(), texts.end(),
+                     [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    return texts;
 }
 
 }   // namespace
@@ -30,24 +46,21 @@ TFillFigures RunFillBench(int mapCount, const QLocale& locale, int runs)
 {
     const QLocale saved;
     QLocale::setDefault(locale);
-    const QStringList texts = AllMapTexts(mapCount);
+    const TMapCatalogue catalogue = ManyMods(mapCount);
 
     ResetPeakMemory();
-    TSortedListBox box;
+    TChoiceListBox<std::uint32_t> box;
     box.show();
     const QCollator collator = ListCollator();
     TFillFigures figures;
     figures.Time = CompareMedians(
         runs,
         [&] {
-            box.SetTexts(texts);
+            TMapRows rows = MapRows(catalogue, TGameChoice{TGameChoice::TKind::All});
+            box.SetRows(std::move(rows.Texts), std::move(rows.Items));
             QApplication::processEvents();   // the layout that the new content sets off
         },
-        [&] {
-            QStringList sorted = texts;
-            std::stable_sort(sorted.begin(), sorted.end(),
-                             [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
-        });
+        [&] { SortedAllTexts(catalogue, collator); });
     figures.PeakMiB = PeakMemoryMiB();
     QLocale::setDefault(saved);
     return figures;

@@ -1,5 +1,6 @@
 #pragma once
-// Filling the Maps list for "(all)" on the real list widget against a plain sort of the same texts.
+// Filling the Maps list for "(all)" on the real list widget, from the catalogue, against making the same texts and
+// a plain sort of them.
 
 #include "bench/Measure.h"
 

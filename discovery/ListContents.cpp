@@ -1,120 +1,176 @@
 #include "discovery/ListContents.h"
 
+#include "discovery/ListOrder.h"
 #include "vocabulary/AsciiCase.h"
 #include "vocabulary/BuiltInEntries.h"
 
-#include <QHash>
 #include <QSet>
 #include <QStringBuilder>
 
+#include <utility>
+
 namespace {
 
-// Calls visit(index, info) for each catalogue map the Maps list of game shows, in catalogue order: every map but
-// "(start)" for "(all)", else the maps whose game equals it exactly.
-template <typename TVisit>
-void ForEachListedMap(const TMapCatalogue& catalogue, const QString& game, TVisit visit)
+using TKind = TGameChoice::TKind;
+
+TKind ChoiceKindOf(TGameKind kind)
 {
-    const TMapList& maps = catalogue.Maps();
-    const bool all = game == BuiltInEntry::kAll;
-    for (std::size_t index = 0; index < maps.size(); ++index) {
-        const TMapInfo info = maps[index];
-        if (all ? info.Map != BuiltInEntry::kStart : info.Game == game)
-            visit(index, info);
+    switch (kind) {
+    case TGameKind::BaseGame:
+        return TKind::BaseGame;
+    case TGameKind::Hipnotic:
+        return TKind::Hipnotic;
+    case TGameKind::Rogue:
+        return TKind::Rogue;
+    case TGameKind::Folder:
+        break;
     }
+    return TKind::Folder;
+}
+
+// Whether a catalogue map belongs to the game's list.
+bool Listed(const TMapInfo& info, const TGameChoice& game)
+{
+    switch (game.Kind) {
+    case TKind::All:
+        return !info.Start;
+    case TKind::Folder:
+        return info.GameKind == TGameKind::Folder && info.Game == game.Folder;
+    default:
+        return ChoiceKindOf(info.GameKind) == game.Kind;
+    }
+}
+
+// The rows in list order: the sort hands back its order, and texts and items follow it together.
+template <class TItem>
+TListRows<TItem> InListOrder(QStringList texts, std::vector<TItem> items)
+{
+    const std::vector<std::uint32_t> order = ListOrder(texts);
+    TListRows<TItem> rows;
+    rows.Texts.reserve(texts.size());
+    rows.Items.reserve(items.size());
+    for (const std::uint32_t position : order) {
+        rows.Texts.push_back(std::move(texts[qsizetype(position)]));
+        rows.Items.push_back(std::move(items[position]));
+    }
+    return rows;
 }
 
 }   // namespace
 
-QStringList GameListTexts(const TMapCatalogue& catalogue)
+QString GameText(const TGameChoice& game)
 {
-    QStringList texts{BuiltInEntry::kAll.toString(), BuiltInEntry::kId1.toString()};
-    if (catalogue.HasHipnotic())
-        texts.push_back(BuiltInEntry::kHipnotic.toString());
-    if (catalogue.HasRogue())
-        texts.push_back(BuiltInEntry::kRogue.toString());
-
-    // A set of lowered texts answers the list lookup without a pass over the list for each of many maps.
-    QSet<QString> listed;
-    for (const QString& text : texts)
-        listed.insert(LowerAsciiLetters(text));
-    QStringView previousGame;
-    for (const TMapInfo info : catalogue.Maps()) {
-        // The maps of one game follow each other; their game was settled with the first of them.
-        if (!previousGame.isNull() && previousGame == info.Game)
-            continue;
-        previousGame = info.Game;
-        QString key = LowerAsciiLetters(info.Game);
-        if (!listed.contains(key)) {
-            listed.insert(std::move(key));
-            texts.push_back(info.Game.toString());
-        }
+    switch (game.Kind) {
+    case TKind::All:
+        return BuiltInEntry::kAll.toString();
+    case TKind::BaseGame:
+        return BuiltInEntry::kId1.toString();
+    case TKind::Hipnotic:
+        return BuiltInEntry::kHipnotic.toString();
+    case TKind::Rogue:
+        return BuiltInEntry::kRogue.toString();
+    case TKind::Folder:
+        break;
     }
-    return texts;
+    return game.Folder;
 }
 
-QStringList MapListTexts(const TMapCatalogue& catalogue, const QString& game)
+TGameChoice GameOfText(const QString& text)
+{
+    for (const TKind kind : {TKind::All, TKind::BaseGame, TKind::Hipnotic, TKind::Rogue}) {
+        if (text == GameText(TGameChoice{kind}))
+            return {kind};
+    }
+    return {TKind::Folder, text};
+}
+
+TGameChoice GameOfMap(const TMapCatalogue& catalogue, std::uint32_t map)
+{
+    const TMapInfo info = catalogue.Maps()[map];
+    const TKind kind = ChoiceKindOf(info.GameKind);
+    return kind == TKind::Folder ? TGameChoice{kind, info.Game.toString()} : TGameChoice{kind};
+}
+
+TGameRows GameRows(const TMapCatalogue& catalogue)
 {
     QStringList texts;
-    if (game == BuiltInEntry::kAll) {
-        constexpr QStringView of = u" of ";
-        texts.reserve(qsizetype(catalogue.Maps().size()));
-        ForEachListedMap(catalogue, game,
-                         [&](std::size_t, TMapInfo info) { texts.push_back(info.Map % of % info.Game); });
-    } else {
-        ForEachListedMap(catalogue, game,
-                         [&texts](std::size_t, TMapInfo info) { texts.push_back(info.Map.toString()); });
+    std::vector<TGameChoice> items;
+    // A set of lowered texts answers the list lookup without a pass over the list for each of many maps.
+    QSet<QString> listed;
+    const auto add = [&](TGameChoice game) {
+        QString text = GameText(game);
+        listed.insert(LowerAsciiLetters(text));
+        texts.push_back(std::move(text));
+        items.push_back(std::move(game));
+    };
+    add({TKind::All});
+    add({TKind::BaseGame});
+    bool hipnotic = catalogue.HasHipnotic(), rogue = catalogue.HasRogue();
+    if (hipnotic)
+        add({TKind::Hipnotic});
+    if (rogue)
+        add({TKind::Rogue});
+
+    const TMapList& maps = catalogue.Maps();
+    QStringView previousGame;
+    TGameKind previousKind = TGameKind::Folder;
+    for (std::size_t index = 0; index < maps.size(); ++index) {
+        const TMapInfo info = maps[index];
+        // The maps of one game follow each other; their game was settled with the first of them.
+        if (!previousGame.isNull() && previousKind == info.GameKind && previousGame == info.Game)
+            continue;
+        previousGame = info.Game;
+        previousKind = info.GameKind;
+        if (info.GameKind == TGameKind::Hipnotic && !std::exchange(hipnotic, true))
+            add({TKind::Hipnotic});
+        else if (info.GameKind == TGameKind::Rogue && !std::exchange(rogue, true))
+            add({TKind::Rogue});
+        else if (info.GameKind == TGameKind::Folder && !listed.contains(LowerAsciiLetters(info.Game)))
+            add({TKind::Folder, info.Game.toString()});
     }
-    return texts;
+    return InListOrder(std::move(texts), std::move(items));
 }
 
-std::vector<std::optional<TMapLocation>> MapListLocations(const TMapCatalogue& catalogue, const QString& game)
+TMapRows MapRows(const TMapCatalogue& catalogue, const TGameChoice& game)
+{
+    const TMapList& maps = catalogue.Maps();
+    QStringList texts;
+    std::vector<std::uint32_t> items;
+    const bool all = game.Kind == TKind::All;
+    if (all) {
+        texts.reserve(qsizetype(maps.size()));
+        items.reserve(maps.size());
+    }
+    constexpr QStringView of = u" of ";
+    for (std::size_t index = 0; index < maps.size(); ++index) {
+        const TMapInfo info = maps[index];
+        if (!Listed(info, game))
+            continue;
+        texts.push_back(all ? QString(info.Map % of % info.Game) : info.Map.toString());
+        items.push_back(std::uint32_t(index));
+    }
+    return InListOrder(std::move(texts), std::move(items));
+}
+
+std::vector<std::optional<TMapLocation>> MapLocations(const TMapCatalogue& catalogue,
+                                                      const std::vector<std::uint32_t>& maps)
 {
     std::vector<std::optional<TMapLocation>> locations;
-    ForEachListedMap(catalogue, game,
-                     [&](std::size_t index, TMapInfo) { locations.push_back(catalogue.Maps().Location(index)); });
+    locations.reserve(maps.size());
+    for (const std::uint32_t map : maps)
+        locations.push_back(catalogue.Maps().Location(map));
     return locations;
 }
 
-std::vector<std::optional<TMapLocation>> LocationsInRowOrder(const QStringList& rows, const QStringList& texts,
-                                                             const std::vector<std::optional<TMapLocation>>& locations)
+int DefaultMapRow(const TMapCatalogue& catalogue, const TMapRows& rows, const TGameChoice& game)
 {
-    // Each text's entries, in order, and how many of them rows took so far.
-    QHash<QString, std::vector<std::size_t>> entriesOfText;
-    for (qsizetype entry = 0; entry < texts.size() && std::size_t(entry) < locations.size(); ++entry)
-        entriesOfText[texts[entry]].push_back(std::size_t(entry));
-    QHash<QString, std::size_t> taken;
-    std::vector<std::optional<TMapLocation>> ordered;
-    ordered.reserve(std::size_t(rows.size()));
-    for (const QString& row : rows) {
-        const auto entries = entriesOfText.constFind(row);
-        std::size_t& next = taken[row];
-        if (entries != entriesOfText.constEnd() && next < entries->size())
-            ordered.push_back(locations[(*entries)[next++]]);
-        else
-            ordered.push_back(std::nullopt);
+    for (std::size_t row = 0; row < rows.Items.size(); ++row) {
+        if (catalogue.Maps()[rows.Items[row]].Start)
+            return int(row);
     }
-    return ordered;
-}
-
-std::optional<TGameAndMap> GameAndMapOfAllEntry(const TMapCatalogue& catalogue, QStringView entry)
-{
-    constexpr QStringView of = u" of ";
-    for (const TMapInfo info : catalogue.Maps()) {
-        if (entry.size() == info.Map.size() + of.size() + info.Game.size() && entry.startsWith(info.Map) &&
-            entry.sliced(info.Map.size(), of.size()) == of && entry.endsWith(info.Game))
-            return TGameAndMap{info.Game.toString(), info.Map.toString()};
-    }
-    return std::nullopt;
-}
-
-int DefaultMapIndex(const QStringList& sortedMapTexts, const QString& game)
-{
-    const int start = LookupText(sortedMapTexts, BuiltInEntry::kStart);
-    if (start >= 0)
-        return start;
-    if (sortedMapTexts.size() == 1)
+    if (rows.Items.size() == 1)
         return 0;
-    return LookupText(sortedMapTexts, game);
+    return game.Kind == TKind::All ? -1 : LookupText(rows.Texts, GameText(game));
 }
 
 int LookupText(const QStringList& listTexts, QStringView text)

@@ -1,5 +1,6 @@
 #pragma once
-// The texts that the Games and Maps lists show for a catalogue, and the lists' lookup rule. GUI-free.
+// The rows of the Games and Maps lists for a catalogue: each row a text and what it stands for, in list order; and
+// the rules that pick a row. GUI-free.
 
 #include "discovery/MapCatalogue.h"
 
@@ -7,30 +8,51 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
-// The Games list, unsorted: "(all)", "(id1)", "(hipnotic)" and "(rogue)" when their flags are set, then each
-// catalogue game unless a text equal to it ignoring A to Z case is already there.
-QStringList GameListTexts(const TMapCatalogue& catalogue);
-// The Maps list for the chosen game, unsorted, in catalogue order. For "(all)": "map of game" for every map except
-// "(start)"; for any other game: the maps whose game equals it exactly.
-QStringList MapListTexts(const TMapCatalogue& catalogue, const QString& game);
-// Where the maps of MapListTexts lie, entry by entry; none for a map the catalogue knows no place of.
-std::vector<std::optional<TMapLocation>> MapListLocations(const TMapCatalogue& catalogue, const QString& game);
-// The locations of texts put into the order of rows, the same texts sorted. Equal texts keep their order in the
-// lists' sort, so the n-th row of a text takes the location of the n-th entry of that text.
-std::vector<std::optional<TMapLocation>> LocationsInRowOrder(const QStringList& rows, const QStringList& texts,
-                                                             const std::vector<std::optional<TMapLocation>>& locations);
-struct TGameAndMap {
-    QString Game;
-    QString Map;
+// A game the Games list offers: every game at once, one of the built-in games, or a game folder.
+struct TGameChoice {
+    enum class TKind : std::uint8_t { All, BaseGame, Hipnotic, Rogue, Folder };
+    TKind Kind = TKind::All;
+    QString Folder{};   // a game folder's path below the Quake folder, as the catalogue names it; empty for the others
+
+    friend bool operator==(const TGameChoice&, const TGameChoice&) = default;
 };
-// The game and map that an entry of the "(all)" Maps list stands for: those of the first catalogue map whose
-// "map of game" text equals it (a name may itself hold " of ", so the text is not cut apart); none when no map does.
-std::optional<TGameAndMap> GameAndMapOfAllEntry(const TMapCatalogue& catalogue, QStringView entry);
-// The entry to select in the sorted Maps list: "(start)", else the only entry, else the entry named like the game;
-// -1 when none applies.
-int DefaultMapIndex(const QStringList& sortedMapTexts, const QString& game);
+
+// The rows of a list in list order: Texts[i] is what row i shows, Items[i] what it stands for.
+template <class TItem>
+struct TListRows {
+    QStringList Texts;
+    std::vector<TItem> Items;
+};
+
+using TGameRows = TListRows<TGameChoice>;
+// A row of the Maps list stands for one map of the catalogue, by its position there.
+using TMapRows = TListRows<std::uint32_t>;
+
+// The Games list: "(all)", "(id1)", "(hipnotic)" and "(rogue)" when the Quake folder has them or the catalogue
+// holds a map of them, then each game folder of the catalogue unless a text equal to it ignoring A to Z case is
+// already listed.
+TGameRows GameRows(const TMapCatalogue& catalogue);
+// The Maps list for a game: its maps; for "(all)" every map but the start maps, each shown as "map of game".
+TMapRows MapRows(const TMapCatalogue& catalogue, const TGameChoice& game);
+
+// The text a Games row shows for the choice.
+QString GameText(const TGameChoice& game);
+// The choice a Games text stands for: the built-in texts their own, any other text a game folder.
+TGameChoice GameOfText(const QString& text);
+// The game a map of the catalogue belongs to, as the Games list offers it.
+TGameChoice GameOfMap(const TMapCatalogue& catalogue, std::uint32_t map);
+
+// Where the maps lie, in the order given; none for a map the catalogue knows no place of.
+std::vector<std::optional<TMapLocation>> MapLocations(const TMapCatalogue& catalogue,
+                                                      const std::vector<std::uint32_t>& maps);
+
+// The row to select in a game's Maps list: its start map, else the only row, else the map named like the game
+// (A to Z compared without case); -1 when none applies.
+int DefaultMapRow(const TMapCatalogue& catalogue, const TMapRows& rows, const TGameChoice& game);
+
 // First index in list order whose text equals text ignoring A to Z case; -1 when none.
 int LookupText(const QStringList& listTexts, QStringView text);

@@ -4,29 +4,29 @@
 
 #include <algorithm>
 #include <numeric>
-#include <vector>
 
 namespace {
+
+std::vector<std::uint32_t> Positions(const QStringList& texts)
+{
+    std::vector<std::uint32_t> order(std::size_t(texts.size()));
+    std::iota(order.begin(), order.end(), std::uint32_t(0));
+    return order;
+}
 
 // Under the C locale Qt compares texts by their case-folded UTF-16 units. Folding each text once and sorting
 // positions by plain comparison of the folded texts gives the same order at a fraction of the cost. (Qt's own
 // sort keys for that locale cannot serve: they keep letter case.)
-void SortByFoldedTexts(QStringList& texts)
+std::vector<std::uint32_t> OrderByFoldedTexts(const QStringList& texts)
 {
     std::vector<QString> folded;
     folded.reserve(std::size_t(texts.size()));
     for (const QString& text : texts)
         folded.push_back(text.toCaseFolded());
-    std::vector<std::size_t> order(folded.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::vector<std::uint32_t> order = Positions(texts);
     std::stable_sort(order.begin(), order.end(),
-                     [&folded](std::size_t a, std::size_t b) { return folded[a] < folded[b]; });
-
-    QStringList sorted;
-    sorted.reserve(texts.size());
-    for (std::size_t index : order)
-        sorted.push_back(std::move(texts[qsizetype(index)]));
-    texts = std::move(sorted);
+                     [&folded](std::uint32_t a, std::uint32_t b) { return folded[a] < folded[b]; });
+    return order;
 }
 
 }   // namespace
@@ -38,15 +38,16 @@ QCollator ListCollator()
     return collator;
 }
 
-void SortListTexts(QStringList& texts)
+std::vector<std::uint32_t> ListOrder(const QStringList& texts)
 {
     const QCollator collator = ListCollator();
-    if (collator.locale().language() == QLocale::C) {
-        SortByFoldedTexts(texts);
-        return;
-    }
+    if (collator.locale().language() == QLocale::C)
+        return OrderByFoldedTexts(texts);
     // Map and game names are nearly all plain Latin letters, which the collation library compares on a fast path;
     // precomputed sort keys measured slower for them (building 100,000 keys alone costs a third of the sort).
-    std::stable_sort(texts.begin(), texts.end(),
-                     [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    std::vector<std::uint32_t> order = Positions(texts);
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return collator.compare(texts[qsizetype(a)], texts[qsizetype(b)]) < 0;
+    });
+    return order;
 }

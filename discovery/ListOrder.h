@@ -5,7 +5,11 @@
 #include <QCollator>
 #include <QStringList>
 
-// Sorts texts into list order; texts that collate equal keep their order. Fast for 100,000 texts.
-void SortListTexts(QStringList& texts);
+#include <cstdint>
+#include <vector>
+
+// The positions of texts in list order: the first is the position of the text that comes first. Texts that
+// collate equal keep their order. Fast for 100,000 texts.
+std::vector<std::uint32_t> ListOrder(const QStringList& texts);
 // The collator that defines list order.
 QCollator ListCollator();

@@ -13,15 +13,15 @@ namespace {
 // adds a hundred thousand maps.
 constexpr QStringView kStart = u"start";
 
-QStringView CatalogueGame(const QString& game)
+TMapList::TGame CatalogueGame(const QString& game)
 {
     if (SameTextIgnoringAsciiCase(game, GameFolder::kId1))
-        return BuiltInEntry::kId1;
+        return {BuiltInEntry::kId1, TGameKind::BaseGame};
     if (SameTextIgnoringAsciiCase(game, GameFolder::kRogue))
-        return BuiltInEntry::kRogue;
+        return {BuiltInEntry::kRogue, TGameKind::Rogue};
     if (SameTextIgnoringAsciiCase(game, GameFolder::kHipnotic))
-        return BuiltInEntry::kHipnotic;
-    return game;
+        return {BuiltInEntry::kHipnotic, TGameKind::Hipnotic};
+    return {game, TGameKind::Folder};
 }
 
 // Bytes below 0x80 are the same characters in Latin-1 and UTF-8.
@@ -75,7 +75,9 @@ void AppendText(std::u16string& texts, QAnyStringView text)
 TMapInfo TMapList::operator[](std::size_t index) const
 {
     const TEntry& entry = FEntries[index];
-    return TMapInfo{QStringView(FTexts.data() + entry.MapStart, qsizetype(entry.MapLength)), FGames[entry.Game]};
+    const TGameName& game = FGames[entry.Game];
+    return TMapInfo{QStringView(FTexts.data() + entry.MapStart, qsizetype(entry.MapLength)), game.Name, game.Kind,
+                    entry.Start != 0};
 }
 
 std::optional<TMapLocation> TMapList::Location(std::size_t index) const
@@ -90,18 +92,18 @@ std::optional<TMapLocation> TMapList::Location(std::size_t index) const
     return TMapLocation{JoinPath(source.Path, fileName), 0, std::nullopt};
 }
 
-void TMapList::Append(QStringView game, QAnyStringView map)
+void TMapList::Append(TGame game, QAnyStringView map)
 {
     AppendEntry(game, map, kNoSource, 0, 0);
 }
 
-void TMapList::AppendArchived(QStringView game, QAnyStringView map, const QString& archive, std::uint32_t offset,
+void TMapList::AppendArchived(TGame game, QAnyStringView map, const QString& archive, std::uint32_t offset,
                               std::uint32_t size)
 {
     AppendEntry(game, map, SourceIndex(archive, true), offset, size);
 }
 
-void TMapList::AppendLoose(QStringView game, QAnyStringView map, const QString& mapsFolder, std::string_view fileName)
+void TMapList::AppendLoose(TGame game, QAnyStringView map, const QString& mapsFolder, std::string_view fileName)
 {
     const std::size_t start = FFileNames.size();
     FFileNames.append(fileName);
@@ -115,24 +117,25 @@ std::uint32_t TMapList::SourceIndex(const QString& path, bool archive)
     return std::uint32_t(FSources.size() - 1);
 }
 
-void TMapList::AppendEntry(QStringView game, QAnyStringView map, std::uint32_t source, std::uint32_t dataStart,
+void TMapList::AppendEntry(TGame game, QAnyStringView map, std::uint32_t source, std::uint32_t dataStart,
                            std::uint32_t dataLength)
 {
     // The maps of one game are found one after the other.
-    if (FGames.empty() || FGames.back() != game)
-        FGames.push_back(game.toString());
+    if (FGames.empty() || FGames.back().Kind != game.Kind || FGames.back().Name != game.Name)
+        FGames.push_back(TGameName{game.Name.toString(), game.Kind});
     const std::size_t start = FTexts.size();
     AppendText(FTexts, map);
-    FEntries.push_back(TEntry{std::uint32_t(start), std::uint32_t(FTexts.size() - start),
+    FEntries.push_back(TEntry{std::uint32_t(start), std::uint32_t(FTexts.size() - start), 0,
                               std::uint32_t(FGames.size() - 1), source, dataStart, dataLength});
 }
 
-void TMapList::ReplaceLastMap(QStringView map)
+void TMapList::MarkLastAsStart(QStringView start)
 {
     TEntry& last = FEntries.back();
     FTexts.resize(last.MapStart);
-    AppendUtf16(FTexts, map);
-    last.MapLength = std::uint32_t(map.size());
+    AppendUtf16(FTexts, start);
+    last.MapLength = std::uint32_t(start.size());
+    last.Start = 1;
 }
 
 void TMapList::Clear()
@@ -147,27 +150,27 @@ void TMapList::Clear()
 void TMapCatalogue::AddMap(const QString& game, QAnyStringView map)
 {
     FMaps.Append(CatalogueGame(game), map);
-    RenameLastIfStart();
+    MarkLastIfStart();
 }
 
 void TMapCatalogue::AddArchivedMap(const QString& game, QAnyStringView map, const QString& archive,
                                    std::uint32_t offset, std::uint32_t size)
 {
     FMaps.AppendArchived(CatalogueGame(game), map, archive, offset, size);
-    RenameLastIfStart();
+    MarkLastIfStart();
 }
 
 void TMapCatalogue::AddLooseMap(const QString& game, QAnyStringView map, const QString& mapsFolder,
                                 std::string_view fileName)
 {
     FMaps.AppendLoose(CatalogueGame(game), map, mapsFolder, fileName);
-    RenameLastIfStart();
+    MarkLastIfStart();
 }
 
-void TMapCatalogue::RenameLastIfStart()
+void TMapCatalogue::MarkLastIfStart()
 {
     if (SameTextIgnoringAsciiCase(FMaps[FMaps.size() - 1].Map, kStart))
-        FMaps.ReplaceLastMap(BuiltInEntry::kStart);
+        FMaps.MarkLastAsStart(BuiltInEntry::kStart);
 }
 
 void TMapCatalogue::Clear()

@@ -16,10 +16,16 @@
 #include <string_view>
 #include <vector>
 
+// What a game of the catalogue is: a game folder, or one of the three games the engine knows by a switch of its own.
+enum class TGameKind : std::uint8_t { Folder, BaseGame, Hipnotic, Rogue };
+
 // One map of the catalogue, as views into it: valid until the catalogue next changes.
 struct TMapInfo {
-    QStringView Map;
-    QStringView Game;
+    QStringView Map;   // the map's name; "(start)" for a game's start map
+    QStringView
+        Game;   // the game's name: "(id1)", "(hipnotic)", "(rogue)", or the folder's path below the Quake folder
+    TGameKind GameKind = TGameKind::Folder;
+    bool Start = false;   // the game's start map, whatever its name's letter case
 };
 
 // The maps in the order found. A scan finds a hundred thousand of them: their texts share one growing block and
@@ -64,15 +70,21 @@ public:
     // Where the map at index lies; none for a map appended without a place.
     std::optional<TMapLocation> Location(std::size_t index) const;
 
+    // A game as the list keeps it: its name and what it is.
+    struct TGame {
+        QStringView Name;
+        TGameKind Kind = TGameKind::Folder;
+    };
+
     // Appends map as a map of game, found nowhere in particular.
-    void Append(QStringView game, QAnyStringView map);
+    void Append(TGame game, QAnyStringView map);
     // Appends map as the entry of archive that begins at offset and holds size bytes.
-    void AppendArchived(QStringView game, QAnyStringView map, const QString& archive, std::uint32_t offset,
+    void AppendArchived(TGame game, QAnyStringView map, const QString& archive, std::uint32_t offset,
                         std::uint32_t size);
     // Appends map as the loose file fileName (bytes as listed) in the folder mapsFolder.
-    void AppendLoose(QStringView game, QAnyStringView map, const QString& mapsFolder, std::string_view fileName);
-    // Replaces the text of the last map appended.
-    void ReplaceLastMap(QStringView map);
+    void AppendLoose(TGame game, QAnyStringView map, const QString& mapsFolder, std::string_view fileName);
+    // Makes the last map appended its game's start map, shown as the text start.
+    void MarkLastAsStart(QStringView start);
     // Empties the list; the room it took stays for the next scan.
     void Clear();
 
@@ -84,7 +96,8 @@ private:
     };
     struct TEntry {
         std::uint32_t MapStart;
-        std::uint32_t MapLength;
+        std::uint32_t MapLength : 31;
+        std::uint32_t Start : 1;
         std::uint32_t Game;
         std::uint32_t Source;
         // An archived map's entry offset and size; a loose map's file name in FFileNames.
@@ -93,12 +106,17 @@ private:
     };
     static constexpr std::uint32_t kNoSource = UINT32_MAX;
 
-    void AppendEntry(QStringView game, QAnyStringView map, std::uint32_t source, std::uint32_t dataStart,
+    struct TGameName {
+        QString Name;
+        TGameKind Kind;
+    };
+
+    void AppendEntry(TGame game, QAnyStringView map, std::uint32_t source, std::uint32_t dataStart,
                      std::uint32_t dataLength);
     std::uint32_t SourceIndex(const QString& path, bool archive);
 
     std::u16string FTexts;
-    std::vector<QString> FGames;
+    std::vector<TGameName> FGames;
     std::vector<TSource> FSources;
     std::string FFileNames;
     std::vector<TEntry> FEntries;
@@ -124,7 +142,7 @@ public:
     void Clear();
 
 private:
-    void RenameLastIfStart();
+    void MarkLastIfStart();
 
     TMapList FMaps;
     bool FHasHipnotic = false;

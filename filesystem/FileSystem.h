@@ -12,3 +12,6 @@ QString JoinPath(const QString& dir, const QString& name);
 bool FolderExists(const QString& path);
 // The path names an existing entry that is not a folder (links followed).
 bool FileExists(const QString& path);
+// A path as typed or pasted into a field: without the blanks around it, and without one pair of double quotes
+// around it (what a file manager's "copy as path" gives).
+QString PathAsPasted(const QString& text);

@@ -19,7 +19,8 @@ TStart EngineStart(const TEngineCommand& command, const QString& quakeDir)
 {
     const QString file = EngineFile(command.Program, quakeDir);
     if (file != command.Program)
-        return {.Program = QFileInfo(file).absoluteFilePath(), .Arguments = command.Arguments,
+        return {.Program = QFileInfo(file).absoluteFilePath(),
+                .Arguments = command.Arguments,
                 .WorkingDirectory = quakeDir};
     return {.Program = EngineFileName(command.Program),
             .Arguments = command.Arguments,

@@ -41,10 +41,11 @@ TLauncherSettings ReadLauncherSettings(const TXmlConfig& cfg)
 
 TLastRun ReadLastRun(const TXmlConfig& cfg)
 {
-    return {ReadControlText(cfg, LastGameKey, QString()), ReadControlText(cfg, LastMapKey, QString())};
+    return {ReadControlText(cfg, LastGameKey, QString()), ReadControlText(cfg, LastMapKey, QString()), std::nullopt,
+            std::nullopt};
 }
 
-void WriteLauncherSettings(TXmlConfig& cfg, const TLauncherSettings& values, const std::optional<TLastRun>& lastRun)
+void StoreLauncherSettings(TXmlConfig& cfg, const TLauncherSettings& values, const std::optional<TLastRun>& lastRun)
 {
     cfg.WriteText(QuakeDirectoryKey, ControlTextToStored(values.QuakeDirectory));
     cfg.WriteText(EngineExecutableKey, ControlTextToStored(values.EngineExecutable));
@@ -59,5 +60,10 @@ void WriteLauncherSettings(TXmlConfig& cfg, const TLauncherSettings& values, con
         cfg.WriteText(LastGameKey, ControlTextToStored(lastRun->Game));
         cfg.WriteText(LastMapKey, ControlTextToStored(lastRun->Map));
     }
+}
+
+void WriteLauncherSettings(TXmlConfig& cfg, const TLauncherSettings& values, const std::optional<TLastRun>& lastRun)
+{
+    StoreLauncherSettings(cfg, values, lastRun);
     cfg.WriteIfChanged();
 }

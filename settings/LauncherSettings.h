@@ -22,12 +22,17 @@ struct TLauncherSettings {
 // in an element of their own after the nine keys' sections, which readers that know only those keys leave alone.
 struct TLastRun {
     QString Game, Map;
+    // The expansion boxes as Run started; none in a file written before they were kept.
+    std::optional<bool> HipnoticChecked, RogueChecked;
 };
 
 // Reads the nine keys, each falling back to its default.
 TLauncherSettings ReadLauncherSettings(const TXmlConfig& cfg);
 TLastRun ReadLastRun(const TXmlConfig& cfg);
-// Writes all nine keys in their fixed order, then the last run when one is given (only Run gives it), then
-// WriteIfChanged (which may throw).
+// Puts all nine keys into the store in their fixed order, then the last run when one is given (only Run gives
+// it). Writes no file: the caller decides when (TXmlConfig::WriteIfChanged).
+void StoreLauncherSettings(TXmlConfig& cfg, const TLauncherSettings& values,
+                           const std::optional<TLastRun>& lastRun = std::nullopt);
+// StoreLauncherSettings, then WriteIfChanged (which may throw).
 void WriteLauncherSettings(TXmlConfig& cfg, const TLauncherSettings& values,
                            const std::optional<TLastRun>& lastRun = std::nullopt);

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -18,10 +19,24 @@ TFileNameEdit::TFileNameEdit(TKind kind, QWidget* parent)
     layout->addWidget(FBrowse);
 
     FBrowse->setText(QStringLiteral("…"));
+    FBrowse->setToolTip(QStringLiteral("Browse (F4)"));
     FBrowse->setFocusPolicy(Qt::NoFocus);
+    FEdit->installEventFilter(this);
     FBrowse->setFixedWidth(FBrowse->sizeHint().height());
     setFocusProxy(FEdit);
     connect(FBrowse, &QToolButton::clicked, this, &TFileNameEdit::Browse);
+}
+
+bool TFileNameEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FEdit && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F4 && key->modifiers() == Qt::NoModifier) {
+            Browse();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QString TFileNameEdit::text() const

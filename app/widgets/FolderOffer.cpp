@@ -5,6 +5,9 @@
 #include <QCompleter>
 #include <QEvent>
 #include <QLineEdit>
+#include <QStandardItemModel>
+
+#include <utility>
 
 namespace {
 
@@ -52,11 +55,22 @@ private:
 
 }   // namespace
 
-void OfferFolders(QLineEdit* field, const QStringList& folders)
+void OfferFolders(QLineEdit* field, const QStringList& folders, std::function<void(const QString&)> chosen)
 {
-    auto* completer = new QCompleter(folders, field);
+    auto* entries = new QStandardItemModel(field);
+    for (const QString& folder : folders) {
+        auto* entry = new QStandardItem(folder);
+        entry->setToolTip(folder);
+        entries->appendRow(entry);
+    }
+    auto* completer = new QCompleter(entries, field);
     completer->setObjectName(QStringLiteral("FoundInstallations"));
     completer->popup()->setObjectName(QStringLiteral("FoundInstallationsList"));
+    // The re-release's folder and the classic one differ at their end: the middle gives way.
+    completer->popup()->setTextElideMode(Qt::ElideMiddle);
     field->setCompleter(completer);
     new TOpenWhenEmpty(field, completer);
+    // Activated once the field holds the entry's text.
+    QObject::connect(completer, qOverload<const QString&>(&QCompleter::activated), field,
+                     [chosen = std::move(chosen)](const QString& folder) { chosen(folder); });
 }

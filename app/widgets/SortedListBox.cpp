@@ -1,8 +1,8 @@
 #include "app/widgets/SortedListBox.h"
 
 #include "app/widgets/ListBoxModel.h"
-#include "discovery/ListContents.h"
-#include "discovery/ListOrder.h"
+
+#include <QKeyEvent>
 
 TSortedListBox::TSortedListBox(QWidget* parent) : QListView(parent), FModel(new TListBoxModel(this))
 {
@@ -14,27 +14,15 @@ TSortedListBox::TSortedListBox(QWidget* parent) : QListView(parent), FModel(new 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TSortedListBox::SelectionChanged);
 }
 
-void TSortedListBox::SetTexts(QStringList texts)
+void TSortedListBox::SetTexts(QStringList textsInListOrder)
 {
-    SortListTexts(texts);
-    FTexts = std::move(texts);
-    FModel->SetTexts(FTexts);
-}
-
-void TSortedListBox::ClearTexts()
-{
-    FTexts.clear();
+    FTexts = std::move(textsInListOrder);
     FModel->SetTexts(FTexts);
 }
 
 void TSortedListBox::SetTitle(int index, const QString& title)
 {
     FModel->SetTitle(index, title);
-}
-
-int TSortedListBox::Lookup(QStringView text) const
-{
-    return LookupText(FTexts, text);
 }
 
 int TSortedListBox::SelectedIndex() const
@@ -57,4 +45,26 @@ void TSortedListBox::SelectIndex(int index)
 QRect TSortedListBox::RowRect(int index) const
 {
     return visualRect(FModel->index(index));
+}
+
+void TSortedListBox::keyPressEvent(QKeyEvent* event)
+{
+    // Qt makes the first row current when the list takes the focus, without selecting it; a key that then moves to
+    // the row already current (Home on the first, Page Up near the top) would select nothing, unlike in any list box.
+    const QModelIndex before = currentIndex();
+    QListView::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (event->modifiers() == Qt::NoModifier && currentIndex().isValid() && currentIndex() == before &&
+            SelectedIndex() < 0)
+            SelectIndex(currentIndex().row());
+        break;
+    default:
+        break;
+    }
 }

@@ -1,14 +1,16 @@
 #include "app/widgets/TitleDelegate.h"
 
 #include "app/widgets/ListBoxModel.h"
+#include "app/widgets/TextContrast.h"
 
 #include <QApplication>
 #include <QPainter>
 
 namespace {
 
-// How much of the text's own colour the title keeps: readable, but plainly second to the name.
-constexpr double kTitleOpacity = 0.6;
+// How far the title's colour moves from the text's towards the background: plainly second to the name, where the
+// contrast allows.
+constexpr double kTitleDimming = 0.4;
 
 QPalette::ColorGroup ColorGroupOf(const QStyleOptionViewItem& item)
 {
@@ -18,6 +20,23 @@ QPalette::ColorGroup ColorGroupOf(const QStyleOptionViewItem& item)
 }
 
 }   // namespace
+
+TRowColors RowColors(const QStyleOptionViewItem& item, const QStyle* style)
+{
+    const QPalette& palette = item.palette;
+    const QPalette::ColorGroup group = ColorGroupOf(item);
+    if (!(item.state & QStyle::State_Selected))
+        return {palette.color(group, QPalette::Text), palette.color(group, QPalette::Base)};
+    // Windows' own style paints a selected row pale, with the ordinary text colour on it.
+    if (style && style->inherits("QWindowsVistaStyle"))
+        return {palette.color(QPalette::Active, QPalette::Text), palette.base().color().darker(108)};
+    return {palette.color(group, QPalette::HighlightedText), palette.color(group, QPalette::Highlight)};
+}
+
+QColor TitleColor(const TRowColors& row)
+{
+    return DimmedText(row.Text, row.Background, kTitleDimming);
+}
 
 void TTitleDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
@@ -37,12 +56,9 @@ void TTitleDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     if (room.width() <= 0)
         return;
 
-    const bool selected = item.state & QStyle::State_Selected;
-    QColor color = item.palette.color(ColorGroupOf(item), selected ? QPalette::HighlightedText : QPalette::Text);
-    color.setAlphaF(kTitleOpacity);
     painter->save();
     painter->setFont(item.font);
-    painter->setPen(color);
+    painter->setPen(TitleColor(RowColors(item, style)));
     painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(title, Qt::ElideRight, room.width()));
     painter->restore();
 }

@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QStringListModel>
 #include <QTest>
 
 namespace {
@@ -46,8 +45,10 @@ protected:
     static QStringList Offered(const TMain& w)
     {
         const QCompleter* completer = w.fnQuakeDir->Edit()->completer();
-        const auto* model = completer ? qobject_cast<const QStringListModel*>(completer->model()) : nullptr;
-        return model ? model->stringList() : QStringList();
+        QStringList offered;
+        for (int row = 0; completer && row < completer->model()->rowCount(); ++row)
+            offered << completer->model()->index(row, 0).data().toString();
+        return offered;
     }
 
     static bool OfferIsOpen(const TMain& w)

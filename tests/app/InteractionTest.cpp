@@ -147,7 +147,7 @@ TEST_F(Interaction, TickingRogueWhileHipnoticIsTickedUnticksHipnoticAndSaves)
     PressKey(Qt::Key_Tab);
     w.lbGames->setFocus(Qt::TabFocusReason);
     QTest::mouseClick(w.lbGames->viewport(), Qt::LeftButton, {},
-                      w.lbGames->RowRect(w.lbGames->Lookup(u"mymod")).center());
+                      w.lbGames->RowRect(int(w.lbGames->Texts().indexOf("mymod"))).center());
     ASSERT_EQ(w.lbGames->SelectedText(), "mymod");
     ASSERT_TRUE(w.cbHipnotic->isEnabled());
     ClickButton(w.cbHipnotic);
@@ -161,23 +161,52 @@ TEST_F(Interaction, TickingRogueWhileHipnoticIsTickedUnticksHipnoticAndSaves)
     EXPECT_TRUE(saved.contains("RogueChecked=\"True\" HipnoticChecked=\"False\""));
 }
 
-TEST_F(Interaction, EnterInTheFolderFieldRunsWithoutTheLeaveReaction)
+TEST_F(Interaction, EnterInTheFolderFieldRunsWithoutTheLeaveReactionButScansTheFolderFirst)
 {
-    const QString engine = WriteFakeEngine(Quake + "/glquake");
+    // The engine field is filled, but not by the leave reaction's guess, which looks for glquake in the folder.
+    const QString engine = WriteFakeEngine(FOther.filePath("engine"));
+    WriteFakeEngine(Quake + "/glquake");
     TMain& w = OpenWindow();
     w.fnEngine->Edit()->setText(engine);
     TModalAnswerer answerer;
     TypeQuakeDirectory(Quake);
     PressKey(Qt::Key_Return);
 
-    // Nothing was scanned: the engine starts without a game or map of ours, after the settings were saved.
-    EXPECT_EQ(w.lbGames->count(), 0);
+    // The lists must be the folder's that starts: Run scanned it, and the engine starts its start map.
+    EXPECT_EQ(w.lbGames->SelectedText(), "(id1)");
+    EXPECT_EQ(w.lbMaps->SelectedText(), "(start)");
+    EXPECT_EQ(w.fnEngine->text(), engine);
     EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
     const QRect screen = w.screen()->geometry();
-    EXPECT_EQ(RecordedArguments(engine), (QStringList{"-width", QString::number(screen.width()), "-height",
-                                                      QString::number(screen.height()), "-bpp", "32", "+skill", "1"}));
+    EXPECT_EQ(RecordedArguments(engine),
+              (QStringList{"-width", QString::number(screen.width()), "-height", QString::number(screen.height()),
+                           "-bpp", "32", "+skill", "1", "+map", "start"}));
     EXPECT_TRUE(ReadSettingsFile().contains(("QuakeDirectory=\"" + Quake + "\"").toUtf8()));
     EXPECT_EQ(Focused(), w.fnQuakeDir->Edit());
+}
+
+TEST_F(Interaction, RunAfterAnotherFolderWasTypedStartsThatFoldersGameAndMap)
+{
+    // The lists came from one folder; another is typed and started with Enter, never left.
+    QTemporaryDir other;
+    WritePak(other.path() + "/id1/pak0.pak", {"maps/e2m1.bsp"});
+    WriteFileBytes(other.path() + "/othermod/maps/only.bsp");
+    const QString engine = WriteFakeEngine(FOther.filePath("engine"));
+    TMain& w = OpenWindow();
+    w.fnEngine->Edit()->setText(engine);
+    TypeQuakeDirectory(Quake);
+    PressKey(Qt::Key_Tab);
+    ClickListEntry(w.lbGames, "mymod");
+    TypeQuakeDirectory(other.path());
+    TModalAnswerer answerer;
+    PressKey(Qt::Key_Return);
+
+    EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
+    EXPECT_EQ(RecordedWorkingDirectory(engine), QDir(other.path()).canonicalPath());
+    EXPECT_FALSE(RecordedArguments(engine).contains("mymod"));
+    EXPECT_EQ(w.lbGames->Texts(), (QStringList{"(all)", "(id1)", "othermod"}));
+    // The last run stored is the new folder's.
+    EXPECT_TRUE(ReadSettingsFile().contains("<LastRun Map=\"e2m1\" Game=\"(id1)\""));
 }
 
 TEST_F(Interaction, ExitClickedFromTheFolderFieldScansFirstThenCloses)
@@ -286,7 +315,7 @@ TEST_F(Interaction, ClosingSavesWhatNoSavePointHasWrittenYet)
     EXPECT_TRUE(ReadSettingsFile().contains("Skill=\"3\""));
 }
 
-TEST_F(Interaction, AReadOnlySettingsFileKeepsTheWindowOpenAfterOK)
+TEST_F(Interaction, AReadOnlySettingsFileIsReportedOnceAtClosingAndTheWindowCloses)
 {
     TMain& w = OpenWindow();
     TypeQuakeDirectory(Quake);
@@ -299,7 +328,7 @@ TEST_F(Interaction, AReadOnlySettingsFileKeepsTheWindowOpenAfterOK)
     w.close();
     ASSERT_EQ(answerer.Shown().size(), 1);
     EXPECT_TRUE(answerer.Texts().value(0).startsWith("Unable to create file \"" + SettingsFile() + "\""));
-    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(ReadSettingsFile(), before);
 }
 

@@ -154,9 +154,11 @@ TEST_F(Launching, AProgramThatCannotRunIsReportedAfterTheSettingsWereSaved)
     EXPECT_TRUE(
         message.startsWith("Failed to execute \"\"" + QDir::toNativeSeparators(Quake + "/notaprogram") + "\" -width"))
         << message.toStdString();
-    EXPECT_TRUE(message.endsWith(QString("+map start\", error code: %1.").arg(NotAProgramError)))
+    // In words beside the code, and in a box of its own: nothing is at risk that OK or Cancel would decide.
+    EXPECT_TRUE(message.contains(QString("+map start\", error code: %1 (").arg(NotAProgramError)))
         << message.toStdString();
-    EXPECT_EQ(answerer.Shown().first().Icon, int(QMessageBox::Critical));
+    EXPECT_EQ(answerer.Shown().first().Icon, int(QMessageBox::Warning));
+    EXPECT_EQ(answerer.Shown().first().Buttons, QStringList{"OK"});
     EXPECT_TRUE(ReadSettingsFile().contains("notaprogram"));
     EXPECT_TRUE(w.isVisible());
 }

@@ -122,18 +122,24 @@ TEST_F(SaveFailure, EachTickOfWindowShowsTheFailureOnce)
     }
 }
 
-TEST_F(SaveFailure, ClosingShowsTheFailureOnceAndStaysOpen)
+TEST_F(SaveFailure, ClosingShowsTheFailureOnceAndCloses)
 {
-    TMain& w = OpenWindowThatCannotSave();
-    const TUserAction closes[] = {
-        {"Exit from the Quake folder field", [&] { ClickButton(w.btExit); }},   // leaving the field saves too
-        {"the window's close button", [&] { w.close(); }},
+    const struct {
+        const char* Name;
+        std::function<void(TMain&)> Close;
+    } closes[] = {
+        {"Exit from the Quake folder field", [&](TMain& w) { ClickButton(w.btExit); }},   // leaving it saves too
+        {"the window's close button", [](TMain& w) { w.close(); }},
     };
     for (const auto& close : closes) {
+        TMain& w = OpenWindowThatCannotSave();
         TModalAnswerer answerer;
-        close.Act();
+        close.Close(w);
         ExpectOneSaveFailureShown(answerer, close.Name);
-        EXPECT_TRUE(w.isVisible()) << close.Name;
+        EXPECT_FALSE(w.isVisible()) << close.Name;
+        // The next window starts afresh.
+        QFile::setPermissions(SettingsFile(), QFile::permissions(SettingsFile()) | QFileDevice::WriteOwner);
+        QFile::remove(SettingsFile());
     }
 }
 

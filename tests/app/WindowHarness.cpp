@@ -1,6 +1,7 @@
 #include "WindowHarness.h"
 
 #include "app/widgets/SortedListBox.h"
+#include "discovery/ListContents.h"
 #include "tests/support/TestFiles.h"
 
 #include <QAbstractButton>
@@ -162,7 +163,7 @@ void TWindowTest::ClickButton(QAbstractButton* button)
 
 void TWindowTest::ClickListEntry(TSortedListBox* list, const QString& text)
 {
-    const int row = list->Lookup(text);
+    const int row = LookupText(list->Texts(), text);
     ASSERT_GE(row, 0) << text.toStdString();
     list->scrollTo(list->model()->index(row, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->RowRect(row).center());

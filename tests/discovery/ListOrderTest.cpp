@@ -6,6 +6,15 @@
 
 namespace {
 
+// Sorts texts into list order, as the lists' rows follow the order handed back.
+void SortListTexts(QStringList& texts)
+{
+    QStringList sorted;
+    for (const std::uint32_t position : ListOrder(texts))
+        sorted.push_back(texts[qsizetype(position)]);
+    texts = sorted;
+}
+
 // The lists follow the default locale; each test names the one it sorts under and restores the old one.
 class ListOrder : public ::testing::TestWithParam<const char*> {
 protected:

@@ -11,20 +11,24 @@ struct TAddCase {
     const char* Map;
     const char* StoredGame;
     const char* StoredMap;
+    TGameKind Kind;
+    bool Start;
 };
 
 TEST(MapCatalogue, AddMapNamesBuiltInGamesAndStartMap)
 {
+    using enum TGameKind;
     const TAddCase cases[] = {
-        {"id1", "e1m1", "(id1)", "e1m1"},
-        {"ID1", "START", "(id1)", "(start)"},
-        {"Hipnotic", "hip1m1", "(hipnotic)", "hip1m1"},
-        {"ROGUE", "Start", "(rogue)", "(start)"},
+        {"id1", "e1m1", "(id1)", "e1m1", BaseGame, false},
+        {"ID1", "START", "(id1)", "(start)", BaseGame, true},
+        {"Hipnotic", "hip1m1", "(hipnotic)", "hip1m1", Hipnotic, false},
+        {"ROGUE", "Start", "(rogue)", "(start)", Rogue, true},
         // Only whole names count, and only the letters A to Z are compared without case.
-        {"mods/id1", "starts", "mods/id1", "starts"},
-        {"id1x", "(start)", "id1x", "(start)"},
-        {"\u0130D1", "\u017Ftart", "\u0130D1", "\u017Ftart"},   // dotted capital I, long s
-        {"", "", "", ""},
+        {"mods/id1", "starts", "mods/id1", "starts", Folder, false},
+        // Names that look like the built-in entries are what they are: a folder, and a map that is no start map.
+        {"(id1)", "(start)", "(id1)", "(start)", Folder, false},
+        {"\u0130D1", "\u017Ftart", "\u0130D1", "\u017Ftart", Folder, false},   // dotted capital I, long s
+        {"", "", "", "", Folder, false},
     };
     for (const TAddCase& c : cases) {
         SCOPED_TRACE(std::string(c.Game) + " / " + c.Map);
@@ -33,6 +37,8 @@ TEST(MapCatalogue, AddMapNamesBuiltInGamesAndStartMap)
         ASSERT_EQ(catalogue.Maps().size(), 1u);
         EXPECT_EQ(catalogue.Maps()[0].Game, QString::fromUtf8(c.StoredGame));
         EXPECT_EQ(catalogue.Maps()[0].Map, QString::fromUtf8(c.StoredMap));
+        EXPECT_EQ(catalogue.Maps()[0].GameKind, c.Kind);
+        EXPECT_EQ(catalogue.Maps()[0].Start, c.Start);
     }
 }
 
