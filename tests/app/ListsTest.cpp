@@ -106,7 +106,7 @@ TEST_F(Lists, NoSelectedMapComposesALineWithoutAMap)
     EXPECT_EQ(w.edCmdLine->text(), "-game many " + DesktopSize() + " -bpp 32 +skill 1 +map b");
 }
 
-TEST_F(Lists, AnEntryOfAllStartsItsMapInItsOwnGame)
+TEST_F(Lists, AnEntryOfAllStartsItsMapInItsOwnGameAndTheBoxesShowItsSwitch)
 {
     WritePak(Quake + "/id1/pak0.pak", {"maps/start.bsp", "maps/e1m1.bsp"});
     WritePak(Quake + "/hipnotic/pak0.pak", {"maps/hip1m1.bsp"});
@@ -121,17 +121,47 @@ TEST_F(Lists, AnEntryOfAllStartsItsMapInItsOwnGame)
     const struct {
         const char* entry;
         QString line;
+        bool hipnotic, rogue, enabled;   // the boxes show the switch passed; an expansion's own game locks them
     } cases[]{
-        {"mymap of mymod", "-rogue -game mymod" + options + " +map mymap"},
-        {"space map of my mod", "-rogue -game \"my mod\"" + options + " +map \"space map\""},
-        {"e1m1 of (id1)", options.mid(1) + " +map e1m1"},
-        {"hip1m1 of (hipnotic)", "-hipnotic" + options + " +map hip1m1"},
-        {"r1m1 of (rogue)", "-rogue" + options + " +map r1m1"},
+        {"mymap of mymod", "-rogue -game mymod" + options + " +map mymap", false, true, true},
+        {"space map of my mod", "-rogue -game \"my mod\"" + options + " +map \"space map\"", false, true, true},
+        {"e1m1 of (id1)", options.mid(1) + " +map e1m1", false, false, false},
+        {"hip1m1 of (hipnotic)", "-hipnotic" + options + " +map hip1m1", true, false, false},
+        {"r1m1 of (rogue)", "-rogue" + options + " +map r1m1", false, true, false},
+        // Back to a mod's map, the boxes are the player's again, unticked as after choosing a mod.
+        {"mymap of mymod", "-game mymod" + options + " +map mymap", false, false, true},
     };
     for (const auto& c : cases) {
         ChooseMap(c.entry);
         EXPECT_EQ(w.edCmdLine->text(), c.line) << c.entry;
+        EXPECT_EQ(w.cbHipnotic->isChecked(), c.hipnotic) << c.entry;
+        EXPECT_EQ(w.cbRogue->isChecked(), c.rogue) << c.entry;
+        EXPECT_EQ(w.cbHipnotic->isEnabled() && w.cbRogue->isEnabled(), c.enabled) << c.entry;
     }
+}
+
+TEST_F(Lists, AGameFolderWhoseNameBeginsWithAParenthesisIsStartedAsAGame)
+{
+    WriteFileBytes(Quake + "/(weird)mod/maps/w1.bsp");
+    TMain& w = Scan();
+    ChooseGame("(weird)mod");
+    EXPECT_EQ(w.edCmdLine->text(), "-game (weird)mod " + DesktopSize() + " -bpp 32 +skill 1 +map w1");
+    ChooseGame("(all)");
+    ChooseMap("w1 of (weird)mod");
+    EXPECT_EQ(w.edCmdLine->text(), "-game (weird)mod " + DesktopSize() + " -bpp 32 +skill 1 +map w1");
+}
+
+TEST_F(Lists, HomeSelectsTheFirstMapOfAListWithoutASelection)
+{
+    WriteFileBytes(Quake + "/many/maps/a.bsp");
+    WriteFileBytes(Quake + "/many/maps/b.bsp");
+    TMain& w = Scan();
+    ChooseGame("many");
+    ASSERT_EQ(w.lbMaps->SelectedIndex(), -1);
+    PressKey(Qt::Key_M, Qt::AltModifier);
+    PressKey(Qt::Key_Home);
+    EXPECT_EQ(w.lbMaps->SelectedText(), "a");
+    EXPECT_TRUE(w.edCmdLine->text().endsWith("+map a")) << w.edCmdLine->text().toStdString();
 }
 
 TEST_F(Lists, AllListsEveryMapWithItsGameButNoStartMaps)

@@ -1,0 +1,41 @@
+// The keys that move through a list select as in any list box, also before anything was selected.
+
+#include "WidgetTest.h"
+
+#include "app/widgets/SortedListBox.h"
+#include "tests/QStringPrinter.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using ListBoxKeys = TWidgetTest;
+
+TEST_F(ListBoxKeys, EveryMovingKeySelectsInAListWithoutASelection)
+{
+    const struct {
+        Qt::Key Key;
+        QString Selected;
+    } cases[] = {
+        {Qt::Key_Home, "a"},   // the row the focus made current: Qt moves nowhere and selected nothing
+        {Qt::Key_PageUp, "a"}, {Qt::Key_Up, "a"}, {Qt::Key_End, "e"}, {Qt::Key_PageDown, "e"}, {Qt::Key_Down, "b"},
+    };
+    for (const auto& c : cases) {
+        TChoiceListBox<int> list;
+        list.SetRows({"a", "b", "c", "d", "e"}, {1, 2, 3, 4, 5});
+        list.show();
+        list.activateWindow();
+        list.setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+        ASSERT_EQ(list.SelectedIndex(), -1);
+        QSignalSpy selections(&list, &TSortedListBox::SelectionChanged);
+        QTest::keyClick(&list, c.Key);
+        EXPECT_EQ(list.SelectedText(), c.Selected) << "key " << c.Key;
+        ASSERT_NE(list.SelectedItem(), nullptr);
+        EXPECT_EQ(*list.SelectedItem(), list.SelectedIndex() + 1);   // the row's own item
+        EXPECT_EQ(selections.size(), 1) << "key " << c.Key;
+    }
+}
+
+}   // namespace
