@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -225,6 +226,9 @@ void TMain::FitWindow(int availableHeight)
     const auto fixedSize = [this](int listHeight) {
         lbGames->setMinimumHeight(listHeight);
         lbMaps->setMinimumHeight(listHeight);
+        // The nested layouts keep what they measured until told otherwise.
+        for (QLayout* part : findChildren<QLayout*>())
+            part->invalidate();
         const QSize size = minimumSizeHint();
         return listHeight < kDesignedListHeight ? size.expandedTo(QSize(420, 0)) : size.expandedTo(QSize(420, 460));
     };

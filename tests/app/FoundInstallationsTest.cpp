@@ -90,13 +90,37 @@ TEST_F(FoundInstallations, AnEmptiedFieldIsNotFilledButOffersEveryInstallationWh
     QTest::mouseClick(w.fnQuakeDir->Edit(), Qt::LeftButton);
     ASSERT_TRUE(OfferIsOpen(w));
 
-    // Choosing the second with the keyboard and leaving the field is typing it and leaving it.
+    // Every entry is cut in the middle where it is too long, and shows its whole path as tool tip.
     QAbstractItemView* list = w.fnQuakeDir->Edit()->completer()->popup();
+    EXPECT_EQ(list->textElideMode(), Qt::ElideMiddle);
+    for (int row = 0; row < Installations.size(); ++row)
+        EXPECT_EQ(list->model()->index(row, 0).data(Qt::ToolTipRole).toString(), Installations[row]);
+
+    // Choosing the second with the keyboard accepts it, as the browse dialog does: scanned and saved at once.
+    TModalAnswerer answerer;
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(w.fnQuakeDir->text(), Installations[1]);
-    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(w.lbMaps->Texts(), QStringList{"dm1"});
+    EXPECT_TRUE(ReadSettingsFile().contains("QuakeDirectory=\"" + Installations[1].toUtf8() + "\""));
+    EXPECT_TRUE(answerer.Shown().isEmpty())
+        << "the Enter that chose is no Run: " << answerer.Texts().join('|').toStdString();
+}
+
+TEST_F(FoundInstallations, ChoosingAnotherInstallationWithTheMouseScansItAtOnce)
+{
+    TMain& w = OpenWindow();
+    ASSERT_EQ(w.fnQuakeDir->text(), Installations[0]);
+    w.fnQuakeDir->Edit()->selectAll();
+    PressKey(Qt::Key_Q, Qt::AltModifier);
+    PressKey(Qt::Key_Delete);
+    QTest::mouseClick(w.fnQuakeDir->Edit(), Qt::LeftButton);
+    ASSERT_TRUE(OfferIsOpen(w));
+    QAbstractItemView* list = w.fnQuakeDir->Edit()->completer()->popup();
+    const QModelIndex second = list->model()->index(1, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(second).center());
+    EXPECT_EQ(w.fnQuakeDir->text(), Installations[1]);
     EXPECT_EQ(w.lbMaps->Texts(), QStringList{"dm1"});
     EXPECT_TRUE(ReadSettingsFile().contains("QuakeDirectory=\"" + Installations[1].toUtf8() + "\""));
 }

@@ -136,4 +136,52 @@ TEST_F(LastRun, AnExpansionComesBackWithItsBoxTicked)
     EXPECT_TRUE(ReadSettingsFile().contains("RogueChecked=\"True\"")) << "saved as choosing it saves";
 }
 
+TEST_F(LastRun, AModRunWithAnExpansionBringsTheExpansionBack)
+{
+    TMain& first = OpenWindow();
+    first.fnEngine->Edit()->setText(FEngine);
+    first.fnQuakeDir->Edit()->setText(Quake);
+    ClickButton(first.btRefresh);
+    ClickListEntry(first.lbGames, "mymod");
+    ClickButton(first.cbHipnotic);
+    ClickButton(first.btRun);
+    ClickListEntry(first.lbGames, "(id1)");   // unticks the box, and closing saves that
+    first.close();
+
+    TMain& w = OpenWindow();
+    ExpectSelected("mymod", "mymod", "the last run");
+    EXPECT_TRUE(w.cbHipnotic->isChecked());
+    EXPECT_TRUE(w.cbHipnotic->isEnabled());
+    EXPECT_TRUE(w.edCmdLine->text().contains("-hipnotic -game mymod")) << w.edCmdLine->text().toStdString();
+    // The start's own save keeps what the window shows.
+    EXPECT_TRUE(ReadSettingsFile().contains("RogueChecked=\"False\" HipnoticChecked=\"True\"/>"));
+}
+
+TEST_F(LastRun, AFileOfAnEarlierVersionBringsTheStoredExpansionBackWithItsMod)
+{
+    // Such a file has no expansion in its last run: the boxes as that Run saved them stand for it.
+    QByteArray stored = StoredSettings("Map=\"other\" Game=\"mymod\"");
+    stored.replace("RogueChecked=\"False\"", "RogueChecked=\"True\"");
+    WriteSettingsFile(stored);
+    TMain& w = OpenWindow();
+    ExpectSelected("mymod", "other", "the last run");
+    EXPECT_TRUE(w.cbRogue->isChecked());
+    EXPECT_FALSE(w.cbHipnotic->isChecked());
+}
+
+TEST_F(LastRun, ASettingsFileThatCannotBeWrittenStillLetsTheStartComplete)
+{
+    WriteSettingsFile(StoredSettings("Map=\"other\" Game=\"mymod\""));
+    ASSERT_TRUE(QFile::setPermissions(SettingsFile(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    TModalAnswerer answerer;
+    OpenWindow();
+    // The start's own save fails once; the last run comes back all the same.
+    ASSERT_EQ(answerer.Shown().size(), 1) << answerer.Texts().join('|').toStdString();
+    EXPECT_TRUE(answerer.Texts().first().startsWith("Unable to create file"));
+    ExpectSelected("mymod", "other", "a file that cannot be written");
+    FWindow->close();
+    EXPECT_FALSE(FWindow->isVisible());
+    QFile::setPermissions(SettingsFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 }   // namespace

@@ -9,11 +9,14 @@
 #include "app/widgets/SortedListBox.h"
 #include "tests/QStringPrinter.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -50,6 +53,7 @@ protected:
         ASSERT_EQ(answerer.Shown().size(), 1);
         EXPECT_EQ(answerer.Shown().first().Caption, "Error");
         EXPECT_EQ(answerer.Shown().first().Text, "Failed to launch Quake Injector");
+        EXPECT_FALSE(answerer.Shown().first().Detail.isEmpty()) << "the reason, below";
         EXPECT_EQ(answerer.Shown().first().Icon, int(QMessageBox::Critical));
         EXPECT_EQ(answerer.Shown().first().Buttons, QStringList{"OK"});
         EXPECT_TRUE(FWindow->isVisible());
@@ -138,6 +142,138 @@ TEST_F(Launching, ARelativeEngineIsTakenFromTheLaunchersCurrentDirectoryAtEveryR
         EXPECT_EQ(CanonicalPath(RecordedWorkingDirectory(engine)), CanonicalPath(Quake)) << "run " << run;
         EXPECT_EQ(QDir::currentPath(), launcherCurrent) << "run " << run;
     }
+}
+
+TEST_F(Launching, ARelativeEngineBesideTheQuakeFoldersContentStartsFromThere)
+{
+    // The launcher's current directory holds nothing of the kind; the Quake folder does.
+    const QString inSubfolder = WriteFakeEngine(Quake + "/engines/qs2");
+    const QString beside = WriteFakeEngine(Quake + "/qs");
+    TMain& w = OpenWindow();
+    w.fnQuakeDir->Edit()->setText(Quake);
+    ClickButton(w.btRefresh);
+    for (const QString& engine : {inSubfolder, beside}) {
+        const QString relative = QDir::toNativeSeparators(QDir(Quake).relativeFilePath(engine));
+        w.fnEngine->Edit()->setText(relative);
+        ForgetRecords(engine);
+        TModalAnswerer answerer;
+        ClickButton(w.btRun);
+        EXPECT_TRUE(answerer.Shown().isEmpty())
+            << relative.toStdString() << ": " << answerer.Texts().join('|').toStdString();
+        EXPECT_EQ(CanonicalPath(RecordedWorkingDirectory(engine)), CanonicalPath(Quake)) << relative.toStdString();
+        EXPECT_TRUE(RecordedArguments(engine).join(' ').endsWith("+map start")) << relative.toStdString();
+        EXPECT_EQ(QDir::currentPath(), FStartDirectory);
+    }
+}
+
+TEST_F(Launching, PastedPathsLoseTheQuotesAndBlanksAroundThem)
+{
+    const QString engine = WriteFakeEngine(Quake + "/glquake");
+    TMain& w = OpenWindow();
+    // What a file manager's "copy as path" gives, with a blank before and after.
+    PressKey(Qt::Key_Q, Qt::AltModifier);
+    Type(" \"" + QDir::toNativeSeparators(Quake) + "\" ");
+    PressKey(Qt::Key_Tab);
+    EXPECT_EQ(w.fnQuakeDir->text(), QDir::toNativeSeparators(Quake));
+    EXPECT_EQ(w.lbGames->SelectedText(), "(id1)");
+    EXPECT_TRUE(ReadSettingsFile().contains(("QuakeDirectory=\"" + QDir::toNativeSeparators(Quake) + "\"").toUtf8()));
+
+    // An engine path pasted with a trailing blank and started with Enter, never left.
+    PressKey(Qt::Key_E, Qt::AltModifier);
+    w.fnEngine->Edit()->selectAll();
+    Type("\"" + engine + "\" ");
+    TModalAnswerer answerer;
+    PressKey(Qt::Key_Return);
+    EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
+    EXPECT_EQ(w.fnEngine->text(), engine);
+    EXPECT_TRUE(RecordedArguments(engine).join(' ').endsWith("+map start"));
+}
+
+TEST_F(Launching, EveryArgumentReachesTheEngineAsComposed)
+{
+    const QString engine = WriteFakeEngine(Quake + "/glquake");
+#ifndef Q_OS_WIN
+    // A double quote in a folder's name: Windows allows none.
+    WriteFileBytes(Quake + "/quo\"te/maps/it's here.bsp");
+    const QString game = "quo\"te";
+    const QString map = "it's here";
+#else
+    WriteFileBytes(Quake + "/my mod/maps/it's here.bsp");
+    const QString game = "my mod";
+    const QString map = "it's here";
+#endif
+    TMain& w = OpenWindow();
+    w.fnQuakeDir->Edit()->setText(Quake);
+    w.fnEngine->Edit()->setText(engine);
+    ClickButton(w.btRefresh);
+    ClickListEntry(w.lbGames, game);
+    w.edArgs->setText(R"(+set name "Pl\"ayer" -basedir "C:\Quake Dir" +exec a&b|c%PATH%)");
+    TModalAnswerer answerer;
+    ClickButton(w.btRun);
+    EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
+    const QRect screen = w.screen()->geometry();
+    EXPECT_EQ(RecordedArguments(engine),
+              (QStringList{"-game", game, "-width", QString::number(screen.width()), "-height",
+                           QString::number(screen.height()), "-bpp", "32", "+set", "name", "Pl\"ayer", "-basedir",
+                           "C:\\Quake Dir", "+exec", "a&b|c%PATH%", "+skill", "1", "+map", map}));
+}
+
+TEST_F(Launching, ArgumentsBeyondTheOldLimitOfAFieldAreKeptWholeAndNeverCut)
+{
+    const QString engine = WriteFakeEngine(Quake + "/glquake");
+    TMain& w = OpenWindow();
+    w.fnQuakeDir->Edit()->setText(Quake);
+    w.fnEngine->Edit()->setText(engine);
+    ClickButton(w.btRefresh);
+    const QString value(40000, u'x');
+    w.edArgs->setFocus();
+    QApplication::clipboard()->setText("+set long " + value);
+    PressKey(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.edArgs->text().size(), 40010);
+    EXPECT_TRUE(w.edCmdLine->text().endsWith(value + " +skill 1 +map start"));
+    TModalAnswerer answerer;
+    ClickButton(w.btRun);
+#ifdef Q_OS_WIN
+    // More than Windows passes to a program: refused whole, never started cut short.
+    ASSERT_EQ(answerer.Shown().size(), 1);
+    EXPECT_EQ(answerer.Texts().first(),
+              "The command line is longer than Windows can pass to a program (32,767 characters).");
+    EXPECT_TRUE(RecordedArguments(engine).isEmpty());
+#else
+    EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
+    EXPECT_EQ(RecordedArguments(engine).mid(6), (QStringList{"+set", "long", value, "+skill", "1", "+map", "start"}));
+#endif
+}
+
+TEST_F(Launching, TheCommandThatRunsIsCopiedWithTheEnginesFullPath)
+{
+    const QString engine = WriteFakeEngine(Quake + "/my engine");
+    TMain& w = OpenWindow();
+    w.fnQuakeDir->Edit()->setText(Quake);
+    w.fnEngine->Edit()->setText(engine);
+    ClickButton(w.btRefresh);
+    w.edArgs->setText(R"(+set name "it's me")");
+    w.edCmdLine->setFocus();
+    QApplication::clipboard()->clear();
+    PressKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString copied = QApplication::clipboard()->text();
+    // The field keeps showing the engine's file name; the copy names the file that runs.
+    EXPECT_TRUE(w.edCmdLine->text().startsWith("\"my engine\"") || w.edCmdLine->text().startsWith("my engine"));
+    ASSERT_FALSE(copied.isEmpty());
+#ifdef Q_OS_WIN
+    EXPECT_TRUE(copied.startsWith("\"" + QDir::toNativeSeparators(engine) + "\" ")) << copied.toStdString();
+#else
+    // Pasted into a shell in the Quake folder, it starts the engine with what Run would give it.
+    QProcess shell;
+    shell.setWorkingDirectory(Quake);
+    shell.start("/bin/sh", {"-c", copied});
+    ASSERT_TRUE(shell.waitForFinished(30000));
+    const QStringList fromShell = RecordedArguments(engine);
+    ForgetRecords(engine);
+    ClickButton(w.btRun);
+    EXPECT_EQ(fromShell, RecordedArguments(engine));
+    EXPECT_TRUE(fromShell.contains("it's me"));
+#endif
 }
 
 TEST_F(Launching, AProgramThatCannotRunIsReportedAfterTheSettingsWereSaved)

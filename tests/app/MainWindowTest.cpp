@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -256,6 +257,25 @@ TEST(DefaultErrorBox, AddsAFullStopOnlyWhereMissing)
     EXPECT_EQ(DefaultErrorBoxText("Stream read error"), "Stream read error." + tail);
     EXPECT_EQ(DefaultErrorBoxText("Done."), "Done." + tail);
     EXPECT_EQ(DefaultErrorBoxText(""), tail);
+}
+
+TEST_F(MainWindow, EscInTheErrorBoxIsOkAndOnlyCancelEndsTheProgram)
+{
+    // A fresh process for the child: forking a running GUI application is not safe.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QTimer escape;
+            QObject::connect(&escape, &QTimer::timeout, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    QTest::keyClick(box, Qt::Key_Escape);
+            });
+            escape.start(10);
+            WriteSettingsFile("<Configuration><Game></Configuration>");   // an error box while the window is made
+            TMain& w = OpenWindow();
+            std::exit(w.isVisible() ? 3 : 4);
+        },
+        ::testing::ExitedWithCode(3), "");
 }
 
 TEST_F(MainWindow, AnErrorAtCreationIsShownBeforeTheWindowAndTheWindowStillOpens)

@@ -26,22 +26,30 @@ QString OutputOf(QProcess& probe, const QString& name, const QStringList& argume
     return QString::fromLatin1(probe.readAllStandardOutput()).trimmed();
 }
 
-// Scale factors are fixed when the application object is made, so each one runs in a process of its own.
-QString DesktopSizeOnScreen(int width, int height, int logicalDpi)
+// Scale factors are fixed when the application object is made, so each one runs in a process of its own, on an
+// offscreen screen of the given size in device pixels.
+QString ProbeOnScreen(const QString& name, int width, int height, int logicalDpi, double devicePixelRatio,
+                      QStringList arguments = {})
 {
     QTemporaryDir folder;
     const QString configuration = folder.filePath("screen.json");
     WriteFileBytes(configuration,
                    QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %2,
-                                 "logicalDpi": %3, "logicalBaseDpi": 96, "dpr": 1}]})")
+                                 "logicalDpi": %3, "logicalBaseDpi": 96, "dpr": %4}]})")
                        .arg(width)
                        .arg(height)
                        .arg(logicalDpi)
+                       .arg(devicePixelRatio)
                        .toUtf8());
     QProcess probe;
     // The file is named without its folder: the platform argument takes ':' as its separator, "C:" included.
     probe.setWorkingDirectory(folder.path());
-    return OutputOf(probe, "desktop_size_probe", {"-platform", "offscreen:configfile=screen.json"});
+    return OutputOf(probe, name, QStringList{"-platform", "offscreen:configfile=screen.json"} + arguments);
+}
+
+QString DesktopSizeOnScreen(int width, int height, int logicalDpi)
+{
+    return ProbeOnScreen("desktop_size_probe", width, height, logicalDpi, 1);
 }
 
 TEST(ScreenGeometry, TheDesktopSizeIsTheMonitorsOwnAtEveryScaleFactor)
@@ -91,6 +99,19 @@ TEST(ScreenGeometry, TheWindowIsPlacedByItsFrameWhereTheFrameComesLater)
     const QString placement =
         OutputOf(probe, "window_placement_probe", {"-platform", "minimal", folder.filePath("Ostryx/ostryx.cfg")});
     EXPECT_TRUE(placement.startsWith("frame ")) << placement.toStdString();
+}
+
+TEST(ScreenGeometry, OnAScreenTooSmallForItTheWindowShrinksSoEveryControlStaysOnIt)
+{
+    QTemporaryDir folder;
+    const QString settings = folder.filePath("Ostryx/ostryx.cfg");
+    // 800x600 at 150%: 533x400 for the window, which the design makes 460 high.
+    const QString small = ProbeOnScreen("window_placement_probe", 800, 600, 144, 1.5, {settings});
+    EXPECT_TRUE(small.section('\n', 1).startsWith("fits ")) << small.toStdString();
+    // Where it fits, it keeps its designed height.
+    const QString large = ProbeOnScreen("window_placement_probe", 1920, 1080, 96, 1, {settings});
+    EXPECT_EQ(large.section('\n', 1).section(' ', 0, 0), "fits") << large.toStdString();
+    EXPECT_GE(large.section('\n', 1).section(' ', 1).toInt(), 460) << large.toStdString();
 }
 
 }   // namespace

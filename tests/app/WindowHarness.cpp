@@ -49,7 +49,7 @@ void TModalAnswerer::Poll()
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    TShownBox shown{box->windowTitle(), box->text(), {}, static_cast<int>(box->icon())};
+    TShownBox shown{box->windowTitle(), box->text(), box->informativeText(), {}, static_cast<int>(box->icon())};
     QAbstractButton* answer = nullptr;
     for (QAbstractButton* button : box->buttons()) {
         const QString text = button->text().remove(QLatin1Char('&'));

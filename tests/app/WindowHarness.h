@@ -27,6 +27,7 @@ QApplication& TestApplication();
 struct TShownBox {
     QString Caption;
     QString Text;
+    QString Detail;   // the informative text below it
     QStringList Buttons;
     int Icon = 0;
 };

@@ -53,7 +53,8 @@ TEST_F(MapTitleColor, TheTitleIsDimmerThanItsRowsTextAndStillReadable)
                 item.state |= QStyle::State_Selected;
             const TRowColors row = RowColors(item, view.style());
             const QColor title = TitleColor(row);
-            SCOPED_TRACE((row.Text.name() + " on " + row.Background.name() + (selected ? ", selected" : "")).toStdString());
+            SCOPED_TRACE(
+                (row.Text.name() + " on " + row.Background.name() + (selected ? ", selected" : "")).toStdString());
             const double text = ContrastRatio(row.Text, row.Background);
             if (text >= kReadableContrast + 0.5) {
                 EXPECT_GE(ContrastRatio(title, row.Background), kReadableContrast);
