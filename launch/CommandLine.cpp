@@ -110,10 +110,23 @@ QStringList SplitArguments(QStringView text)
     bool quoted = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'\\' && i + 1 < text.size() && text[i + 1] == u'"') {
-            argument += u'"';
+        if (c == u'\\') {
+            // Backslashes are themselves unless a double quote follows them: then each pair stands for one, and an
+            // odd one left over makes the quote a character of the argument.
+            qsizetype backslashes = 0;
+            while (i < text.size() && text[i] == u'\\') {
+                ++backslashes;
+                ++i;
+            }
+            const bool beforeQuote = i < text.size() && text[i] == u'"';
+            argument += QString(beforeQuote ? backslashes / 2 : backslashes, u'\\');
             inArgument = true;
-            ++i;
+            if (beforeQuote && backslashes % 2 == 1)
+                argument += u'"';
+            else if (beforeQuote)
+                quoted = !quoted;
+            else
+                --i;   // the character after the backslashes is looked at on its own
         } else if (c == u'"') {
             quoted = !quoted;
             inArgument = true;

@@ -40,4 +40,22 @@ TEST_F(FileServices, JoinPathAddsOneNativeSeparatorAndNormalisesNothing)
         EXPECT_EQ(JoinPath(c.Folder, c.Name), c.Joined) << c.Folder.toStdString() << " + " << c.Name.toStdString();
 }
 
+TEST_F(FileServices, APastedPathLosesTheBlanksAndOnePairOfQuotesAroundIt)
+{
+    const struct {
+        QString Pasted, Path;
+    } cases[] = {
+        {"\"C:\\Quake\"", "C:\\Quake"},   // a file manager's "copy as path"
+        {"  /home/me/Quake \t", "/home/me/Quake"},
+        {" \"/home/me/My Quake\" ", "/home/me/My Quake"},
+        {"\"\"/q\"\"", "\"/q\""},   // one pair only
+        {"\"/q", "\"/q"},   // no pair
+        {"\"", "\""},
+        {"/q/a \"b\"", "/q/a \"b\""},   // quotes inside stay
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PathAsPasted(c.Pasted), c.Path) << c.Pasted.toStdString();
+}
+
 }   // namespace

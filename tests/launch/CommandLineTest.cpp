@@ -1,6 +1,13 @@
 #include "launch/CommandLine.h"
+#include "launch/EngineStart.h"
+
+#include "tests/support/TestFiles.h"
 
 #include "tests/QStringPrinter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -14,13 +21,12 @@ struct TCompositionCase {
     QString Expected;
 };
 
-TEST(ComposeCommandLine, BuildsEveryPieceInOrder)
+TEST(ComposeCommand, ShowsEveryPieceInOrder)
 {
     const std::vector<TCompositionCase> cases = {
         {"expansion game with switches and skill",
          {.Engine = "C:\\Quake\\glquake.exe",
           .Hipnotic = true,
-          .Game = "(hipnotic)",
           .Map = "mymap",
           .Mode = "(default)",
           .Bpp32 = true,
@@ -30,7 +36,7 @@ TEST(ComposeCommandLine, BuildsEveryPieceInOrder)
         {"mod on the desktop size",
          {.Engine = "glquake.exe",
           .Game = "mymod",
-          .Map = "(start)",
+          .Map = "start",
           .Mode = "(desktop)",
           .DesktopWidth = 1920,
           .DesktopHeight = 1080},
@@ -48,12 +54,11 @@ TEST(ComposeCommandLine, BuildsEveryPieceInOrder)
           .Arguments = "-nosound",
           .Skill = 4},
          "quakespasm -hipnotic -rogue -game mods\\bar -width 1024 -bpp 32 -window -nosound +skill 3 +map e1m1"},
-        {"empty engine starts with the first switch",
-         {.Game = "(id1)", .Map = "(start)", .Window = true},
-         "-window +map start"},
+        {"empty engine starts with the first switch", {.Map = "start", .Window = true}, "-window +map start"},
         {"nothing chosen", {}, ""},
-        {"built-in game entries give no game switch", {.Engine = "q", .Game = "(all)", .Map = "mymap"}, "q +map mymap"},
-        {"game folder named with a parenthesis", {.Engine = "q", .Game = "(weird)mod"}, "q"},
+        {"a game folder named with a parenthesis is a game",
+         {.Engine = "q", .Game = "(weird)mod"},
+         "q -game (weird)mod"},
         {"empty game", {.Engine = "q", .Game = "", .Map = "start"}, "q +map start"},
         {"mode compared with its letter case",
          {.Engine = "q", .Mode = "(Desktop)", .DesktopWidth = 1920},
@@ -72,7 +77,6 @@ TEST(ComposeCommandLine, BuildsEveryPieceInOrder)
          "q -nosound"},
         {"no skill selected adds no skill", {.Engine = "q", .Skill = -1}, "q"},
         {"skill Default adds no skill", {.Engine = "q", .Skill = 0}, "q"},
-        {"start map compared with its letter case", {.Engine = "q", .Map = "(Start)"}, "q +map (Start)"},
         {"names with blanks reach the engine whole",
          {.Engine = "q", .Game = "my mod", .Map = "space map"},
          "q -game \"my mod\" +map \"space map\""},
@@ -83,21 +87,79 @@ TEST(ComposeCommandLine, BuildsEveryPieceInOrder)
          {.Engine = "q", .Game = "a\tb", .Map = "m%1"},
          "q -game a\tb +map m%1"},
         {"no map gives no +map, no game no -game", {.Engine = "q", .Window = true}, "q -window"},
-        {"the base game drops the expansion boxes",
-         {.Engine = "q", .Hipnotic = true, .Game = "(id1)", .Map = "e1m1"},
-         "q +map e1m1"},
-        {"an expansion gives its own switch in place of the boxes'",
-         {.Engine = "q", .Hipnotic = true, .Game = "(rogue)", .Map = "r1m1"},
-         "q -rogue +map r1m1"},
-        {"the other expansion likewise", {.Engine = "q", .Rogue = true, .Game = "(hipnotic)"}, "q -hipnotic"},
-        {"a mod keeps the expansion boxes", {.Engine = "q", .Rogue = true, .Game = "mymod"}, "q -rogue -game mymod"},
+        {"the expansion switches as the boxes show them",
+         {.Engine = "q", .Rogue = true, .Game = "mymod"},
+         "q -rogue -game mymod"},
         {"control characters trimmed at the ends only", {.Engine = "\t", .Arguments = "\x01 -a\tb \n"}, "-a\tb"},
         {"Unicode spaces are not trimmed", {.Engine = "q", .Map = "m\u00A0"}, "q +map m\u00A0"},
     };
     for (const TCompositionCase& row : cases) {
         SCOPED_TRACE(row.Name);
-        EXPECT_EQ(ComposeCommandLine(row.Choices), row.Expected);
+        EXPECT_EQ(ComposeCommand(row.Choices).Shown, row.Expected);
     }
+}
+
+TEST(ComposeCommand, EachArgumentIsComposedWholeAndTheProgramIsTheEngineField)
+{
+    const struct {
+        const char* Name;
+        TCommandChoices Choices;
+        QStringList Arguments;
+    } cases[] = {
+        {"names with blanks and quotes stay one argument each",
+         {.Engine = "C:\\Quake\\my engine.exe", .Game = "quo\"te mod", .Map = "it's \"here\"", .Skill = 3},
+         {"-game", "quo\"te mod", "+skill", "2", "+map", "it's \"here\""}},
+        {"every switch in order",
+         {.Engine = "q",
+          .Hipnotic = true,
+          .Game = "mods/x",
+          .Map = "start",
+          .Mode = "(desktop)",
+          .Bpp32 = true,
+          .Window = true,
+          .Arguments = "-nosound",
+          .Skill = 1,
+          .DesktopWidth = 1366,
+          .DesktopHeight = 768},
+         {"-hipnotic", "-game", "mods/x", "-width", "1366", "-height", "768", "-bpp", "32", "-window", "-nosound",
+          "+skill", "0", "+map", "start"}},
+        {"a typed mode is one argument, blanks and all", {.Engine = "q", .Mode = " 8x0 "}, {"-width", " 8x0 "}},
+        // The launcher's own switches stay its own whatever the extra arguments hold.
+        {"an open quote in the extra arguments swallows nothing of ours",
+         {.Engine = "q", .Map = "e1m1", .Arguments = "+set name \"Pl\\\"ayer", .Skill = 2},
+         {"+set", "name", "Pl\"ayer", "+skill", "1", "+map", "e1m1"}},
+        {"nothing chosen", {}, {}},
+    };
+    for (const auto& c : cases) {
+        const TEngineCommand command = ComposeCommand(c.Choices);
+        EXPECT_EQ(command.Arguments, c.Arguments) << c.Name;
+        EXPECT_EQ(command.Program, c.Choices.Engine) << c.Name;
+    }
+}
+
+TEST(SplitArguments, BlanksSeparateQuotesGroupAndBackslashesCountOnlyBeforeAQuote)
+{
+    const struct {
+        QString Text;
+        QStringList Arguments;
+    } cases[] = {
+        {"-nosound +map e1m1", {"-nosound", "+map", "e1m1"}},
+        {"  a \t b  ", {"a", "b"}},
+        {"+set name \"a b\"", {"+set", "name", "a b"}},
+        {"\"a b\"c", {"a bc"}},
+        {"x \"\" y", {"x", "", "y"}},
+        {"+set name \"Pl\\\"ayer\"", {"+set", "name", "Pl\"ayer"}},
+        {"say \\\"hi\\\"", {"say", "\"hi\""}},
+        {"-basedir C:\\Quake\\id1", {"-basedir", "C:\\Quake\\id1"}},
+        {"-basedir \"C:\\Quake Dir\\\\\"", {"-basedir", "C:\\Quake Dir\\"}},   // two backslashes before a quote: one
+        {"\"open to the end", {"open to the end"}},
+        {"a\\\\\\\"b", {"a\\\"b"}},   // three backslashes and a quote: one backslash, then the quote
+        {"a&b|c>d^e%PATH%", {"a&b|c>d^e%PATH%"}},
+        {"", {}},
+        {"   ", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitArguments(c.Text), c.Arguments) << c.Text.toStdString();
 }
 
 TEST(EngineFileName, KeepsWhatFollowsTheLastSeparator)
@@ -116,35 +178,26 @@ TEST(EngineFileName, KeepsWhatFollowsTheLastSeparator)
         EXPECT_EQ(EngineFileName(engine), expected) << engine.toStdString();
 }
 
-struct TSplitCase {
-    QString CommandLine;
-    QString EngineFileName;
-    QString Program;
-    QString Arguments;
-};
-
-TEST(SplitCommandLine, CutsAtTheFirstBlankUnlessTheEngineNameBeginsTheLine)
+TEST(EngineStart, ARelativeEngineIsTakenFromTheQuakeFolderWhenItLiesThere)
 {
-    const std::vector<TSplitCase> cases = {
-        {"glquake.exe -game mymod +map start", "glquake.exe", "glquake.exe", "-game mymod +map start"},
-        {"other -game mymod", "glquake.exe", "other", "-game mymod"},
-        {"quake  -double", "", "quake", " -double"},
-        {"my engine.exe -game x", "my engine.exe", "my engine.exe", "-game x"},
-        {"my engine.exe", "my engine.exe", "my engine.exe", ""},
-        {"my engine.exe2 -x", "my engine.exe", "my", "engine.exe2 -x"},
-        {"my engine.exe -x", "", "my", "engine.exe -x"},
-        {"glquake.exe", "glquake.exe", "glquake.exe", ""},
-        {"glquake.exe", "", "", "glquake.exe"},
-        {"-window +map start", "", "-window", "+map start"},
-        {"", "glquake.exe", "", ""},
-        {"", "", "", ""},
-    };
-    for (const TSplitCase& row : cases) {
-        SCOPED_TRACE(row.CommandLine.toStdString() + " | " + row.EngineFileName.toStdString());
-        const TProgramAndArguments split = SplitCommandLine(row.CommandLine, row.EngineFileName);
-        EXPECT_EQ(split.Program, row.Program);
-        EXPECT_EQ(split.Arguments, row.Arguments);
-    }
+    QTemporaryDir quake;
+    WriteFileBytes(quake.filePath("engines/qs2"));
+    const QString inQuake = quake.path() + QDir::separator() + QDir::toNativeSeparators("engines/qs2");
+    EXPECT_EQ(EngineFile(QDir::toNativeSeparators("engines/qs2"), quake.path()), inQuake);
+    // Anything else stands as typed, for the lookup and the launcher's current directory to find.
+    EXPECT_EQ(EngineFile("engines/missing", quake.path()), "engines/missing");
+    EXPECT_EQ(EngineFile(quake.filePath("engines/qs2"), "/elsewhere"), quake.filePath("engines/qs2"));
+    EXPECT_EQ(EngineFile("", quake.path()), "");
+
+    const TEngineCommand command{QDir::toNativeSeparators("engines/qs2"), {"+map", "start"}, "qs2 +map start"};
+    const TStart fromQuake = EngineStart(command, quake.path());
+    EXPECT_EQ(fromQuake.Program, QFileInfo(inQuake).absoluteFilePath());
+    EXPECT_EQ(fromQuake.Arguments, command.Arguments);
+    EXPECT_EQ(fromQuake.WorkingDirectory, quake.path());
+    // Not in the Quake folder: the file name is looked up, with the path as typed to fall back on.
+    const TStart lookedUp = EngineStart({"bin/quakespasm", {}, "quakespasm"}, quake.path());
+    EXPECT_EQ(lookedUp.Program, "quakespasm");
+    EXPECT_EQ(lookedUp.FallbackFile, QFileInfo("bin/quakespasm").absoluteFilePath());
 }
 
 }   // namespace
