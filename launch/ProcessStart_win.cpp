@@ -1,13 +1,16 @@
 #include "launch/ProcessStart.h"
 
 #include "launch/CommandLine.h"
+#include "launch/CommandLineQuoting.h"
 #include "launch/OutputPipes.h"
 #include "launch/PollingWait.h"
 #include "launch/ProcessStartShared.h"
+#include "launch/ShortPath_win.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <stdexcept>
 #include <string>
 
 #include <windows.h>
@@ -15,6 +18,13 @@
 const unsigned long kFileNotFoundError = ERROR_FILE_NOT_FOUND;
 
 namespace {
+
+// The longest command line CreateProcessW passes, its terminating null included.
+constexpr qsizetype kCommandLineLimit = 32767;
+// A working folder must leave room for the backslash the system adds and the terminating null; a program's file
+// (where long paths are not enabled) for the null.
+constexpr qsizetype kWorkingFolderLimit = MAX_PATH - 2;
+constexpr qsizetype kProgramFileLimit = MAX_PATH - 1;
 
 bool IsFile(const QString& path)
 {
@@ -33,21 +43,51 @@ QStringList SystemFolders()
     return folders;
 }
 
-// Creates the process of file with the command line as it stands: the program sees exactly that line, whatever
-// file the lookup chose. It inherits the pipes' writing ends when they take its output, and no handle otherwise.
-// Returns 0, or the system's error code.
-DWORD CreateInFolder(const QString& file, const QString& systemCommandLine, const QString& workingDirectory,
-                     const TOutputPipes& pipes, PROCESS_INFORMATION& process)
+// What CreateProcessW is handed: the file it runs and the command line the program sees.
+struct TCreation {
+    QString Application;
+    QString CommandLine;
+};
+
+// A program sees the line with the program text as the player named it, whatever file the lookup chose. Throws for
+// a line the system cannot pass.
+TCreation CreationFor(const TStartChoice& choice, const QStringList& arguments)
 {
-    const std::wstring application = QDir::toNativeSeparators(file).toStdWString();
-    std::wstring commandLine = systemCommandLine.toStdWString();   // CreateProcessW may write into the command line
-    const std::wstring directory = QDir::toNativeSeparators(QDir(workingDirectory).absolutePath()).toStdWString();
+    TCreation creation{choice.File, SystemCommandLine(choice.Program, arguments)};
+    if (creation.CommandLine.size() >= kCommandLineLimit)
+        throw std::runtime_error("The command line is longer than Windows can pass to a program (32,767 characters).");
+    // A file beyond the limit is left as it is when it has no short form: where long paths are enabled it starts.
+    if (const QString within = PathWithin(creation.Application, kProgramFileLimit); !within.isEmpty())
+        creation.Application = within;
+    return creation;
+}
+
+// The working folder in a form CreateProcessW takes; empty for the launcher's own. Throws when it has none.
+QString WorkingFolderFor(const QString& workingDirectory)
+{
+    if (workingDirectory.isEmpty())
+        return QString();
+    const QString folder = PathWithin(workingDirectory, kWorkingFolderLimit);
+    if (folder.isEmpty())
+        throw std::runtime_error(
+            "The Quake folder's path is longer than Windows allows for a working folder (260 characters).");
+    return folder;
+}
+
+// Creates the process as creation says. It inherits the pipes' writing ends when they take its output, and no
+// handle otherwise. Returns 0, or the system's error code.
+DWORD Create(const TCreation& creation, const QString& workingFolder, const TOutputPipes& pipes,
+             PROCESS_INFORMATION& process)
+{
+    const std::wstring application = QDir::toNativeSeparators(creation.Application).toStdWString();
+    std::wstring commandLine = creation.CommandLine.toStdWString();   // CreateProcessW may write into it
+    const std::wstring directory = workingFolder.toStdWString();
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     const BOOL inheritHandles = pipes.HandToChild(startup) ? TRUE : FALSE;
     if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, inheritHandles,
-                        NORMAL_PRIORITY_CLASS, nullptr, workingDirectory.isEmpty() ? nullptr : directory.c_str(),
-                        &startup, &process))
+                        NORMAL_PRIORITY_CLASS, nullptr, directory.empty() ? nullptr : directory.c_str(), &startup,
+                        &process))
         return GetLastError();
     return 0;
 }
@@ -67,17 +107,17 @@ QString FindProgram(const QString& program, const QString& workingDirectory)
     return FindInFolders(fileName, LookupFolders(workingDirectory, SystemFolders()), IsFile);
 }
 
-// The system command line already holds the argument text, as the system takes it.
-TProcessEnd StartAndWait(const TStartChoice& start, const QString& /*arguments*/, const QString& workingDirectory,
+TProcessEnd StartAndWait(const TStartChoice& choice, const QStringList& arguments, const QString& workingDirectory,
                          TEngineLog* output)
 {
+    const TCreation creation = CreationFor(choice, arguments);
+    const QString workingFolder = WorkingFolderFor(workingDirectory);
     TOutputPipes pipes(output);
     if (const DWORD error = pipes.Open(); error != 0)
-        throw ExecuteFailure(start.SystemCommandLine, error);
+        throw ExecuteFailure(choice, arguments, error);
     PROCESS_INFORMATION process{};
-    if (const DWORD error = CreateInFolder(start.File, start.SystemCommandLine, workingDirectory, pipes, process);
-        error != 0)
-        throw ExecuteFailure(start.SystemCommandLine, error);
+    if (const DWORD error = Create(creation, workingFolder, pipes, process); error != 0)
+        throw ExecuteFailure(choice, arguments, error);
     pipes.CloseWritingEnds();
 
     DWORD waitError = 0;
@@ -97,12 +137,14 @@ TProcessEnd StartAndWait(const TStartChoice& start, const QString& /*arguments*/
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     if (waitError != 0)
-        throw ExecuteFailure(start.SystemCommandLine, waitError);
+        throw ExecuteFailure(choice, arguments, waitError);
     return {.ExitCode = exitCode};
 }
 
 void StartQuakeInjector(const QString& workingDirectory)
 {
     // The start command hands the file to the program associated with .jar and returns at once.
-    ExecuteAndWait(QStringLiteral("cmd"), QStringLiteral("/c start quakeinjector.jar"), workingDirectory);
+    ExecuteAndWait({.Program = QStringLiteral("cmd"),
+                    .Arguments = {QStringLiteral("/c"), QStringLiteral("start"), QStringLiteral("quakeinjector.jar")},
+                    .WorkingDirectory = workingDirectory});
 }
