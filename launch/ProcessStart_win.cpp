@@ -1,5 +1,6 @@
 #include "launch/ProcessStart.h"
 
+#include "launch/BatchFileStart_win.h"
 #include "launch/CommandLine.h"
 #include "launch/CommandLineQuoting.h"
 #include "launch/OutputPipes.h"
@@ -31,13 +32,21 @@ bool IsFile(const QString& path)
     return QFileInfo(path).isFile();
 }
 
+// The system's own folder, where cmd.exe is.
+QString SystemFolder()
+{
+    wchar_t buffer[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(buffer, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? QString::fromWCharArray(buffer, length) : QString();
+}
+
 // The folders the system searches between the current directory and the search path.
 QStringList SystemFolders()
 {
     QStringList folders;
+    if (const QString system = SystemFolder(); !system.isEmpty())
+        folders << system;
     wchar_t buffer[MAX_PATH];
-    if (const UINT length = GetSystemDirectoryW(buffer, MAX_PATH); length > 0 && length < MAX_PATH)
-        folders << QString::fromWCharArray(buffer, length);
     if (const UINT length = GetWindowsDirectoryW(buffer, MAX_PATH); length > 0 && length < MAX_PATH)
         folders << QString::fromWCharArray(buffer, length);
     return folders;
@@ -49,11 +58,18 @@ struct TCreation {
     QString CommandLine;
 };
 
-// A program sees the line with the program text as the player named it, whatever file the lookup chose. Throws for
-// a line the system cannot pass.
+// A program sees the line with the program text as the player named it, whatever file the lookup chose; a batch
+// file runs in cmd.exe, started as BatchFileCommandLine says. Throws for a line the system cannot pass.
 TCreation CreationFor(const TStartChoice& choice, const QStringList& arguments)
 {
-    TCreation creation{choice.File, SystemCommandLine(choice.Program, arguments)};
+    TCreation creation;
+    if (IsBatchFile(choice.File)) {
+        creation.Application = SystemFolder() + QStringLiteral("\\cmd.exe");
+        creation.CommandLine = BatchFileCommandLine(creation.Application, choice.File, arguments);
+    } else {
+        creation.Application = choice.File;
+        creation.CommandLine = SystemCommandLine(choice.Program, arguments);
+    }
     if (creation.CommandLine.size() >= kCommandLineLimit)
         throw std::runtime_error("The command line is longer than Windows can pass to a program (32,767 characters).");
     // A file beyond the limit is left as it is when it has no short form: where long paths are enabled it starts.

@@ -1,5 +1,5 @@
 // The process start on Windows, against the system's own CreateProcessW: the command line the engine receives
-// and how its C runtime splits it, its working directory, the lookup, the fallback file, the limits of
+// and how its C runtime splits it, its working directory, the lookup, the fallback file, batch files, the limits of
 // the command line and of the working folder, the errors, and the Quake Injector handed to the program associated
 // with .jar files. The fake engines are copies of the stand-in engine, which records all of that beside itself.
 
@@ -229,6 +229,66 @@ TEST_F(ProcessStartTest, AWorkingDirectoryThatIsGoneFailsTheStart)
     EXPECT_EQ(WhichRan({engine}), "");
 }
 
+// A batch file that hands its arguments on to the stand-in engine beside it, as a batch engine does.
+QString WriteBatchEngine(const QString& path)
+{
+    WriteFakeEngine(QFileInfo(path).path() + "/engine");
+    WriteFileBytes(path, "@\"%~dp0engine.exe\" %*\r\n");
+    return QFileInfo(path).path() + "/engine.exe";
+}
+
+TEST_F(ProcessStartTest, BatchEnginesGetTheirArgumentsAsText)
+{
+    const QStringList arguments = {
+        "x&echo>pwned.txt",          "a|b", "a>b", "a<b", "a^b", "(x)", "!PATH!", "two words", "", R"(C:\Quake\)",
+        QStringLiteral("Qu\u00e4ke")};
+    for (const QString name : {"Run.BAT", "run.cmd"}) {
+        const QString engine = WriteBatchEngine(QuakeDir + "/" + name);
+
+        const QString failure = ErrorOf([&] {
+            EXPECT_EQ(ExecuteAndWait({.Program = name, .Arguments = arguments, .WorkingDirectory = QuakeDir}).ExitCode,
+                      0u);
+        });
+
+        EXPECT_EQ(failure, NoError) << name.toStdString();
+        EXPECT_EQ(RecordedArguments(engine), arguments) << name.toStdString();
+        EXPECT_EQ(RecordedWorkingDirectory(engine), Native(QuakeDir)) << name.toStdString();
+        EXPECT_FALSE(QFile::exists(QuakeDir + "/pwned.txt")) << name.toStdString();
+        ForgetRecords(engine);
+    }
+}
+
+// What no quoting keeps from cmd.exe is refused with the argument and the reason; nothing starts.
+TEST_F(ProcessStartTest, BatchEnginesRefuseArgumentsCmdWouldReadAsCommands)
+{
+    const QString engine = WriteBatchEngine(QuakeDir + "/run.bat");
+    const QString pwned = QDir::toNativeSeparators(QuakeDir + "/pwned.txt");
+    const QString quote = "would take its double quote as the end of the quoting and run what follows as commands.";
+    const QString percent = "would expand its percent sign as a variable.";
+    const QString lineBreak = "would end the command at its line break.";
+    const struct {
+        QString Argument, Reason;
+    } cases[] = {
+        {"x&echo>\"" + pwned + "\"", quote}, {"\"", quote},       {"%PATH%", percent}, {"100%", percent},
+        {"a\nb&echo>pwned.txt", lineBreak},  {"a\rb", lineBreak},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(
+            ErrorOf([&] {
+                ExecuteAndWait({.Program = "run.bat", .Arguments = {"-x", row.Argument}, .WorkingDirectory = QuakeDir});
+            }),
+            "Cannot pass the argument \"" + row.Argument + "\" to a batch file: cmd.exe " + row.Reason);
+    }
+    EXPECT_EQ(WhichRan({engine}), "");
+    EXPECT_FALSE(QFile::exists(pwned));
+
+    const QString percentEngine = WriteBatchEngine(Folder("100%") + "/run.bat");
+    EXPECT_EQ(ErrorOf([&] { ExecuteAndWait({.Program = Temp.filePath("100%/run.bat")}); }),
+              "Cannot run the batch file \"" + QDir::toNativeSeparators(Temp.filePath("100%/run.bat")) +
+                  "\": cmd.exe " + percent);
+    EXPECT_EQ(WhichRan({percentEngine}), "");
+}
+
 TEST_F(ProcessStartTest, CommandLinesLongerThanWindowsPassesAreRefused)
 {
     const QString engine = WriteFakeEngine(QuakeDir + "/myquake");
@@ -245,6 +305,14 @@ TEST_F(ProcessStartTest, CommandLinesLongerThanWindowsPassesAreRefused)
     EXPECT_EQ(ErrorOf([&] { ExecuteAndWait(start(longest + u'x')); }),
               "The command line is longer than Windows can pass to a program (32,767 characters).");
     EXPECT_EQ(WhichRan({engine}), "");
+
+    const QString batchEngine = WriteBatchEngine(QuakeDir + "/run.bat");
+    EXPECT_EQ(ErrorOf([&] {
+                  ExecuteAndWait(
+                      {.Program = "run.bat", .Arguments = {QString(8191, u'x')}, .WorkingDirectory = QuakeDir});
+              }),
+              "The command line is longer than cmd.exe can pass to a batch file (8,191 characters).");
+    EXPECT_EQ(WhichRan({batchEngine}), "");
 }
 
 // A folder nested below QuakeDir until its path is at least length characters long.
