@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <csignal>
@@ -138,12 +139,18 @@ TProcessEnd StartAndWait(const TStartChoice& choice, const QStringList& argument
     return {.ExitCode = static_cast<unsigned long>(WEXITSTATUS(status))};
 }
 
+// The tool runs on its own, never waited for, so QProcess's detached start serves.
 void StartQuakeInjector(const QString& workingDirectory)
 {
+    const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));
+    if (java.isEmpty())
+        throw std::runtime_error("Quake Injector could not be started: no java program was found on the search path "
+                                 "(PATH); installing Java provides one.");
     QProcess injector;
-    injector.setProgram(QStringLiteral("java"));
+    injector.setProgram(java);
     injector.setArguments({QStringLiteral("-jar"), QStringLiteral("quakeinjector.jar")});
     injector.setWorkingDirectory(workingDirectory);
     if (!injector.startDetached())
-        throw std::runtime_error(("Failed to start java: " + injector.errorString()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Quake Injector could not be started: %1.").arg(injector.errorString()).toStdString());
 }

@@ -7,6 +7,7 @@
 #include "launch/PollingWait.h"
 #include "launch/ProcessStartShared.h"
 #include "launch/ShortPath_win.h"
+#include "launch/SystemErrorText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +16,10 @@
 #include <string>
 
 #include <windows.h>
+
+#include <objbase.h>
+#include <shellapi.h>
+#include <shlwapi.h>
 
 const unsigned long kFileNotFoundError = ERROR_FILE_NOT_FOUND;
 
@@ -157,10 +162,48 @@ TProcessEnd StartAndWait(const TStartChoice& choice, const QStringList& argument
     return {.ExitCode = exitCode};
 }
 
+namespace {
+
+const QString kNoJarProgram = QStringLiteral("no program is associated with .jar files; installing Java makes one");
+
+// Whether a program opens .jar files; the system would otherwise offer to look for one, or run nothing.
+bool JarFilesHaveAProgram()
+{
+    DWORD size = 0;
+    const HRESULT result =
+        AssocQueryStringW(ASSOCF_INIT_IGNOREUNKNOWN, ASSOCSTR_COMMAND, L".jar", nullptr, nullptr, &size);
+    return SUCCEEDED(result) && size > 0;
+}
+
+}   // namespace
+
+// The system hands the tool to the program associated with .jar files, as Explorer would; without one (no Java
+// installed) the player learns so instead of nothing starting.
 void StartQuakeInjector(const QString& workingDirectory)
 {
-    // The start command hands the file to the program associated with .jar and returns at once.
-    ExecuteAndWait({.Program = QStringLiteral("cmd"),
-                    .Arguments = {QStringLiteral("/c"), QStringLiteral("start"), QStringLiteral("quakeinjector.jar")},
-                    .WorkingDirectory = workingDirectory});
+    if (!JarFilesHaveAProgram())
+        throw std::runtime_error(
+            QStringLiteral("Quake Injector could not be started: %1.").arg(kNoJarProgram).toStdString());
+    const QString folder = QDir::toNativeSeparators(QDir(workingDirectory).absolutePath());
+    const std::wstring directory = folder.toStdWString();
+    const std::wstring jar = (folder + QStringLiteral("\\quakeinjector.jar")).toStdWString();
+    SHELLEXECUTEINFOW execute{};
+    execute.cbSize = sizeof(execute);
+    // No dialog of the system's own: the window tells why. The start is complete when the call returns.
+    execute.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+    execute.lpFile = jar.c_str();
+    execute.lpDirectory = directory.c_str();
+    execute.nShow = SW_SHOWNORMAL;
+    // An association may be carried out by a shell extension, which needs COM on this thread (the window's thread
+    // has it already: the call then only counts up).
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const bool started = ShellExecuteExW(&execute);
+    const DWORD error = started ? 0 : GetLastError();
+    if (SUCCEEDED(com))
+        CoUninitialize();
+    if (started)
+        return;
+    const QString why =
+        error == ERROR_NO_ASSOCIATION ? kNoJarProgram : SystemErrorText(error, QString::fromStdWString(jar));
+    throw std::runtime_error(QStringLiteral("Quake Injector could not be started: %1.").arg(why).toStdString());
 }

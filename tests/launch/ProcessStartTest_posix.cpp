@@ -363,11 +363,13 @@ TEST_F(ProcessStartTest, EventsAreHandledWhileWaiting)
     EXPECT_EQ(Record("result"), "released");
 }
 
-TEST_F(ProcessStartTest, QuakeInjectorFailsWithoutJava)
+TEST_F(ProcessStartTest, QuakeInjectorWithoutJavaSaysSo)
 {
     SetSearchPath({Folder("empty")});
 
-    EXPECT_THROW(StartQuakeInjector(QuakeDir), std::runtime_error);
+    EXPECT_EQ(ErrorOf([&] { StartQuakeInjector(QuakeDir); }),
+              "Quake Injector could not be started: no java program was found on the search path (PATH); installing "
+              "Java provides one.");
 }
 
 TEST_F(ProcessStartTest, QuakeInjectorFailsInAFolderThatIsGone)
@@ -376,7 +378,9 @@ TEST_F(ProcessStartTest, QuakeInjectorFailsInAFolderThatIsGone)
     WriteScript(bin, "java", RecordTheRun);
     SetSearchPath({bin});
 
-    EXPECT_THROW(StartQuakeInjector(Temp.filePath("gone")), std::runtime_error);
+    const QString message = ErrorOf([&] { StartQuakeInjector(Temp.filePath("gone")); });
+    EXPECT_TRUE(message.startsWith("Quake Injector could not be started: ")) << message.toStdString();
+    EXPECT_TRUE(message.contains("No such file or directory")) << message.toStdString();
     EXPECT_FALSE(QFile::exists(Records + "/ran"));
 }
 

@@ -395,9 +395,22 @@ TEST_F(ProcessStartTest, QuakeInjectorReachesTheProgramAssociatedWithJarFilesInT
     EXPECT_EQ(QDir::currentPath(), LauncherDir) << "the launcher's own directory changed";
 }
 
+TEST_F(ProcessStartTest, QuakeInjectorWithoutAJarAssociationSaysSo)
+{
+    if (!RunsUnderWine())
+        GTEST_SKIP() << "needs a machine where no program is associated with .jar files, as Wine's test prefix is";
+    WriteFileBytes(QuakeDir + "/quakeinjector.jar");
+
+    EXPECT_EQ(ErrorOf([&] { StartQuakeInjector(QuakeDir); }),
+              "Quake Injector could not be started: no program is associated with .jar files; installing Java makes "
+              "one.");
+}
+
 TEST_F(ProcessStartTest, QuakeInjectorInAFolderThatIsGoneFails)
 {
-    EXPECT_THROW(StartQuakeInjector(Temp.filePath("gone")), std::runtime_error);
+    const QString message = ErrorOf([&] { StartQuakeInjector(Temp.filePath("gone")); });
+
+    EXPECT_TRUE(message.startsWith("Quake Injector could not be started: ")) << message.toStdString();
 }
 
 }   // namespace
