@@ -1,6 +1,9 @@
 #include "launch/EngineLog.h"
 
+#include "launch/LegacyText.h"
+
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <stdexcept>
 #include <utility>
@@ -21,11 +24,20 @@ void DropOldestLines(QByteArray& lines, qsizetype capacity)
     lines.remove(0, lines.indexOf('\n', lastDroppedByte) + 1);
 }
 
+bool IsUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+// A line that is UTF-8 as a whole is read so; any other is an engine's own text (see LegacyText).
 QString ShownLine(QByteArrayView line)
 {
     if (line.endsWith('\r'))
         line.chop(1);
-    QString text = QString::fromUtf8(line.first(qMin(line.size(), kDecodedLineBytes)));
+    const QByteArrayView decoded = line.first(qMin(line.size(), kDecodedLineBytes));
+    QString text = IsUtf8(line) ? QString::fromUtf8(decoded) : LegacyText(decoded);
     // Control characters (colour escapes, bells, backspaces) mean nothing in a message box.
     text.removeIf([](QChar c) { return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F; });
     if (text.size() > kShownLineLength || line.size() > kDecodedLineBytes) {

@@ -24,8 +24,8 @@ public:
     // The newest whole lines, each ending in '\n', at most capacity bytes in all: the oldest lines are dropped
     // whole. A single line longer than the capacity keeps only its end.
     QByteArray Text() const;
-    // The last count lines of Text() for showing: decoded as UTF-8 (a byte that is none as U+FFFD), without their
-    // line end and control characters, a very long one cut short.
+    // The last count lines of Text() for showing: a line that is UTF-8 decoded so, any other as LegacyText decodes
+    // it; without their line end and control characters, a very long one cut short.
     QStringList LastLines(int count) const;
     // Replaces the file at path with Text(). Throws std::runtime_error "Unable to create file \"<path>\"".
     void WriteToFile(const QString& path) const;

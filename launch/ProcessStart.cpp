@@ -2,11 +2,15 @@
 
 #include "launch/ProcessStartShared.h"
 
-TProcessEnd ExecuteAndWait(const QString& program, const QString& arguments, const QString& workingDirectory,
-                           const QString& fallbackFile, TEngineLog* output)
+QString ProgramFile(const TStart& start)
 {
-    const TStartChoice start = ChooseStart(FindProgram(program, workingDirectory), program, arguments, fallbackFile);
-    if (start.File.isEmpty())
-        throw ExecuteFailure(start.SystemCommandLine, kFileNotFoundError);
-    return StartAndWait(start, arguments, workingDirectory, output);
+    return ChooseStart(start).File;
+}
+
+TProcessEnd ExecuteAndWait(const TStart& start, TEngineLog* output)
+{
+    const TStartChoice choice = ChooseStart(start);
+    if (choice.File.isEmpty())
+        throw ExecuteFailure(choice, start.Arguments, kFileNotFoundError);
+    return StartAndWait(choice, start.Arguments, start.WorkingDirectory, output);
 }

@@ -1,6 +1,12 @@
 #pragma once
 // Starting the programs the window launches: the engine and the Quake Injector tool. Neither start changes the
 // launcher's own current directory, so relative paths the user typed mean the same file at every start.
+//
+// The engine is started with the system's own calls (posix_spawn, CreateProcessW), not with QProcess, because the
+// launcher must decide three things QProcess decides for it: how a crashed engine ended (the signal that killed it,
+// which the player's message names); when the wait ends (when the engine has ended, not when its output pipes
+// close: a child the engine left running may hold them open for as long as it likes); and, on Windows, whether
+// the engine inherits the launcher's inheritable handles at all (only when its output comes through the pipes).
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,31 @@
 #include "launch/ProcessStartShared.h"
 
 #include "launch/CommandLine.h"
+#include "launch/CommandLineQuoting.h"
+#include "launch/SystemErrorText.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+namespace {
+
+// A message box lays out every character it is given: a line beyond the system's limits (megabytes) is shown by
+// its beginning.
+constexpr qsizetype kShownCommandLineLength = 2000;
+
+QString ShownCommandLine(const QString& program, const QStringList& arguments)
+{
+    const QString commandLine = SystemCommandLine(program, arguments);
+    if (commandLine.size() <= kShownCommandLineLength)
+        return commandLine;
+    qsizetype kept = kShownCommandLineLength;
+    if (commandLine.at(kept - 1).isHighSurrogate())
+        --kept;
+    return commandLine.left(kept) + u'\u2026';
+}
+
+}   // namespace
 
 QStringList LookupFolders(const QString& workingDirectory, const QStringList& systemFolders)
 {
@@ -28,28 +49,22 @@ QString FindInFolders(const QString& fileName, const QStringList& folders, bool 
     return QString();
 }
 
-QString SystemCommandLine(const QString& program, const QString& arguments)
+TStartChoice ChooseStart(const TStart& start)
 {
-    QString commandLine = program.contains(QLatin1Char('"')) ? program : QLatin1Char('"') + program + QLatin1Char('"');
-    if (!arguments.isEmpty())
-        commandLine += QLatin1Char(' ') + arguments;
-    return commandLine;
+    const QString found = FindProgram(start.Program, start.WorkingDirectory);
+    if (!found.isEmpty() || start.Program.isEmpty() || start.FallbackFile.isEmpty() ||
+        EngineFileName(start.FallbackFile) != start.Program || !QFileInfo(start.FallbackFile).isFile())
+        return {found, start.Program};
+    return {QFileInfo(start.FallbackFile).absoluteFilePath(), QDir::toNativeSeparators(start.FallbackFile)};
 }
 
-TStartChoice ChooseStart(const QString& foundFile, const QString& program, const QString& arguments,
-                         const QString& fallbackFile)
+std::runtime_error ExecuteFailure(const TStartChoice& choice, const QStringList& arguments, unsigned long errorCode)
 {
-    if (!foundFile.isEmpty() || program.isEmpty() || fallbackFile.isEmpty() ||
-        EngineFileName(fallbackFile) != program || !QFileInfo(fallbackFile).isFile())
-        return {foundFile, SystemCommandLine(program, arguments)};
-    return {QFileInfo(fallbackFile).absoluteFilePath(),
-            SystemCommandLine(QDir::toNativeSeparators(fallbackFile), arguments)};
-}
-
-std::runtime_error ExecuteFailure(const QString& systemCommandLine, unsigned long errorCode)
-{
-    // One pass, so a "%1" typed into the arguments stays as it is.
-    const QString message =
-        QStringLiteral("Failed to execute \"%1\", error code: %2").arg(systemCommandLine, QString::number(errorCode));
+    QString message = QStringLiteral("Failed to execute \"%1\", error code: %2")
+                          .arg(ShownCommandLine(choice.Program, arguments), QString::number(errorCode));
+    if (const QString text = SystemErrorText(errorCode, choice.File.isEmpty() ? choice.Program : choice.File);
+        !text.isEmpty())
+        message += QStringLiteral(" (") + text + u')';
+    message += u'.';
     return std::runtime_error(message.toStdString());
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <csignal>
@@ -69,11 +70,10 @@ int Spawn(const QString& file, const QStringList& arguments, const QString& work
 }
 
 // Waits for the child to end, reading its output meanwhile; returns its exit status as waitpid reports it, or
-// throws with the error number.
-int WaitForChild(pid_t child, TOutputPipes& pipes, const QString& systemCommandLine)
+// the error number in waitError.
+int WaitForChild(pid_t child, TOutputPipes& pipes, int& waitError)
 {
     int status = 0;
-    int waitError = 0;
     WaitUntil([&] {
         pipes.Drain();   // a full pipe would stop the child
         pid_t result;
@@ -84,8 +84,6 @@ int WaitForChild(pid_t child, TOutputPipes& pipes, const QString& systemCommandL
             waitError = errno;
         return result != 0;
     });
-    if (waitError != 0)
-        throw ExecuteFailure(systemCommandLine, waitError);
     return status;
 }
 
@@ -119,18 +117,20 @@ QString SignalName(int signal)
 
 }   // namespace
 
-TProcessEnd StartAndWait(const TStartChoice& start, const QString& arguments, const QString& workingDirectory,
+TProcessEnd StartAndWait(const TStartChoice& choice, const QStringList& arguments, const QString& workingDirectory,
                          TEngineLog* output)
 {
     TOutputPipes pipes(output);
     if (const int error = pipes.Open(); error != 0)
-        throw ExecuteFailure(start.SystemCommandLine, error);
+        throw ExecuteFailure(choice, arguments, error);
     pid_t child = 0;
-    if (const int error = Spawn(start.File, QProcess::splitCommand(arguments), workingDirectory, pipes, child);
-        error != 0)
-        throw ExecuteFailure(start.SystemCommandLine, error);
+    if (const int error = Spawn(choice.File, arguments, workingDirectory, pipes, child); error != 0)
+        throw ExecuteFailure(choice, arguments, error);
     pipes.CloseWritingEnds();
-    const int status = WaitForChild(child, pipes, start.SystemCommandLine);
+    int waitError = 0;
+    const int status = WaitForChild(child, pipes, waitError);
+    if (waitError != 0)
+        throw ExecuteFailure(choice, arguments, waitError);
     pipes.Drain();   // what the child wrote just before it ended
     if (output)
         output->Finish();
@@ -139,12 +139,18 @@ TProcessEnd StartAndWait(const TStartChoice& start, const QString& arguments, co
     return {.ExitCode = static_cast<unsigned long>(WEXITSTATUS(status))};
 }
 
+// The tool runs on its own, never waited for, so QProcess's detached start serves.
 void StartQuakeInjector(const QString& workingDirectory)
 {
+    const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));
+    if (java.isEmpty())
+        throw std::runtime_error("Quake Injector could not be started: no java program was found on the search path "
+                                 "(PATH); installing Java provides one.");
     QProcess injector;
-    injector.setProgram(QStringLiteral("java"));
+    injector.setProgram(java);
     injector.setArguments({QStringLiteral("-jar"), QStringLiteral("quakeinjector.jar")});
     injector.setWorkingDirectory(workingDirectory);
     if (!injector.startDetached())
-        throw std::runtime_error(("Failed to start java: " + injector.errorString()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Quake Injector could not be started: %1.").arg(injector.errorString()).toStdString());
 }

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -108,7 +112,6 @@ TEST(EngineLog, LastLinesAreFitForAMessageBox)
         {"Windows line ends", "first\r\nsecond\r\n", 15, {"first", "second"}},
         {"control characters", "\x1b[31mred\x1b[0m\x07 and\ttab\r\n", 1, {"[31mred[0m and\ttab"}},
         {"UTF-8", "Qu\xC3\xA4ke\n", 1, {"Qu\u00e4ke"}},
-        {"bytes of no encoding", "\xFF\xFE\x80\n", 1, {"\uFFFD\uFFFD\uFFFD"}},
         {"a very long line", longLine + "\n", 1, {QString(300, u'w') + u'\u2026'}},
     };
     for (const auto& c : cases) {
@@ -116,6 +119,30 @@ TEST(EngineLog, LastLinesAreFitForAMessageBox)
         log.Append(TOutputStream::Out, c.written);
         EXPECT_EQ(log.LastLines(c.count), c.shown) << c.name;
     }
+}
+
+// Engines write their own text as they always have: in the ANSI code page on Windows, Quake's own characters
+// (coloured text in the upper half, bracket and digit glyphs) elsewhere. One byte that is not UTF-8 makes a line
+// the engine's own text as a whole.
+TEST(EngineLog, LinesThatAreNotUtf8AreReadAsTheEnginesOwnText)
+{
+#ifdef Q_OS_WIN
+    if (GetACP() != 1252)
+        GTEST_SKIP() << "the expected texts are those of the Western European ANSI code page, 1252";
+    const QStringList shown = {QStringLiteral("caf\u00e9 na\u00efve"), QStringLiteral("\u00c3\u00a4 \u00ff"),
+                               QStringLiteral("Qu\u00e4ke")};
+#else
+    const QStringList shown = {"cafi naove", "C$  ", "Hello [0] world", QStringLiteral("Qu\u00e4ke")};
+#endif
+    TEngineLog log;
+    log.Append(TOutputStream::Out, "caf\xE9 na\xEFve\n\xC3\xA4 \xFF\n");
+#ifndef Q_OS_WIN
+    log.Append(TOutputStream::Out, "\xC8\xE5\xEC\xEC\xEF \x10\x12\x11 world\n");
+#endif
+    log.Append(TOutputStream::Out, "Qu\xC3\xA4ke\n");
+
+    EXPECT_EQ(log.LastLines(15), shown);
+    EXPECT_TRUE(log.Text().startsWith("caf\xE9 na\xEFve\n\xC3\xA4 \xFF\n")) << "the log keeps the bytes";
 }
 
 TEST(EngineLog, TheFileHoldsTheKeptLinesAndReplacesTheLastRunsOne)

@@ -28,7 +28,7 @@ protected:
 
     TProcessEnd Run(TEngineLog& log)
     {
-        return ExecuteAndWait(Engine, QString(), Temp.filePath(QStringLiteral("quake")), QString(), &log);
+        return ExecuteAndWait({.Program = Engine, .WorkingDirectory = Temp.filePath(QStringLiteral("quake"))}, &log);
     }
 
     // The lines of a text, without their line ends.

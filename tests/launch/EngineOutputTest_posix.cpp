@@ -71,7 +71,7 @@ TEST_F(EngineOutput, AChildThatKeepsTheOutputOpenDoesNotHoldTheLauncher)
     TEngineLog log;
     TCapturedStreams streams(Temp.path());
 
-    const TProcessEnd end = ExecuteAndWait(engine, QString(), Temp.filePath("quake"), QString(), &log);
+    const TProcessEnd end = ExecuteAndWait({.Program = engine, .WorkingDirectory = Temp.filePath("quake")}, &log);
     streams.Restore();
 
     EXPECT_EQ(end.ExitCode, 0u);

@@ -1,6 +1,7 @@
 #include "ProcessStartFixture.h"
 
 #include "launch/CommandLine.h"
+#include "launch/EngineStart.h"
 #include "launch/ProcessStart.h"
 
 #include <QFile>
@@ -81,13 +82,15 @@ protected:
     QString Records;
 };
 
-TEST_F(ProcessStartTest, StartsTheProgramWithSplitArgumentsAndWaitsForItsEnd)
+TEST_F(ProcessStartTest, StartsTheProgramWithItsArgumentsAndWaitsForItsEnd)
 {
     const QString engine = WriteEngine(QuakeDir, "quake");
     qputenv("OSTRYX_PROBE", "inherited");
     const auto unsetProbe = qScopeGuard([] { qunsetenv("OSTRYX_PROBE"); });
 
-    const TProcessEnd end = ExecuteAndWait("quake", R"(-game mymod  +map "e1m1 start" -width 640)", QuakeDir);
+    const TProcessEnd end = ExecuteAndWait({.Program = "quake",
+                                            .Arguments = {"-game", "mymod", "+map", "e1m1 start", "-width", "640"},
+                                            .WorkingDirectory = QuakeDir});
 
     EXPECT_TRUE(QFile::exists(Records + "/done")) << "returned before the program ended";
     EXPECT_EQ(end.ExitCode, 7u);
@@ -106,7 +109,7 @@ TEST_F(ProcessStartTest, WorkingDirectoryComesBeforeTheSearchPath)
     const QString engine = WriteEngine(QuakeDir, "quake");
     SetSearchPath({bin});
 
-    ExecuteAndWait("quake", "", QuakeDir);
+    ExecuteAndWait({.Program = "quake", .WorkingDirectory = QuakeDir});
 
     EXPECT_EQ(Record("ran"), engine);
 }
@@ -116,8 +119,8 @@ TEST_F(ProcessStartTest, TheLaunchersCurrentDirectoryIsNoLookupPlace)
     WriteEngine(LauncherDir, "quake");
     SetSearchPath({Folder("empty")});
 
-    EXPECT_EQ(ErrorOf([&] { ExecuteAndWait("quake", "-x", QuakeDir); }),
-              QString(R"(Failed to execute ""quake" -x", error code: 2)"));
+    EXPECT_EQ(ErrorOf([&] { ExecuteAndWait({.Program = "quake", .Arguments = {"-x"}, .WorkingDirectory = QuakeDir}); }),
+              QString(R"(Failed to execute ""quake" -x", error code: 2 (No such file or directory).)"));
     EXPECT_FALSE(QFile::exists(Records + "/ran"));
 }
 
@@ -132,7 +135,7 @@ TEST_F(ProcessStartTest, SearchPathYieldsTheFirstExecutableFile)
     const QString elsewhere = Folder("elsewhere");
     SetSearchPath({notExecutable, "", folders, bin});
 
-    EXPECT_EQ(ExecuteAndWait("quake", "-x", elsewhere).ExitCode, 7u);
+    EXPECT_EQ(ExecuteAndWait({.Program = "quake", .Arguments = {"-x"}, .WorkingDirectory = elsewhere}).ExitCode, 7u);
 
     EXPECT_EQ(Record("ran"), engine);
     EXPECT_EQ(RecordedArguments(), QStringList({"-x"}));
@@ -146,14 +149,14 @@ TEST_F(ProcessStartTest, LauncherFolderComesFirst)
     const auto remove = qScopeGuard([&] { QFile::remove(inLauncherFolder); });
     WriteEngine(QuakeDir, name);
 
-    ExecuteAndWait(name, "", QuakeDir);
+    ExecuteAndWait({.Program = name, .WorkingDirectory = QuakeDir});
 
     EXPECT_EQ(Record("ran"), inLauncherFolder);
 }
 
 struct TFailureCase {
     QString Program;
-    QString Arguments;
+    QStringList Arguments;
     QString Message;
 };
 
@@ -162,18 +165,24 @@ TEST_F(ProcessStartTest, ProgramsTheLookupDoesNotFindFailWithFileNotFound)
     WriteFileBytes(QuakeDir + "/readable", "#!/bin/sh\nexit 0\n", NotExecutable);
     QDir(QuakeDir).mkdir("folder");
     SetSearchPath({Folder("empty")});
+    const QString notFound = ", error code: 2 (No such file or directory).";
     const std::vector<TFailureCase> cases = {
-        {"nosuch", "-game x", R"(Failed to execute ""nosuch" -game x", error code: 2)"},
-        {"nosuch", "", R"(Failed to execute ""nosuch"", error code: 2)"},
-        {"nosuch", "+map %2 -x %1", R"(Failed to execute ""nosuch" +map %2 -x %1", error code: 2)"},
-        {"", "-window +map start", R"(Failed to execute """ -window +map start", error code: 2)"},
-        {"readable", "", R"(Failed to execute ""readable"", error code: 2)"},
-        {"folder", "", R"(Failed to execute ""folder"", error code: 2)"},
-        {"./nosuch", "", R"(Failed to execute ""./nosuch"", error code: 2)"},
-        {R"(my"engine)", "-x", R"(Failed to execute "my"engine -x", error code: 2)"},
+        {"nosuch", {"-game", "x"}, R"(Failed to execute ""nosuch" -game x")" + notFound},
+        {"nosuch", {}, R"(Failed to execute ""nosuch"")" + notFound},
+        {"nosuch", {"+map", "%2", "-x", "%1"}, R"(Failed to execute ""nosuch" +map %2 -x %1")" + notFound},
+        {"nosuch", {"my map", "", "say \"hi\""}, R"(Failed to execute ""nosuch" "my map" "" "say \"hi\""")" + notFound},
+        {"", {"-window", "+map", "start"}, R"(Failed to execute """ -window +map start")" + notFound},
+        {"readable", {}, R"(Failed to execute ""readable"")" + notFound},
+        {"folder", {}, R"(Failed to execute ""folder"")" + notFound},
+        {"./nosuch", {}, R"(Failed to execute ""./nosuch"")" + notFound},
+        {R"(my"engine)", {"-x"}, R"(Failed to execute "my"engine -x")" + notFound},
     };
     for (const TFailureCase& row : cases)
-        EXPECT_EQ(ErrorOf([&] { ExecuteAndWait(row.Program, row.Arguments, QuakeDir); }), row.Message);
+        EXPECT_EQ(ErrorOf([&] {
+                      ExecuteAndWait(
+                          {.Program = row.Program, .Arguments = row.Arguments, .WorkingDirectory = QuakeDir});
+                  }),
+                  row.Message);
 }
 
 TEST_F(ProcessStartTest, FilesThatCannotRunReportTheStartsError)
@@ -182,20 +191,44 @@ TEST_F(ProcessStartTest, FilesThatCannotRunReportTheStartsError)
     WriteFileBytes(readable, "#!/bin/sh\nexit 0\n", NotExecutable);
     WriteFileBytes(QuakeDir + "/garbage", "neither a script nor a program\n", Executable);
     const std::vector<TFailureCase> cases = {
-        {"./readable", "-x", R"(Failed to execute ""./readable" -x", error code: 13)"},
-        {readable, "", R"(Failed to execute "")" + readable + R"("", error code: 13)"},
-        {"garbage", "", R"(Failed to execute ""garbage"", error code: 8)"},
+        {"./readable", {"-x"}, R"(Failed to execute ""./readable" -x", error code: 13 (Permission denied).)"},
+        {readable, {}, R"(Failed to execute "")" + readable + R"("", error code: 13 (Permission denied).)"},
+        {"garbage", {}, R"(Failed to execute ""garbage"", error code: 8 (Exec format error).)"},
     };
     for (const TFailureCase& row : cases)
-        EXPECT_EQ(ErrorOf([&] { ExecuteAndWait(row.Program, row.Arguments, QuakeDir); }), row.Message);
+        EXPECT_EQ(ErrorOf([&] {
+                      ExecuteAndWait(
+                          {.Program = row.Program, .Arguments = row.Arguments, .WorkingDirectory = QuakeDir});
+                  }),
+                  row.Message);
+}
+
+// Far more than the system passes to a program: the start fails with the system's error in words, the message
+// shows the beginning of the line, and nothing runs.
+TEST_F(ProcessStartTest, AnArgumentListBeyondTheSystemsLimitIsReportedInWords)
+{
+    const QString engine = WriteEngine(QuakeDir, "quake");
+    const QStringList arguments(128, QString(64 * 1024, u'x'));   // 8 MiB: more than Linux passes at any stack size
+
+    const QString message =
+        ErrorOf([&] { ExecuteAndWait({.Program = "quake", .Arguments = arguments, .WorkingDirectory = QuakeDir}); });
+
+    EXPECT_TRUE(message.startsWith(R"(Failed to execute ""quake" xxxx)")) << message.left(100).toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("x\u2026\", error code: 7 (Argument list too long).")))
+        << message.right(100).toStdString();
+    EXPECT_LT(message.size(), 3000);
+    EXPECT_FALSE(QFile::exists(Records + "/ran"));
 }
 
 TEST_F(ProcessStartTest, AWorkingDirectoryThatIsGoneFailsTheStart)
 {
     WriteEngine(QuakeDir, "quake");
 
-    EXPECT_EQ(ErrorOf([&] { ExecuteAndWait(QuakeDir + "/quake", "-x", Temp.filePath("gone")); }),
-              R"(Failed to execute "")" + QuakeDir + R"(/quake" -x", error code: 2)");
+    EXPECT_EQ(ErrorOf([&] {
+                  ExecuteAndWait(
+                      {.Program = QuakeDir + "/quake", .Arguments = {"-x"}, .WorkingDirectory = Temp.filePath("gone")});
+              }),
+              R"(Failed to execute "")" + QuakeDir + R"(/quake" -x", error code: 2 (No such file or directory).)");
     EXPECT_FALSE(QFile::exists(Records + "/ran"));
 }
 
@@ -219,7 +252,10 @@ TEST_F(ProcessStartTest, RelativePathsAreTakenFromTheLaunchersCurrentDirectory)
     };
     for (const auto& row : cases) {
         QFile::remove(Records + "/ran");
-        EXPECT_EQ(ExecuteAndWait(row.Program, "", row.WorkingDirectory, row.Fallback).ExitCode, 7u)
+        EXPECT_EQ(ExecuteAndWait(
+                      {.Program = row.Program, .WorkingDirectory = row.WorkingDirectory, .FallbackFile = row.Fallback})
+                      .ExitCode,
+                  7u)
             << row.Program.toStdString();
         EXPECT_EQ(Record("ran"), row.Ran) << row.Program.toStdString();
         EXPECT_EQ(Record("directory"), CanonicalPath(row.WorkingDirectory)) << row.Program.toStdString();
@@ -231,13 +267,16 @@ TEST_F(ProcessStartTest, FallbackFileStartsAnEngineOutsideTheLookupPlaces)
     const QString engine = WriteEngine(Folder("engines"), "quake");
     SetSearchPath({Folder("empty")});
 
-    EXPECT_EQ(ExecuteAndWait("quake", "-x", QuakeDir, engine).ExitCode, 7u);
+    const TStart start{.Program = "quake", .Arguments = {"-x"}, .WorkingDirectory = QuakeDir, .FallbackFile = engine};
+    EXPECT_EQ(ProgramFile(start), engine);
+    EXPECT_EQ(ExecuteAndWait(start).ExitCode, 7u);
     EXPECT_EQ(Record("ran"), engine);
     EXPECT_EQ(RecordedArguments(), QStringList({"-x"}));
     EXPECT_EQ(Record("directory"), CanonicalPath(QuakeDir));
 
     const QString found = WriteEngine(QuakeDir, "quake");
-    ExecuteAndWait("quake", "-x", QuakeDir, engine);
+    EXPECT_EQ(ProgramFile(start), found);
+    ExecuteAndWait(start);
     EXPECT_EQ(Record("ran"), found) << "a program the lookup finds wins over the fallback";
 }
 
@@ -249,14 +288,19 @@ TEST_F(ProcessStartTest, FallbackFileServesOnlyItsOwnName)
     WriteFileBytes(notExecutable, "#!/bin/sh\n", NotExecutable);
     SetSearchPath({Folder("empty")});
 
-    EXPECT_EQ(ErrorOf([&] { ExecuteAndWait("glquake", "-x", QuakeDir, engine); }),
-              QString(R"(Failed to execute ""glquake" -x", error code: 2)"));
-    EXPECT_EQ(ErrorOf([&] { ExecuteAndWait("quake", "", QuakeDir, engines + "/missing/quake"); }),
-              QString(R"(Failed to execute ""quake"", error code: 2)"));
-    EXPECT_EQ(ErrorOf([&] { ExecuteAndWait("", "", QuakeDir, engine); }),
-              QString(R"(Failed to execute """", error code: 2)"));
-    EXPECT_EQ(ErrorOf([&] { ExecuteAndWait("locked", "-x", QuakeDir, notExecutable); }),
-              R"(Failed to execute "")" + notExecutable + R"(" -x", error code: 13)");
+    const auto errorOf = [&](const QString& program, const QString& fallback) {
+        return ErrorOf([&] {
+            ExecuteAndWait(
+                {.Program = program, .Arguments = {"-x"}, .WorkingDirectory = QuakeDir, .FallbackFile = fallback});
+        });
+    };
+    EXPECT_EQ(errorOf("glquake", engine),
+              QString(R"(Failed to execute ""glquake" -x", error code: 2 (No such file or directory).)"));
+    EXPECT_EQ(errorOf("quake", engines + "/missing/quake"),
+              QString(R"(Failed to execute ""quake" -x", error code: 2 (No such file or directory).)"));
+    EXPECT_EQ(errorOf("", engine), QString(R"(Failed to execute """ -x", error code: 2 (No such file or directory).)"));
+    EXPECT_EQ(errorOf("locked", notExecutable),
+              R"(Failed to execute "")" + notExecutable + R"(" -x", error code: 13 (Permission denied).)");
     EXPECT_FALSE(QFile::exists(Records + "/ran"));
 }
 
@@ -264,9 +308,8 @@ TEST_F(ProcessStartTest, EngineGameAndMapWithBlanksInTheirNamesStartAsComposed)
 {
     const TCommandChoices choices{
         .Engine = WriteEngine(QuakeDir, "my engine"), .Game = "my mod", .Map = "space map", .Window = true};
-    const TProgramAndArguments split = SplitCommandLine(ComposeCommandLine(choices), EngineFileName(choices.Engine));
 
-    EXPECT_EQ(ExecuteAndWait(split.Program, split.Arguments, QuakeDir, choices.Engine).ExitCode, 7u);
+    EXPECT_EQ(ExecuteAndWait(EngineStart(ComposeCommand(choices), QuakeDir)).ExitCode, 7u);
     EXPECT_EQ(Record("ran"), choices.Engine);
     EXPECT_EQ(RecordedArguments(), QStringList({"-game", "my mod", "-window", "+map", "space map"}));
 }
@@ -275,7 +318,7 @@ TEST_F(ProcessStartTest, ProgramEndedBySignalReturnsTheSignal)
 {
     WriteScript(QuakeDir, "crasher", "kill -KILL $$\n");
 
-    const TProcessEnd end = ExecuteAndWait("crasher", "", QuakeDir);
+    const TProcessEnd end = ExecuteAndWait({.Program = "crasher", .WorkingDirectory = QuakeDir});
     EXPECT_EQ(end.Signal, SIGKILL);
     EXPECT_EQ(end.SignalName, "Killed");
 }
@@ -296,7 +339,7 @@ TEST_F(ProcessStartTest, ProgramWritesToTheLaunchersOwnStreams)
     ::dup2(err, STDERR_FILENO);
     ::close(out);
     ::close(err);
-    const QString failure = ErrorOf([&] { ExecuteAndWait("noisy", "", QuakeDir); });
+    const QString failure = ErrorOf([&] { ExecuteAndWait({.Program = "noisy", .WorkingDirectory = QuakeDir}); });
     ::dup2(savedOut, STDOUT_FILENO);
     ::dup2(savedErr, STDERR_FILENO);
     ::close(savedOut);
@@ -315,16 +358,18 @@ TEST_F(ProcessStartTest, EventsAreHandledWhileWaiting)
     // Only the launcher's event loop can release the program.
     QTimer::singleShot(0, [&] { WriteFileBytes(Records + "/go", "", NotExecutable); });
 
-    ExecuteAndWait("waiter", "", QuakeDir);
+    ExecuteAndWait({.Program = "waiter", .WorkingDirectory = QuakeDir});
 
     EXPECT_EQ(Record("result"), "released");
 }
 
-TEST_F(ProcessStartTest, QuakeInjectorFailsWithoutJava)
+TEST_F(ProcessStartTest, QuakeInjectorWithoutJavaSaysSo)
 {
     SetSearchPath({Folder("empty")});
 
-    EXPECT_THROW(StartQuakeInjector(QuakeDir), std::runtime_error);
+    EXPECT_EQ(ErrorOf([&] { StartQuakeInjector(QuakeDir); }),
+              "Quake Injector could not be started: no java program was found on the search path (PATH); installing "
+              "Java provides one.");
 }
 
 TEST_F(ProcessStartTest, QuakeInjectorFailsInAFolderThatIsGone)
@@ -333,7 +378,9 @@ TEST_F(ProcessStartTest, QuakeInjectorFailsInAFolderThatIsGone)
     WriteScript(bin, "java", RecordTheRun);
     SetSearchPath({bin});
 
-    EXPECT_THROW(StartQuakeInjector(Temp.filePath("gone")), std::runtime_error);
+    const QString message = ErrorOf([&] { StartQuakeInjector(Temp.filePath("gone")); });
+    EXPECT_TRUE(message.startsWith("Quake Injector could not be started: ")) << message.toStdString();
+    EXPECT_TRUE(message.contains("No such file or directory")) << message.toStdString();
     EXPECT_FALSE(QFile::exists(Records + "/ran"));
 }
 

@@ -1,11 +1,12 @@
 // The process start on Windows, against the system's own CreateProcessW: the command line the engine receives
-// and how its C runtime splits it, its working directory, the lookup, the fallback file, the errors, and the
-// Quake Injector handed to the program associated with .jar files. The fake engines are copies of the stand-in
-// engine, which records all of that beside itself.
+// and how its C runtime splits it, its working directory, the lookup, the fallback file, batch files, the limits of
+// the command line and of the working folder, the errors, and the Quake Injector handed to the program associated
+// with .jar files. The fake engines are copies of the stand-in engine, which records all of that beside itself.
 
 #include "ProcessStartFixture.h"
 
 #include "launch/CommandLine.h"
+#include "launch/EngineStart.h"
 #include "launch/ProcessStart.h"
 #include "tests/support/TestEngine.h"
 
@@ -70,55 +71,37 @@ QString Native(const QString& folder)
     return QDir::toNativeSeparators(QDir(folder).absolutePath());
 }
 
-struct TArgumentCase {
-    const char* Name;
-    QString Arguments;
-    QStringList Received;   // argv after the program, as the engine's C runtime splits the line
-};
+// The system's own texts as the messages show them; Wine has texts of its own.
+QString NotFoundText()
+{
+    return RunsUnderWine() ? "File not found" : "The system cannot find the file specified";
+}
 
-TEST_F(ProcessStartTest, TheEngineReceivesTheLineAsItStandsAndRunsInTheWorkingDirectory)
+TEST_F(ProcessStartTest, TheEngineGetsItsArgumentsQuotedOnlyWhereNeededAndRunsInTheWorkingDirectory)
 {
     const QString engine = WriteFakeEngine(QuakeDir + "/myquake");
-    const std::vector<TArgumentCase> cases = {
-        {"blanks", "-game  mymod   -window", {"-game", "mymod", "-window"}},
-        {"double quotes", R"(+set x "a b" "" +y)", {"+set", "x", "a b", "", "+y"}},
-        {"backslashes",
-         R"(-path "C:\Quake\\" say \"hi\" a\\b c\)",
-         {"-path", R"(C:\Quake\)", "say", R"("hi")", R"(a\\b)", R"(c\)"}},
-        {"game and map with blanks, as composed",
-         SplitCommandLine(ComposeCommandLine({.Engine = "myquake", .Game = "my mod", .Map = "space map"}), "myquake")
-             .Arguments,
-         {"-game", "my mod", "+map", "space map"}},
-        {"non-ASCII",
-         QStringLiteral("-game Qu\u00e4ke +set name \"\u65e5\u672c \u00fc\""),
-         {QStringLiteral("-game"), QStringLiteral("Qu\u00e4ke"), "+set", "name",
-          QStringLiteral("\u65e5\u672c \u00fc")}},
-        {"percent signs",
-         "+set name %USERNAME% +say 100% %% %1",
-         {"+set", "name", "%USERNAME%", "+say", "100%", "%%", "%1"}},
-        {"no arguments", "", {}},
-    };
-    for (const TArgumentCase& row : cases) {
-        ForgetRecords(engine);
-        EXPECT_EQ(ExecuteAndWait("myquake", row.Arguments, QuakeDir).ExitCode, 0u) << row.Name;
-        const QString line = row.Arguments.isEmpty() ? QStringLiteral("\"myquake\"") : "\"myquake\" " + row.Arguments;
-        EXPECT_EQ(RecordedCommandLine(engine), line) << row.Name;
-        EXPECT_EQ(RecordedArguments(engine), row.Received) << row.Name;
-        EXPECT_EQ(RecordedWorkingDirectory(engine), Native(QuakeDir)) << row.Name;
-    }
+    const QStringList arguments = {"-game", "my mod", "", R"(C:\Quake\)", R"(say "hi")", R"(a\b)", "%PATH%", "x&y"};
+
+    EXPECT_EQ(ExecuteAndWait({.Program = "myquake", .Arguments = arguments, .WorkingDirectory = QuakeDir}).ExitCode,
+              0u);
+
+    EXPECT_EQ(RecordedCommandLine(engine), R"("myquake" -game "my mod" "" C:\Quake\ "say \"hi\"" a\b %PATH% x&y)");
+    EXPECT_EQ(RecordedArguments(engine), arguments);
+    EXPECT_EQ(RecordedWorkingDirectory(engine), Native(QuakeDir));
     EXPECT_EQ(QDir::currentPath(), LauncherDir) << "the launcher's own directory changed";
+
+    ForgetRecords(engine);
+    const TCommandChoices choices{.Engine = "myquake", .Game = "my mod", .Map = "space map"};
+    EXPECT_EQ(ExecuteAndWait(EngineStart(ComposeCommand(choices), QuakeDir)).ExitCode, 0u);
+    EXPECT_EQ(RecordedArguments(engine), QStringList({"-game", "my mod", "+map", "space map"}));
 }
 
 TEST_F(ProcessStartTest, ReturnsTheExitCodeOnceTheEngineHasEnded)
 {
-    const QString engine = WriteFakeEngine(QuakeDir + "/myquake");
+    WriteFakeEngine(QuakeDir + "/myquake");
     const QString release = Temp.filePath("release");
-    qputenv("OSTRYX_ENGINE_EXIT_CODE", "7");
-    qputenv("OSTRYX_ENGINE_WAIT_FOR", QDir::toNativeSeparators(release).toLocal8Bit());
-    const auto unset = qScopeGuard([] {
-        qunsetenv("OSTRYX_ENGINE_EXIT_CODE");
-        qunsetenv("OSTRYX_ENGINE_WAIT_FOR");
-    });
+    const TEngineBehaviour waiting({{"OSTRYX_ENGINE_EXIT_CODE", "7"},
+                                    {"OSTRYX_ENGINE_WAIT_FOR", QDir::toNativeSeparators(release).toLocal8Bit()}});
     // Only the launcher's event loop can release the engine.
     bool released = false;
     QTimer::singleShot(0, [&] {
@@ -126,7 +109,7 @@ TEST_F(ProcessStartTest, ReturnsTheExitCodeOnceTheEngineHasEnded)
         released = true;
     });
 
-    EXPECT_EQ(ExecuteAndWait("myquake", "-x", QuakeDir).ExitCode, 7u);
+    EXPECT_EQ(ExecuteAndWait({.Program = "myquake", .Arguments = {"-x"}, .WorkingDirectory = QuakeDir}).ExitCode, 7u);
     EXPECT_TRUE(released);
 }
 
@@ -149,7 +132,10 @@ TEST_F(ProcessStartTest, LookupGoesThroughTheLaunchersFolderThenTheWorkingDirect
     const auto run = [&](const QString& program) {
         for (const QString& copy : copies)
             ForgetRecords(copy);
-        EXPECT_EQ(ErrorOf([&] { ExecuteAndWait(program, "-x", QuakeDir); }), NoError) << program.toStdString();
+        EXPECT_EQ(
+            ErrorOf([&] { ExecuteAndWait({.Program = program, .Arguments = {"-x"}, .WorkingDirectory = QuakeDir}); }),
+            NoError)
+            << program.toStdString();
         return WhichRan(copies);
     };
 
@@ -163,6 +149,7 @@ TEST_F(ProcessStartTest, LookupGoesThroughTheLaunchersFolderThenTheWorkingDirect
         QFile::remove(copies.last());
     });
     EXPECT_EQ(run(name), copies.last());
+    EXPECT_EQ(ProgramFile({.Program = name, .WorkingDirectory = QuakeDir}), copies.last());
     EXPECT_EQ(run(name + ".exe"), copies.last()) << "a name with its extension is taken as it is";
     EXPECT_EQ(RecordedCommandLine(copies.last()), "\"" + name + ".exe\" -x");
 }
@@ -171,44 +158,60 @@ TEST_F(ProcessStartTest, FallbackFileStartsAnEngineOutsideTheLookupPlaces)
 {
     const QString engine = WriteFakeEngine(Folder("engines") + "/myquake");
     SetSearchPath({Folder("empty")});
+    const TStart start{
+        .Program = "myquake.exe", .Arguments = {"-x"}, .WorkingDirectory = QuakeDir, .FallbackFile = engine};
 
-    EXPECT_EQ(ExecuteAndWait("myquake.exe", "-x", QuakeDir, engine).ExitCode, 0u);
+    EXPECT_EQ(ProgramFile(start), engine);
+    EXPECT_EQ(ExecuteAndWait(start).ExitCode, 0u);
     EXPECT_EQ(RecordedCommandLine(engine), "\"" + QDir::toNativeSeparators(engine) + "\" -x");
     EXPECT_EQ(RecordedArguments(engine), QStringList{"-x"});
     EXPECT_EQ(RecordedWorkingDirectory(engine), Native(QuakeDir));
 
     ForgetRecords(engine);
     const QString found = WriteFakeEngine(QuakeDir + "/myquake");
-    ExecuteAndWait("myquake.exe", "-x", QuakeDir, engine);
+    ExecuteAndWait(start);
     EXPECT_EQ(WhichRan({engine, found}), found) << "a program the lookup finds wins over the fallback";
 
-    EXPECT_EQ(ErrorOf([&] { ExecuteAndWait("glquake.exe", "-x", QuakeDir, engine); }),
-              R"(Failed to execute ""glquake.exe" -x", error code: 2)");
+    EXPECT_EQ(
+        ErrorOf([&] {
+            ExecuteAndWait(
+                {.Program = "glquake.exe", .Arguments = {"-x"}, .WorkingDirectory = QuakeDir, .FallbackFile = engine});
+        }),
+        R"(Failed to execute ""glquake.exe" -x", error code: 2 ()" + NotFoundText() + ").");
 }
 
 struct TFailureCase {
     QString Program;
-    QString Arguments;
+    QStringList Arguments;
     QString Message;
 };
 
-TEST_F(ProcessStartTest, FailedStartsReportTheSystemsErrorCode)
+TEST_F(ProcessStartTest, FailedStartsReportTheSystemsErrorCodeAndText)
 {
     WriteFakeEngine(QuakeDir + "/my.engine.exe");   // "my.engine" has an extension: no ".exe" is added
     QDir(QuakeDir).mkdir("folder.exe");
-    WriteFileBytes(QuakeDir + "/broken.exe", "neither a script nor a program\r\n");
+    const QString broken = QuakeDir + "/broken.exe";
+    WriteFileBytes(broken, "neither a script nor a program\r\n");
     SetSearchPath({Folder("empty")});
+    const QString notFound = ", error code: 2 (" + NotFoundText() + ").";
+    // The system's text names the file it could not run.
+    const QString badFormat = RunsUnderWine() ? "Bad EXE format for " + QDir::toNativeSeparators(broken)
+                                              : QDir::toNativeSeparators(broken) + " is not a valid Win32 application";
     const std::vector<TFailureCase> cases = {
-        {"nosuch", "-game x", R"(Failed to execute ""nosuch" -game x", error code: 2)"},
-        {"nosuch", "+map %2 -x %1", R"(Failed to execute ""nosuch" +map %2 -x %1", error code: 2)"},
-        {"", "-window +map start", R"(Failed to execute """ -window +map start", error code: 2)"},
-        {"my.engine", "", R"(Failed to execute ""my.engine"", error code: 2)"},
-        {"folder", "", R"(Failed to execute ""folder"", error code: 2)"},
-        {R"(.\nosuch)", "", R"(Failed to execute "".\nosuch"", error code: 2)"},
-        {"broken", "-x", R"(Failed to execute ""broken" -x", error code: 193)"},
+        {"nosuch", {"-game", "x"}, R"(Failed to execute ""nosuch" -game x")" + notFound},
+        {"nosuch", {"+map", "%2", "-x", "%1"}, R"(Failed to execute ""nosuch" +map %2 -x %1")" + notFound},
+        {"", {"-window", "+map", "start"}, R"(Failed to execute """ -window +map start")" + notFound},
+        {"my.engine", {}, R"(Failed to execute ""my.engine"")" + notFound},
+        {"folder", {}, R"(Failed to execute ""folder"")" + notFound},
+        {R"(.\nosuch)", {}, R"(Failed to execute "".\nosuch"")" + notFound},
+        {"broken", {"-x"}, R"(Failed to execute ""broken" -x", error code: 193 ()" + badFormat + ")."},
     };
     for (const TFailureCase& row : cases)
-        EXPECT_EQ(ErrorOf([&] { ExecuteAndWait(row.Program, row.Arguments, QuakeDir); }), row.Message);
+        EXPECT_EQ(ErrorOf([&] {
+                      ExecuteAndWait(
+                          {.Program = row.Program, .Arguments = row.Arguments, .WorkingDirectory = QuakeDir});
+                  }),
+                  row.Message);
 }
 
 TEST_F(ProcessStartTest, AWorkingDirectoryThatIsGoneFailsTheStart)
@@ -216,9 +219,159 @@ TEST_F(ProcessStartTest, AWorkingDirectoryThatIsGoneFailsTheStart)
     const QString bin = Folder("bin");
     const QString engine = WriteFakeEngine(bin + "/myquake");
     SetSearchPath({bin});
+    const QString text = RunsUnderWine() ? "Directory name invalid" : "The directory name is invalid";
 
-    EXPECT_EQ(ErrorOf([&] { ExecuteAndWait("myquake", "-x", Temp.filePath("gone")); }),
-              R"(Failed to execute ""myquake" -x", error code: 267)");   // ERROR_DIRECTORY
+    EXPECT_EQ(ErrorOf([&] {
+                  ExecuteAndWait(
+                      {.Program = "myquake", .Arguments = {"-x"}, .WorkingDirectory = Temp.filePath("gone")});
+              }),
+              R"(Failed to execute ""myquake" -x", error code: 267 ()" + text + ").");
+    EXPECT_EQ(WhichRan({engine}), "");
+}
+
+// A batch file that hands its arguments on to the stand-in engine beside it, as a batch engine does.
+QString WriteBatchEngine(const QString& path)
+{
+    WriteFakeEngine(QFileInfo(path).path() + "/engine");
+    WriteFileBytes(path, "@\"%~dp0engine.exe\" %*\r\n");
+    return QFileInfo(path).path() + "/engine.exe";
+}
+
+TEST_F(ProcessStartTest, BatchEnginesGetTheirArgumentsAsText)
+{
+    const QStringList arguments = {
+        "x&echo>pwned.txt",          "a|b", "a>b", "a<b", "a^b", "(x)", "!PATH!", "two words", "", R"(C:\Quake\)",
+        QStringLiteral("Qu\u00e4ke")};
+    for (const QString name : {"Run.BAT", "run.cmd"}) {
+        const QString engine = WriteBatchEngine(QuakeDir + "/" + name);
+
+        const QString failure = ErrorOf([&] {
+            EXPECT_EQ(ExecuteAndWait({.Program = name, .Arguments = arguments, .WorkingDirectory = QuakeDir}).ExitCode,
+                      0u);
+        });
+
+        EXPECT_EQ(failure, NoError) << name.toStdString();
+        EXPECT_EQ(RecordedArguments(engine), arguments) << name.toStdString();
+        EXPECT_EQ(RecordedWorkingDirectory(engine), Native(QuakeDir)) << name.toStdString();
+        EXPECT_FALSE(QFile::exists(QuakeDir + "/pwned.txt")) << name.toStdString();
+        ForgetRecords(engine);
+    }
+}
+
+// What no quoting keeps from cmd.exe is refused with the argument and the reason; nothing starts.
+TEST_F(ProcessStartTest, BatchEnginesRefuseArgumentsCmdWouldReadAsCommands)
+{
+    const QString engine = WriteBatchEngine(QuakeDir + "/run.bat");
+    const QString pwned = QDir::toNativeSeparators(QuakeDir + "/pwned.txt");
+    const QString quote = "would take its double quote as the end of the quoting and run what follows as commands.";
+    const QString percent = "would expand its percent sign as a variable.";
+    const QString lineBreak = "would end the command at its line break.";
+    const struct {
+        QString Argument, Reason;
+    } cases[] = {
+        {"x&echo>\"" + pwned + "\"", quote}, {"\"", quote},       {"%PATH%", percent}, {"100%", percent},
+        {"a\nb&echo>pwned.txt", lineBreak},  {"a\rb", lineBreak},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(
+            ErrorOf([&] {
+                ExecuteAndWait({.Program = "run.bat", .Arguments = {"-x", row.Argument}, .WorkingDirectory = QuakeDir});
+            }),
+            "Cannot pass the argument \"" + row.Argument + "\" to a batch file: cmd.exe " + row.Reason);
+    }
+    EXPECT_EQ(WhichRan({engine}), "");
+    EXPECT_FALSE(QFile::exists(pwned));
+
+    const QString percentEngine = WriteBatchEngine(Folder("100%") + "/run.bat");
+    EXPECT_EQ(ErrorOf([&] { ExecuteAndWait({.Program = Temp.filePath("100%/run.bat")}); }),
+              "Cannot run the batch file \"" + QDir::toNativeSeparators(Temp.filePath("100%/run.bat")) +
+                  "\": cmd.exe " + percent);
+    EXPECT_EQ(WhichRan({percentEngine}), "");
+}
+
+TEST_F(ProcessStartTest, CommandLinesLongerThanWindowsPassesAreRefused)
+{
+    const QString engine = WriteFakeEngine(QuakeDir + "/myquake");
+    // "myquake" in quotes and a blank take 10 characters; the terminating null takes one of the 32,767.
+    const QString longest(32766 - 10, u'x');
+    const auto start = [&](const QString& argument) {
+        return TStart{.Program = "myquake", .Arguments = {argument}, .WorkingDirectory = QuakeDir};
+    };
+
+    EXPECT_EQ(ExecuteAndWait(start(longest)).ExitCode, 0u);
+    EXPECT_EQ(RecordedArguments(engine), QStringList{longest});
+
+    ForgetRecords(engine);
+    EXPECT_EQ(ErrorOf([&] { ExecuteAndWait(start(longest + u'x')); }),
+              "The command line is longer than Windows can pass to a program (32,767 characters).");
+    EXPECT_EQ(WhichRan({engine}), "");
+
+    const QString batchEngine = WriteBatchEngine(QuakeDir + "/run.bat");
+    EXPECT_EQ(ErrorOf([&] {
+                  ExecuteAndWait(
+                      {.Program = "run.bat", .Arguments = {QString(8191, u'x')}, .WorkingDirectory = QuakeDir});
+              }),
+              "The command line is longer than cmd.exe can pass to a batch file (8,191 characters).");
+    EXPECT_EQ(WhichRan({batchEngine}), "");
+}
+
+// A folder nested below QuakeDir until its path is at least length characters long.
+QString FolderOfLength(const QString& quakeDir, qsizetype length)
+{
+    QString folder = quakeDir;
+    while (folder.size() < length)
+        folder += "/" + QString(20, u'q');
+    MakeFolders(folder);
+    return folder;
+}
+
+QString ShortForm(const QString& path)
+{
+    const std::wstring extended = L"\\\\?\\" + QDir::toNativeSeparators(path).toStdWString();
+    wchar_t buffer[32768];
+    const DWORD length = GetShortPathNameW(extended.c_str(), buffer, 32768);
+    return length > 0 && length < 32768 ? QString::fromWCharArray(buffer + 4, int(length) - 4) : QString();
+}
+
+// The long form of a path within MAX_PATH.
+QString LongForm(const QString& path)
+{
+    wchar_t buffer[32768];
+    const DWORD length = GetLongPathNameW(QDir::toNativeSeparators(path).toStdWString().c_str(), buffer, 32768);
+    return length > 0 && length < 32768 ? QString::fromWCharArray(buffer, int(length)) : QString();
+}
+
+// CreateProcessW takes no working folder longer than MAX_PATH: the engine runs in the folder's short form when that
+// fits, and is refused in words when not. (An engine whose own path is that long is started by its short form as
+// well; Wine starts no program whose long path is beyond MAX_PATH, whatever form it is given in, so the engine
+// lies elsewhere here.)
+TEST_F(ProcessStartTest, QuakeFoldersBeyondTheWorkingFolderLimitRunByTheirShortForm)
+{
+    const QString folder = FolderOfLength(QuakeDir, 300);
+    const QString engine = WriteFakeEngine(Folder("engines") + "/myquake");
+    const TStart start{
+        .Program = "myquake.exe", .Arguments = {"-x"}, .WorkingDirectory = folder, .FallbackFile = engine};
+
+    const QString failure = ErrorOf([&] { ExecuteAndWait(start); });
+
+    if (ShortForm(folder).size() > MAX_PATH - 2) {   // a volume without short names
+        EXPECT_EQ(failure,
+                  "The Quake folder's path is longer than Windows allows for a working folder (260 characters).");
+        return;
+    }
+    EXPECT_EQ(failure, NoError);
+    EXPECT_EQ(RecordedArguments(engine), QStringList{"-x"});
+    EXPECT_EQ(LongForm(RecordedWorkingDirectory(engine)), Native(folder));
+}
+
+TEST_F(ProcessStartTest, AQuakeFolderWhoseShortFormIsTooLongIsRefused)
+{
+    const QString engine = WriteFakeEngine(Folder("engines") + "/myquake");
+    const QString folder = FolderOfLength(QuakeDir, 1000);   // some 50 levels: beyond the limit in any form
+    ASSERT_GT(ShortForm(folder).size(), MAX_PATH - 2);
+
+    EXPECT_EQ(ErrorOf([&] { ExecuteAndWait({.Program = engine, .WorkingDirectory = folder}); }),
+              "The Quake folder's path is longer than Windows allows for a working folder (260 characters).");
     EXPECT_EQ(WhichRan({engine}), "");
 }
 
@@ -242,9 +395,22 @@ TEST_F(ProcessStartTest, QuakeInjectorReachesTheProgramAssociatedWithJarFilesInT
     EXPECT_EQ(QDir::currentPath(), LauncherDir) << "the launcher's own directory changed";
 }
 
+TEST_F(ProcessStartTest, QuakeInjectorWithoutAJarAssociationSaysSo)
+{
+    if (!RunsUnderWine())
+        GTEST_SKIP() << "needs a machine where no program is associated with .jar files, as Wine's test prefix is";
+    WriteFileBytes(QuakeDir + "/quakeinjector.jar");
+
+    EXPECT_EQ(ErrorOf([&] { StartQuakeInjector(QuakeDir); }),
+              "Quake Injector could not be started: no program is associated with .jar files; installing Java makes "
+              "one.");
+}
+
 TEST_F(ProcessStartTest, QuakeInjectorInAFolderThatIsGoneFails)
 {
-    EXPECT_THROW(StartQuakeInjector(Temp.filePath("gone")), std::runtime_error);
+    const QString message = ErrorOf([&] { StartQuakeInjector(Temp.filePath("gone")); });
+
+    EXPECT_TRUE(message.startsWith("Quake Injector could not be started: ")) << message.toStdString();
 }
 
 }   // namespace

@@ -1,6 +1,7 @@
 // A stand-in engine for the process and window tests. It records how it was started in files beside the path it
 // was started by, that path plus a suffix:
 //   .args     its arguments after the program name, one per line, as the C runtime split them (UTF-8)
+//   .argv     the same arguments each followed by a NUL byte, so that line breaks in them stay what they are
 //   .cwd      its working directory (UTF-8)
 //   .cmdline  on Windows, its command line exactly as the system handed it over (UTF-8)
 // Then it writes what the variables below ask for, in this order:
@@ -154,10 +155,13 @@ void EndBySignal()
 
 int Run(const Text& self, const std::vector<std::string>& arguments)
 {
-    std::string lines;
-    for (const std::string& argument : arguments)
+    std::string lines, terminated;
+    for (const std::string& argument : arguments) {
         lines += argument + '\n';
+        terminated += argument + '\0';
+    }
     Record(self, ".args", lines);
+    Record(self, ".argv", terminated);
     Record(self, ".cwd", CurrentDirectory() + '\n');
     WriteOutput();
 

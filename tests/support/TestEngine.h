@@ -46,10 +46,15 @@ inline QStringList RecordedLines(const QString& enginePath, const QString& suffi
     return lines;
 }
 
-// Its arguments after the program name, as its C runtime split them.
+// Its arguments after the program name, as its C runtime split them, whatever characters they hold.
 inline QStringList RecordedArguments(const QString& enginePath)
 {
-    return RecordedLines(enginePath, QStringLiteral(".args"));
+    QFile file(enginePath + QStringLiteral(".argv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList arguments = QString::fromUtf8(file.readAll()).split(QChar(u'\0'));
+    arguments.removeLast();   // what follows the last argument's terminator, or the empty text of no argument
+    return arguments;
 }
 
 inline QString RecordedWorkingDirectory(const QString& enginePath)
@@ -66,7 +71,7 @@ inline QString RecordedCommandLine(const QString& enginePath)
 // Removes the records, so the next run's are its own.
 inline void ForgetRecords(const QString& enginePath)
 {
-    for (const char* suffix : {".args", ".cwd", ".cmdline"})
+    for (const char* suffix : {".args", ".argv", ".cwd", ".cmdline"})
         QFile::remove(enginePath + QLatin1String(suffix));
 }
 
