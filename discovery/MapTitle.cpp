@@ -1,5 +1,7 @@
 #include "discovery/MapTitle.h"
 
+#include "vocabulary/QuakeCharacters.h"
+
 #include <optional>
 
 namespace {
@@ -86,20 +88,6 @@ std::optional<QByteArrayView> WorldspawnMessage(QByteArrayView entities)
     }
 }
 
-QChar PlainCharacter(unsigned char quake)
-{
-    const unsigned char c = quake & 0x7F;
-    if (c == 0x10)
-        return u'[';
-    if (c == 0x11)
-        return u']';
-    if (c >= 0x12 && c <= 0x1B)
-        return QChar(u'0' + (c - 0x12));
-    if (c < 0x20 || c == 0x7F)
-        return u' ';
-    return QChar(c);
-}
-
 // Written in one pass into one string: a list reads thousands of titles.
 QString PlainText(QByteArrayView quake)
 {
@@ -114,7 +102,7 @@ QString PlainText(QByteArrayView quake)
             c = u' ';
             ++i;
         } else {
-            c = PlainCharacter(static_cast<unsigned char>(quake[i]));
+            c = PlainQuakeCharacter(static_cast<unsigned char>(quake[i]));
         }
         if (c == u' ') {
             blankPending = end != start;
