@@ -1,5 +1,5 @@
 #pragma once
-// The nine values the launcher keeps in its settings file, under their keys, and the game and map Run last started.
+// The nine values the launcher keeps in its settings file, under their keys, and what Run last started.
 
 #include "settings/XmlConfig.h"
 #include "vocabulary/BuiltInEntries.h"
@@ -22,12 +22,16 @@ struct TLauncherSettings {
 // in an element of their own after the nine keys' sections, which readers that know only those keys leave alone.
 struct TLastRun {
     QString Game, Map;
+    // The expansion boxes as Run started; none in a file written before they were kept.
+    std::optional<bool> HipnoticChecked, RogueChecked;
 };
 
 // Reads the nine keys, each falling back to its default.
 TLauncherSettings ReadLauncherSettings(const TXmlConfig& cfg);
+// A box whose value is missing or is no Boolean reads as none.
 TLastRun ReadLastRun(const TXmlConfig& cfg);
-// Writes all nine keys in their fixed order, then the last run when one is given (only Run gives it), then
-// WriteIfChanged (which may throw).
+// Writes all nine keys in their fixed order, then the last run when one is given (only Run gives it): its game, map
+// and each expansion box that has a value (one without keeps what the file holds). Then WriteIfChanged (which may
+// throw).
 void WriteLauncherSettings(TXmlConfig& cfg, const TLauncherSettings& values,
                            const std::optional<TLastRun>& lastRun = std::nullopt);
