@@ -75,9 +75,11 @@ void TXmlConfig::SetFilename(const QString& path)
     FKeepFileAside = true;
     TXmlFile file = ReadXmlFile(path);
     FDocument = std::move(file.Document);
-    // A file read from the code page is rewritten in UTF-8, which may not be what its author meant.
-    FKeepFileAside = file.InCodePage;
-    if (FDocument.Name(FDocument.Root()) != FRootName)
+    // A file read from the code page is rewritten in UTF-8, which may not be what its author meant; nothing is read
+    // from one of another root, so the first save would put the window's values over the player's own.
+    const bool wrongRoot = FDocument.Name(FDocument.Root()) != FRootName;
+    FKeepFileAside = file.InCodePage || wrongRoot;
+    if (wrongRoot)
         throw std::runtime_error("XML file has wrong root element name");
 }
 

@@ -25,7 +25,8 @@ public:
     // as <path>.bak by the first save, which writes it anew in UTF-8. Throws std::runtime_error:
     // "Unable to open file \"<path>\"", "In '<file URI>' (line <n> pos <n>): <reason>" (the store then holds only
     // a root, and the unreadable file is kept as <path>.bak by the first save) or
-    // "XML file has wrong root element name" (the document read stays, root included).
+    // "XML file has wrong root element name" (the document read stays, root included, and the file is kept as
+    // <path>.bak by the first save).
     void SetFilename(const QString& path);
 
     bool Changed() const { return FChanged; }
@@ -47,7 +48,7 @@ private:
     QString FRootName;
     QString FFilename;
     bool FChanged = false;
-    // Set while the file at FFilename holds what the first save would lose (it could not be read or was read from
-    // the code page): the save that replaces it first keeps it aside.
+    // Set while the file at FFilename holds what the first save would lose (it could not be read, was read from the
+    // code page or has another root): the save that replaces it first keeps it aside.
     bool FKeepFileAside = false;
 };
