@@ -1,8 +1,10 @@
-# What a Windows player needs beside ostryx.exe, installed into one folder: the Qt DLLs, the windows platform
-# plugin, the native style, and the mingw-w64 runtime DLLs. Nothing else: the rest comes with Windows.
+# What a Windows player needs beside ostryx.exe, installed into one folder: the Qt DLLs (QtNetwork for the local
+# server by which a second start reaches the running launcher), the windows platform plugin, the native style, and
+# the mingw-w64 runtime DLLs. Nothing else: the rest comes with Windows.
 
 install(TARGETS ostryx RUNTIME DESTINATION .)
-install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> $<TARGET_FILE:Qt6::Network>
+  DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 

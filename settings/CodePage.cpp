@@ -2,6 +2,11 @@
 
 #include <QStringDecoder>
 
+QString ControlTextToStored(const QString& controlText)
+{
+    return CodePageText(controlText.toUtf8());
+}
+
 QString StoredToControlText(const QString& storedText)
 {
     const std::optional<QByteArray> bytes = CodePageBytes(storedText);

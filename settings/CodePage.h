@@ -4,6 +4,7 @@
 // (0x81 0x8D 0x8F 0x90 0x9D) mapped to U+0081 U+008D U+008F U+0090 U+009D, so that every byte round-trips.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -21,3 +22,8 @@ QString StoredToControlText(const QString& storedText);
 // The text in the code page, one byte per character (more for a multi-byte system code page on Windows);
 // nothing when the code page lacks one of its characters.
 std::optional<QByteArray> CodePageBytes(const QString& text);
+
+// The bytes decoded in the code page, such as a settings file saved by hand in it. Off Windows each byte gives one
+// character, as ControlTextToStored shows; on Windows a multi-byte code page may put U+FFFD or the code page's
+// default character for a sequence it does not know.
+QString CodePageText(QByteArrayView bytes);

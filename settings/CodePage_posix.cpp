@@ -33,14 +33,13 @@ std::optional<char> ByteOf(char32_t character)
 
 }   // namespace
 
-QString ControlTextToStored(const QString& controlText)
+QString CodePageText(QByteArrayView bytes)
 {
-    const QByteArray bytes = controlText.toUtf8();
-    QString stored;
-    stored.reserve(bytes.size());
+    QString text;
+    text.reserve(bytes.size());
     for (const char byte : bytes)
-        stored += QChar(CharacterOf(static_cast<unsigned char>(byte)));
-    return stored;
+        text += QChar(CharacterOf(static_cast<unsigned char>(byte)));
+    return text;
 }
 
 std::optional<QByteArray> CodePageBytes(const QString& text)

@@ -2,16 +2,14 @@
 
 #include <windows.h>
 
-QString ControlTextToStored(const QString& controlText)
+QString CodePageText(QByteArrayView bytes)
 {
-    const QByteArray bytes = controlText.toUtf8();
     if (bytes.isEmpty())
         return QString();
-    const int length = MultiByteToWideChar(CP_ACP, 0, bytes.constData(), int(bytes.size()), nullptr, 0);
-    QString stored(length, Qt::Uninitialized);
-    MultiByteToWideChar(CP_ACP, 0, bytes.constData(), int(bytes.size()), reinterpret_cast<wchar_t*>(stored.data()),
-                        length);
-    return stored;
+    const int length = MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()), nullptr, 0);
+    QString text(length, Qt::Uninitialized);
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()), reinterpret_cast<wchar_t*>(text.data()), length);
+    return text;
 }
 
 std::optional<QByteArray> CodePageBytes(const QString& text)

@@ -1,6 +1,7 @@
 #include "settings/LauncherSettings.h"
 
 #include "settings/CodePage.h"
+#include "settings/ValueText.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ const QString SkillKey = QStringLiteral("Options/Skill");
 const QString ArgumentsKey = QStringLiteral("Misc/Arguments");
 const QString LastGameKey = QStringLiteral("LastRun/Game");
 const QString LastMapKey = QStringLiteral("LastRun/Map");
+const QString LastHipnoticCheckedKey = QStringLiteral("LastRun/HipnoticChecked");
+const QString LastRogueCheckedKey = QStringLiteral("LastRun/RogueChecked");
 
 QString ReadControlText(const TXmlConfig& cfg, const QString& key, const QString& defaultValue)
 {
@@ -41,8 +44,9 @@ TLauncherSettings ReadLauncherSettings(const TXmlConfig& cfg)
 
 TLastRun ReadLastRun(const TXmlConfig& cfg)
 {
-    return {ReadControlText(cfg, LastGameKey, QString()), ReadControlText(cfg, LastMapKey, QString()), std::nullopt,
-            std::nullopt};
+    return {ReadControlText(cfg, LastGameKey, QString()), ReadControlText(cfg, LastMapKey, QString()),
+            TextToBoolean(cfg.ReadText(LastHipnoticCheckedKey, QString())),
+            TextToBoolean(cfg.ReadText(LastRogueCheckedKey, QString()))};
 }
 
 void StoreLauncherSettings(TXmlConfig& cfg, const TLauncherSettings& values, const std::optional<TLastRun>& lastRun)
@@ -59,11 +63,9 @@ void StoreLauncherSettings(TXmlConfig& cfg, const TLauncherSettings& values, con
     if (lastRun) {
         cfg.WriteText(LastGameKey, ControlTextToStored(lastRun->Game));
         cfg.WriteText(LastMapKey, ControlTextToStored(lastRun->Map));
+        if (lastRun->HipnoticChecked)
+            cfg.WriteBoolean(LastHipnoticCheckedKey, *lastRun->HipnoticChecked);
+        if (lastRun->RogueChecked)
+            cfg.WriteBoolean(LastRogueCheckedKey, *lastRun->RogueChecked);
     }
-}
-
-void WriteLauncherSettings(TXmlConfig& cfg, const TLauncherSettings& values, const std::optional<TLastRun>& lastRun)
-{
-    StoreLauncherSettings(cfg, values, lastRun);
-    cfg.WriteIfChanged();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The nine values the launcher keeps in its settings file, under their keys, and the game and map Run last started.
+// The nine values the launcher keeps in its settings file, under their keys, and what Run last started.
 
 #include "settings/XmlConfig.h"
 #include "vocabulary/BuiltInEntries.h"
@@ -28,11 +28,10 @@ struct TLastRun {
 
 // Reads the nine keys, each falling back to its default.
 TLauncherSettings ReadLauncherSettings(const TXmlConfig& cfg);
+// A box whose value is missing or is no Boolean reads as none.
 TLastRun ReadLastRun(const TXmlConfig& cfg);
-// Puts all nine keys into the store in their fixed order, then the last run when one is given (only Run gives
-// it). Writes no file: the caller decides when (TXmlConfig::WriteIfChanged).
+// Puts all nine keys into the store in their fixed order, then the last run when one is given (only Run gives it):
+// its game, map and each expansion box that has a value (one without keeps what the file holds). Writes no file: the
+// caller decides when (TXmlConfig::WriteIfChanged).
 void StoreLauncherSettings(TXmlConfig& cfg, const TLauncherSettings& values,
-                           const std::optional<TLastRun>& lastRun = std::nullopt);
-// StoreLauncherSettings, then WriteIfChanged (which may throw).
-void WriteLauncherSettings(TXmlConfig& cfg, const TLauncherSettings& values,
                            const std::optional<TLastRun>& lastRun = std::nullopt);

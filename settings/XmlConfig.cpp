@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -65,16 +66,20 @@ void TXmlConfig::SetFilename(const QString& path)
     WriteIfChanged();
     FDocument = TXmlDocument(FRootName);
     FFilename = path;
-    FKeepUnreadableFile = false;
+    FKeepFileAside = false;
     if (!QFileInfo::exists(path))
         return;
 
     // Stays set when the read throws: the store then holds only the root, and the first save keeps the
     // unreadable file aside instead of silently replacing the player's settings with defaults.
-    FKeepUnreadableFile = true;
-    FDocument = ReadXmlFile(path);
-    FKeepUnreadableFile = false;
-    if (FDocument.Name(FDocument.Root()) != FRootName)
+    FKeepFileAside = true;
+    TXmlFile file = ReadXmlFile(path);
+    FDocument = std::move(file.Document);
+    // A file read from the code page is rewritten in UTF-8, which may not be what its author meant; nothing is read
+    // from one of another root, so the first save would put the window's values over the player's own.
+    const bool wrongRoot = FDocument.Name(FDocument.Root()) != FRootName;
+    FKeepFileAside = file.InCodePage || wrongRoot;
+    if (wrongRoot)
         throw std::runtime_error("XML file has wrong root element name");
 }
 
@@ -126,7 +131,7 @@ void TXmlConfig::WriteIfChanged()
         return;
     SaveFileAtomically(
         FFilename, [this](QIODevice& device) { WriteXmlDocument(FDocument, device); },
-        FKeepUnreadableFile ? FFilename + QStringLiteral(".bak") : QString());
+        FKeepFileAside ? FFilename + QStringLiteral(".bak") : QString());
     FChanged = false;
-    FKeepUnreadableFile = false;
+    FKeepFileAside = false;
 }

@@ -21,10 +21,12 @@ public:
     QString Filename() const { return FFilename; }
     // Opens a file: nothing happens for the current name; otherwise pending changes go to the old file, the
     // document is dropped and, when the new file exists, it is read and must have the root name (else a document
-    // with only the root). Never writes the new file. Throws std::runtime_error:
+    // with only the root). Never writes the new file. A file that had to be read in the system's code page is kept
+    // as <path>.bak by the first save, which writes it anew in UTF-8. Throws std::runtime_error:
     // "Unable to open file \"<path>\"", "In '<file URI>' (line <n> pos <n>): <reason>" (the store then holds only
     // a root, and the unreadable file is kept as <path>.bak by the first save) or
-    // "XML file has wrong root element name" (the document read stays, root included).
+    // "XML file has wrong root element name" (the document read stays, root included, and the file is kept as
+    // <path>.bak by the first save).
     void SetFilename(const QString& path);
 
     bool Changed() const { return FChanged; }
@@ -46,6 +48,7 @@ private:
     QString FRootName;
     QString FFilename;
     bool FChanged = false;
-    // Set while the file at FFilename could not be read: the save that replaces it first keeps it aside.
-    bool FKeepUnreadableFile = false;
+    // Set while the file at FFilename holds what the first save would lose (it could not be read, was read from the
+    // code page or has another root): the save that replaces it first keeps it aside.
+    bool FKeepFileAside = false;
 };

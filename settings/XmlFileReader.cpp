@@ -1,10 +1,13 @@
 #include "settings/XmlFileReader.h"
 
+#include "settings/XmlFileEncoding.h"
+
 #include <QFile>
 #include <QUrl>
 #include <QXmlStreamReader>
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,10 +51,11 @@ QString WithoutSurroundingWhiteSpace(const QString& text)
 
 }   // namespace
 
-TXmlDocument ReadXmlFile(const QString& path)
+TXmlFile ReadXmlFile(const QString& path)
 {
-    const QByteArray bytes = ReadWholeFile(path);
-    QXmlStreamReader reader(bytes);
+    const TXmlFileText file = DecodeXmlFile(ReadWholeFile(path));
+    // Given a text, the reader ignores the encoding the declaration names.
+    QXmlStreamReader reader(file.Text);
     // Names are kept as written, prefixes included; the file format knows no namespaces.
     reader.setNamespaceProcessing(false);
 
@@ -107,5 +111,5 @@ TXmlDocument ReadXmlFile(const QString& path)
     }
     if (reader.hasError())
         ThrowParseError(path, reader);
-    return document;
+    return {std::move(document), file.InCodePage};
 }

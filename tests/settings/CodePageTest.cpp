@@ -60,6 +60,19 @@ TEST_F(CodePage, EveryCharacterRoundTripsAndAgreesWithWindows1252)
     }
 }
 
+TEST_F(CodePage, EveryByteDecodesAsInWindows1252AndRoundTrips)
+{
+    const std::optional<TDecoder> windows1252 = SystemWindows1252Decoder();
+    if (!windows1252)
+        GTEST_SKIP() << "this Qt has no Windows-1252 decoder to compare with";
+    QByteArray everyByte;
+    for (int byte = 0; byte < 256; ++byte)
+        everyByte += char(byte);
+    const QString text = CodePageText(everyByte);
+    EXPECT_EQ(text, (*windows1252)(everyByte));
+    EXPECT_EQ(CodePageBytes(text), everyByte);
+}
+
 TEST_F(CodePage, StoredTextsNotInTheLaunchersFormAreTakenAsTheyStand)
 {
     const TCodePageCase cases[] = {

@@ -60,7 +60,7 @@ TEST_F(HostileFile, VeryDeepNestingIsReadAndWrittenWithoutRecursion)
     deep += "<Misc Arguments=\"after\"/></Configuration>";
     WriteFileBytes(Path, deep);
 
-    const TXmlDocument document = ReadXmlFile(Path);
+    const TXmlDocument document = ReadXmlFile(Path).Document;
     TXmlDocument::TElement element = document.FindChild(document.Root(), "n");
     for (int level = 1; level < Levels && element != TXmlDocument::NoElement; ++level)
         element = document.FindChild(element, "n");
@@ -95,7 +95,7 @@ TEST_F(HostileFile, LargeFileRoundTripsExactly)
         many += " a" + QByteArray::number(100000 + i) + "=\"\"";
     file += many + "/>\r\n</Configuration>\r\n";
     WriteFileBytes(Path, file);
-    EXPECT_EQ(Written(ReadXmlFile(Path)), file);
+    EXPECT_EQ(Written(ReadXmlFile(Path).Document), file);
 }
 
 TEST_F(HostileFile, InternalEntitiesAreExpandedAndExternalOnesNeverRead)
@@ -173,7 +173,7 @@ TEST_F(HostileFile, TextsAndCommentsOfAnyCharactersAreWrittenReadable)
                                   "  <!--- -->", "</Configuration>"}));
 
     WriteFileBytes(Path, written);
-    const TXmlDocument read = ReadXmlFile(Path);
+    const TXmlDocument read = ReadXmlFile(Path).Document;
     const auto& children = read.Children(read.Root());
     ASSERT_EQ(children.size(), 3u);
     EXPECT_EQ(read.Text(read.Children(children[0]).at(0)), QString("a<&>\tb\rc") + QChar(0xFFFD) + "]]>");

@@ -1,5 +1,5 @@
 // The launcher's nine keys: their defaults, their values as read, and a full round trip through the file; and the
-// game and map of the last Run, in an element of their own.
+// game, map and expansion boxes of the last Run, in an element of their own.
 #include "SystemCodePage.h"
 #include "tests/QStringPrinter.h"
 #include "tests/support/SettingsText.h"
@@ -116,18 +116,22 @@ TEST(LauncherSettings, TheLastRunFollowsTheNineKeysInTheFilesOwnFormAndOnlyRunRe
     };
     TLauncherSettings values;
     values.HipnoticChecked = true;
-    const TLastRun lastRun{"mods/Qu\u00e4ke \"&<1>\"", "e1m1 of (id1)"};
+    const TLastRun lastRun{"mods/Qu\u00e4ke \"&<1>\"", "e1m1 of (id1)", true, false};
     {
         TXmlConfig cfg;
         open(cfg);
-        EXPECT_EQ(ReadLastRun(cfg).Game, "");
-        EXPECT_EQ(ReadLastRun(cfg).Map, "");
+        const TLastRun none = ReadLastRun(cfg);
+        EXPECT_EQ(none.Game, "");
+        EXPECT_EQ(none.Map, "");
+        EXPECT_EQ(none.HipnoticChecked, std::nullopt);
+        EXPECT_EQ(none.RogueChecked, std::nullopt);
         WriteLauncherSettings(cfg, values, lastRun);
     }
     // Attributes by name length, texts through the code page and escaped like every other value.
     const QByteArray expected =
         DefaultSettingsLines() +
-        CrlfLines({"  <LastRun Map=\"e1m1 of (id1)\" Game=\"mods/Qu\xC3\x83\xC2\xA4ke &quot;&amp;&lt;1&gt;&quot;\"/>",
+        CrlfLines({"  <LastRun Map=\"e1m1 of (id1)\" Game=\"mods/Qu\xC3\x83\xC2\xA4ke &quot;&amp;&lt;1&gt;&quot;\" "
+                   "RogueChecked=\"False\" HipnoticChecked=\"True\"/>",
                    "</Configuration>"});
     EXPECT_EQ(ReadFileBytes(path), expected);
 
@@ -135,8 +139,11 @@ TEST(LauncherSettings, TheLastRunFollowsTheNineKeysInTheFilesOwnFormAndOnlyRunRe
     {
         TXmlConfig cfg;
         open(cfg);
-        EXPECT_EQ(ReadLastRun(cfg).Game, lastRun.Game);
-        EXPECT_EQ(ReadLastRun(cfg).Map, lastRun.Map);
+        const TLastRun read = ReadLastRun(cfg);
+        EXPECT_EQ(read.Game, lastRun.Game);
+        EXPECT_EQ(read.Map, lastRun.Map);
+        EXPECT_EQ(read.HipnoticChecked, true);
+        EXPECT_EQ(read.RogueChecked, false);
         values.HipnoticChecked = false;
         WriteLauncherSettings(cfg, values);
         values.HipnoticChecked = true;
@@ -147,10 +154,64 @@ TEST(LauncherSettings, TheLastRunFollowsTheNineKeysInTheFilesOwnFormAndOnlyRunRe
     {
         TXmlConfig cfg;
         open(cfg);
-        WriteLauncherSettings(cfg, values, TLastRun{"(id1)", ""});
+        WriteLauncherSettings(cfg, values, TLastRun{"(id1)", "", false, true});
     }
     EXPECT_EQ(ReadFileBytes(path),
-              DefaultSettingsLines() + CrlfLines({R"x(  <LastRun Map="" Game="(id1)"/>)x", "</Configuration>"}));
+              DefaultSettingsLines() +
+                  CrlfLines({R"x(  <LastRun Map="" Game="(id1)" RogueChecked="True" HipnoticChecked="False"/>)x",
+                             "</Configuration>"}));
+}
+
+struct TLastRunBoxesCase {
+    const char* Element;   // the LastRun element as it stands in the file
+    std::optional<bool> Hipnotic, Rogue;
+};
+
+TEST(LauncherSettings, TheLastRunsExpansionBoxesReadAsStoredAndAsNoneWhenMissingOrNotBoolean)
+{
+    const TLastRunBoxesCase cases[] = {
+        {R"x(<LastRun Map="e1m1" Game="(id1)"/>)x", std::nullopt, std::nullopt},   // a file of an older launcher
+        {R"x(<LastRun Map="e1m1" Game="(id1)" RogueChecked="True" HipnoticChecked="False"/>)x", false, true},
+        {R"x(<LastRun Map="e1m1" Game="(id1)" RogueChecked="false" HipnoticChecked="TRUE"/>)x", true, false},
+        {R"x(<LastRun Map="e1m1" Game="(id1)" HipnoticChecked="True"/>)x", true, std::nullopt},
+        {R"x(<LastRun Map="e1m1" Game="(id1)" RogueChecked="1" HipnoticChecked=""/>)x", std::nullopt, std::nullopt},
+        {R"x(<LastRun Map="e1m1" Game="(id1)" RogueChecked="yes" HipnoticChecked=" True"/>)x", std::nullopt,
+         std::nullopt},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ostryx.cfg");
+    for (const auto& c : cases) {
+        WriteFileBytes(path, QByteArray("<Configuration>") + c.Element + "</Configuration>");
+        TXmlConfig cfg;
+        cfg.SetRootName("Configuration");
+        cfg.SetFilename(path);
+        const TLastRun read = ReadLastRun(cfg);
+        EXPECT_EQ(read.Game, "(id1)") << c.Element;
+        EXPECT_EQ(read.Map, "e1m1") << c.Element;
+        EXPECT_EQ(read.HipnoticChecked, c.Hipnotic) << c.Element;
+        EXPECT_EQ(read.RogueChecked, c.Rogue) << c.Element;
+    }
+}
+
+TEST(LauncherSettings, ARunWithoutAnExpansionBoxsValueKeepsTheStoredOne)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ostryx.cfg");
+    const auto runOnce = [&](const TLastRun& lastRun) {
+        TXmlConfig cfg;
+        cfg.SetRootName("Configuration");
+        cfg.SetFilename(path);
+        WriteLauncherSettings(cfg, TLauncherSettings(), lastRun);
+    };
+    runOnce(TLastRun{"(id1)", "e1m1", true, false});
+    runOnce(TLastRun{"(hipnotic)", "hip1m1", std::nullopt, true});
+    TXmlConfig cfg;
+    cfg.SetRootName("Configuration");
+    cfg.SetFilename(path);
+    const TLastRun read = ReadLastRun(cfg);
+    EXPECT_EQ(read.Game, "(hipnotic)");
+    EXPECT_EQ(read.HipnoticChecked, true);
+    EXPECT_EQ(read.RogueChecked, true);
 }
 
 TEST(LauncherSettings, ANewSettingsFileHasNoLastRunUntilRunStoresOne)

@@ -70,17 +70,26 @@ TEST_F(SettingsFileError, MalformedFileReportsItsUriPositionAndReason)
     }
 }
 
-TEST_F(SettingsFileError, WrongRootKeepsTheDocumentAndTheErrorComesBackAfterASave)
+TEST_F(SettingsFileError, WrongRootKeepsTheDocumentAndTheFileAsBackupAndTheErrorComesBackAfterASave)
 {
-    WriteFileBytes(Path, R"(<configuration><Game QuakeDirectory="C:\Quake"/></configuration>)");
+    const QByteArray original = R"(<configuration><Game QuakeDirectory="C:\Quake"/></configuration>)";
+    WriteFileBytes(Path, original);
+    WriteFileBytes(Backup, "an older backup");
     {
         TXmlConfig cfg;
         EXPECT_EQ(ErrorOf([&] { Open(cfg, Path); }), "XML file has wrong root element name");
         EXPECT_EQ(cfg.ReadText("Game/QuakeDirectory", ""), "C:\\Quake");
+        EXPECT_EQ(ReadFileBytes(Backup), "an older backup") << "opening writes nothing";
         WriteLauncherSettings(cfg, WithHipnotic());
+        EXPECT_EQ(ReadFileBytes(Path), FreshDocumentWithHipnotic("configuration"));
+        EXPECT_EQ(ReadFileBytes(Backup), original);
+
+        // Later saves replace the new file only.
+        TLauncherSettings values = WithHipnotic();
+        values.Skill = 3;
+        WriteLauncherSettings(cfg, values);
+        EXPECT_EQ(ReadFileBytes(Backup), original);
     }
-    EXPECT_EQ(ReadFileBytes(Path), FreshDocumentWithHipnotic("configuration"));
-    EXPECT_FALSE(QFileInfo::exists(Backup)) << "a readable file is not set aside";
     TXmlConfig cfg;
     EXPECT_EQ(ErrorOf([&] { Open(cfg, Path); }), "XML file has wrong root element name");
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <optional>
 
 // The bytes of a settings file in the layout the launcher writes: the declaration, the root element, then one line
 // per section with its keys in the order they were first set, every line ended by CR LF.
@@ -33,6 +34,15 @@ private:
     QByteArray FRoot;
     QList<TSection> FSections;
 };
+
+// What a save point and the end of its action do together: the values into the store, then the file written when
+// anything changed (which may throw).
+inline void WriteLauncherSettings(TXmlConfig& cfg, const TLauncherSettings& values,
+                                  const std::optional<TLastRun>& lastRun = std::nullopt)
+{
+    StoreLauncherSettings(cfg, values, lastRun);
+    cfg.WriteIfChanged();
+}
 
 // The lines, each ended by CR LF, as the settings file is written.
 QByteArray CrlfLines(std::initializer_list<const char*> lines);

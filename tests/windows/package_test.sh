@@ -69,6 +69,7 @@ portable=$(ls -d "$work/zip"/*/)
 expected_files=".portable
 Qt6Core.dll
 Qt6Gui.dll
+Qt6Network.dll
 Qt6Widgets.dll
 libgcc_s_seh-1.dll
 libstdc++-6.dll
