@@ -5,6 +5,8 @@
 #include "settings/XmlFileReader.h"
 #include "settings/XmlFileWriter.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -37,6 +39,17 @@ TElement SectionOf(const TXmlDocument& document, const QString& key, TOnMissing 
 QString AttributeOf(const QString& key)
 {
     return key.mid(key.lastIndexOf(u'/') + 1);
+}
+
+// The file holds exactly what the launcher writes for the document.
+bool HoldsExactly(const QString& path, const TXmlDocument& document)
+{
+    QFile file(path);
+    QBuffer written;
+    if (!file.open(QIODevice::ReadOnly) || !written.open(QIODevice::WriteOnly))
+        return false;
+    WriteXmlDocument(document, written);
+    return file.readAll() == written.data();
 }
 
 }   // namespace
@@ -78,7 +91,9 @@ void TXmlConfig::SetFilename(const QString& path)
     // A file read from the code page is rewritten in UTF-8, which may not be what its author meant; nothing is read
     // from one of another root, so the first save would put the window's values over the player's own.
     const bool wrongRoot = FDocument.Name(FDocument.Root()) != FRootName;
-    FKeepFileAside = file.InCodePage || wrongRoot;
+    // A file of another root that the launcher itself wrote at an earlier start holds nothing of the player's that
+    // its backup lacks: keeping it aside again would replace that backup.
+    FKeepFileAside = file.InCodePage || (wrongRoot && !HoldsExactly(path, FDocument));
     if (wrongRoot)
         throw std::runtime_error("XML file has wrong root element name");
 }

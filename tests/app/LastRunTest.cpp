@@ -64,12 +64,15 @@ TEST_F(LastRun, OnlyRunStoresTheChosenGameAndMap)
     TModalAnswerer answerer;
     ClickButton(w.btRun);
     EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
-    EXPECT_TRUE(ReadSettingsFile().endsWith("  <LastRun Map=\"other\" Game=\"mymod\"/>\r\n</Configuration>\r\n"))
+    EXPECT_TRUE(ReadSettingsFile().endsWith(
+        "  <LastRun Map=\"other\" Game=\"mymod\" RogueChecked=\"False\" HipnoticChecked=\"False\"/>\r\n</Configuration>\r\n"))
         << ReadSettingsFile().toStdString();
 
     ClickListEntry(w.lbGames, "(id1)");
     w.close();
-    EXPECT_TRUE(ReadSettingsFile().contains("<LastRun Map=\"other\" Game=\"mymod\"/>")) << "closing is not running";
+    EXPECT_TRUE(ReadSettingsFile().contains(
+        "<LastRun Map=\"other\" Game=\"mymod\" RogueChecked=\"False\" HipnoticChecked=\"False\"/>"))
+        << "closing is not running";
 }
 
 TEST_F(LastRun, ComesBackAtTheNextStartUntilTheScanNoLongerFindsIt)
@@ -94,7 +97,9 @@ TEST_F(LastRun, ComesBackAtTheNextStartUntilTheScanNoLongerFindsIt)
     ExpectSelected("(id1)", "(start)", "the map is gone");
     EXPECT_TRUE(FWindow->edCmdLine->text().endsWith(" +map start")) << FWindow->edCmdLine->text().toStdString();
     FWindow->close();
-    EXPECT_TRUE(ReadSettingsFile().contains("<LastRun Map=\"other\" Game=\"mymod\"/>")) << "kept until the next Run";
+    EXPECT_TRUE(ReadSettingsFile().contains(
+        "<LastRun Map=\"other\" Game=\"mymod\" RogueChecked=\"False\" HipnoticChecked=\"False\"/>"))
+        << "kept until the next Run";
 
     ASSERT_TRUE(QDir(Quake + "/mymod").removeRecursively());
     OpenWindow();

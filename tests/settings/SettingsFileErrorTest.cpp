@@ -90,8 +90,11 @@ TEST_F(SettingsFileError, WrongRootKeepsTheDocumentAndTheFileAsBackupAndTheError
         WriteLauncherSettings(cfg, values);
         EXPECT_EQ(ReadFileBytes(Backup), original);
     }
+    // The next start meets the file as the launcher wrote it: reported again, but its backup stays the player's.
     TXmlConfig cfg;
     EXPECT_EQ(ErrorOf([&] { Open(cfg, Path); }), "XML file has wrong root element name");
+    WriteLauncherSettings(cfg, WithHipnotic());
+    EXPECT_EQ(ReadFileBytes(Backup), original);
 }
 
 TEST_F(SettingsFileError, UnreadableFileIsKeptAsBackupBeforeTheFirstSaveReplacesIt)
