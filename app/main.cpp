@@ -18,11 +18,7 @@ int main(int argc, char** argv)
     if (!instance.Claim())
         return 0;
     TMain window(settingsFile, [] { return FindQuakeInstallations(SystemInstallPlaces()); });
-    QObject::connect(&instance, &TSingleInstance::AnotherStartAsked, &window, [&window] {
-        window.showNormal();
-        window.raise();
-        window.activateWindow();
-    });
+    QObject::connect(&instance, &TSingleInstance::AnotherStartAsked, &window, &TMain::ComeToFront);
     window.ShowCentred();
     application.exec();
     return 0;

@@ -163,7 +163,8 @@ expected_settings=$(printf '%s\r\n' '<?xml version="1.0" encoding="utf-8"?>' '<C
   '  <Game QuakeDirectory="C:\Quake" EngineExecutable="C:\Engines\fakequake.exe"/>' \
   '  <Expansions RogueChecked="False" HipnoticChecked="False"/>' \
   '  <Options Mode="(desktop)" Skill="2" Bpp32Checked="True" WindowChecked="False"/>' \
-  '  <Misc Arguments=""/>' '  <LastRun Map="other" Game="mymod"/>' '</Configuration>'; printf x)
+  '  <Misc Arguments=""/>' '  <LastRun Map="other" Game="mymod" RogueChecked="False" HipnoticChecked="False"/>' \
+  '</Configuration>'; printf x)
 if [ "$(cat "$settings"; printf x)" != "$expected_settings" ]; then
   x11_fail "the settings file holds other bytes:
 $(od -c "$settings" | head -40)"
