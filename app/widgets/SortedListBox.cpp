@@ -68,3 +68,14 @@ void TSortedListBox::keyPressEvent(QKeyEvent* event)
         break;
     }
 }
+
+QItemSelectionModel::SelectionFlags TSortedListBox::selectionCommand(const QModelIndex& index,
+                                                                     const QEvent* event) const
+{
+    // A list box keeps its choice: a click below the rows or a Ctrl+click on the chosen one leaves it chosen, as a
+    // list of choices does, where Qt's view would choose nothing.
+    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+    if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}

@@ -36,6 +36,8 @@ protected:
     // Replaces every row; the selection is gone afterwards.
     void SetTexts(QStringList textsInListOrder);
     void keyPressEvent(QKeyEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
 
 private:
     TListBoxModel* FModel;

@@ -1,4 +1,5 @@
-// The keys that move through a list select as in any list box, also before anything was selected.
+// A list of choices as in any list box: the keys that move through it select, also before anything was selected, and
+// no click takes the choice away.
 
 #include "WidgetTest.h"
 
@@ -36,6 +37,24 @@ TEST_F(ListBoxKeys, EveryMovingKeySelectsInAListWithoutASelection)
         EXPECT_EQ(*list.SelectedItem(), list.SelectedIndex() + 1);   // the row's own item
         EXPECT_EQ(selections.size(), 1) << "key " << c.Key;
     }
+}
+
+TEST_F(ListBoxKeys, NoClickLeavesTheListWithoutAChoice)
+{
+    TChoiceListBox<int> list;
+    list.SetRows({"a", "b"}, {1, 2});
+    list.resize(200, 300);   // room below the rows
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.RowRect(1).center());
+    ASSERT_EQ(list.SelectedText(), "b");
+    QSignalSpy selections(&list, &TSortedListBox::SelectionChanged);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(50, 250));   // below the rows
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, list.RowRect(1).center());
+    EXPECT_EQ(list.SelectedText(), "b");
+    EXPECT_EQ(selections.size(), 0);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.RowRect(0).center());
+    EXPECT_EQ(list.SelectedText(), "a");
 }
 
 }   // namespace
