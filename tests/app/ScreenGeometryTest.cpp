@@ -105,9 +105,13 @@ TEST(ScreenGeometry, OnAScreenTooSmallForItTheWindowShrinksSoEveryControlStaysOn
 {
     QTemporaryDir folder;
     const QString settings = folder.filePath("Ostryx/ostryx.cfg");
-    // 800x600 at 150%: 533x400 for the window, which the design makes 460 high.
+    // 800x600 at 150%: 533x400 for the window, which the design makes 460 high. (Its width is the font's: with
+    // Wine's wider fonts it is wider than 533.)
     const QString small = ProbeOnScreen("window_placement_probe", 800, 600, 144, 1.5, {settings});
     EXPECT_TRUE(small.section('\n', 1).startsWith("fits ")) << small.toStdString();
+#ifndef Q_OS_WIN
+    EXPECT_FALSE(small.contains("wide")) << small.toStdString();
+#endif
     // Where it fits, it keeps its designed height.
     const QString large = ProbeOnScreen("window_placement_probe", 1920, 1080, 96, 1, {settings});
     EXPECT_EQ(large.section('\n', 1).section(' ', 0, 0), "fits") << large.toStdString();

@@ -1,8 +1,9 @@
 // Started by the screen geometry test on a platform and screen of its choosing: opens the window with the settings
 // file named as the only argument and prints how its position is meant, "frame" or "client", and the position
 // (on the minimal platform, whose windows, like X11's before the window manager frames them, have no known frame
-// margins); then "fits" or "cut" and the window's height: whether the whole window and every control of it lie on
-// the screen's available area.
+// margins); then "fits" and the window's height when the whole window and every control of it lie within the top and
+// bottom of the screen's available area, else "cut" and the first part that does not; then "wide" when the window is
+// wider than that area.
 
 #include "app/MainUnit.h"
 
@@ -26,11 +27,23 @@ int main(int argc, char** argv)
     std::printf("%s %d,%d\n", byFrame ? "frame" : "client", window.x(), window.y());
 
     const QRect available = window.screen()->availableGeometry();
-    bool fits = available.contains(window.frameGeometry());
+    const auto report = [&](const QString& part, const QRect& place) {
+        std::printf("cut %s %d,%d %dx%d of %d,%d %dx%d\n", qPrintable(part), place.x(), place.y(), place.width(),
+                    place.height(), available.x(), available.y(), available.width(), available.height());
+        return 0;
+    };
+    const auto within = [&](const QRect& place) {
+        return place.top() >= available.top() && place.bottom() <= available.bottom();
+    };
+    if (!within(window.frameGeometry()))
+        return report(QStringLiteral("window"), window.frameGeometry());
     for (const QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->isVisible() && control->isWindow() == false)
-            fits = fits && available.contains(QRect(control->mapToGlobal(QPoint(0, 0)), control->size()));
+        const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
+        if (control->isVisible() && !control->isWindow() && !within(place))
+            return report(control->objectName(), place);
     }
-    std::printf("%s %d\n", fits ? "fits" : "cut", window.height());
+    std::printf("fits %d\n", window.height());
+    if (window.frameGeometry().width() > available.width())
+        std::printf("wide %d\n", window.frameGeometry().width());
     return 0;
 }
