@@ -202,7 +202,7 @@ TEST_F(Interaction, RunAfterAnotherFolderWasTypedStartsThatFoldersGameAndMap)
     PressKey(Qt::Key_Return);
 
     EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
-    EXPECT_EQ(RecordedWorkingDirectory(engine), QDir(other.path()).canonicalPath());
+    EXPECT_EQ(QDir(RecordedWorkingDirectory(engine)).canonicalPath(), QDir(other.path()).canonicalPath());
     EXPECT_FALSE(RecordedArguments(engine).contains("mymod"));
     EXPECT_EQ(w.lbGames->Texts(), (QStringList{"(all)", "(id1)", "othermod"}));
     // The last run stored is the new folder's.
