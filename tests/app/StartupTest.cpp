@@ -98,4 +98,16 @@ TEST_F(Startup, AWrongRootElementIsReportedAtEveryStart)
     }
 }
 
+TEST_F(Startup, AFileSavedByHandInTheCodePageKeepsItsValues)
+{
+    // What an editor writes as "ANSI": Windows-1252 bytes under a declaration of UTF-8.
+    WriteSettingsFile(TSettingsText::FirstSave()
+                          .Set("Game/QuakeDirectory", "C:\\Spiele\\Qu\xE4ke")
+                          .Set("Misc/Arguments", "+set name \x80uro")
+                          .Bytes());
+    TMain& w = OpenWindow();
+    EXPECT_EQ(w.fnQuakeDir->text(), QString::fromUtf8("C:\\Spiele\\Qu\u00E4ke"));
+    EXPECT_EQ(w.edArgs->text(), QString::fromUtf8("+set name \u20ACuro"));
+}
+
 }   // namespace
