@@ -3,14 +3,24 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
-std::vector<std::uint32_t> Positions(const QStringList& texts)
+// A text to sort by and the position it came from: the comparisons reach the characters without a detour through
+// the list.
+template <class TText>
+struct TPlaced {
+    TText Text;
+    std::uint32_t Position;
+};
+
+template <class TText>
+std::vector<std::uint32_t> PositionsOf(const std::vector<TPlaced<TText>>& sorted)
 {
-    std::vector<std::uint32_t> order(std::size_t(texts.size()));
-    std::iota(order.begin(), order.end(), std::uint32_t(0));
+    std::vector<std::uint32_t> order;
+    order.reserve(sorted.size());
+    for (const TPlaced<TText>& placed : sorted)
+        order.push_back(placed.Position);
     return order;
 }
 
@@ -19,14 +29,12 @@ std::vector<std::uint32_t> Positions(const QStringList& texts)
 // sort keys for that locale cannot serve: they keep letter case.)
 std::vector<std::uint32_t> OrderByFoldedTexts(const QStringList& texts)
 {
-    std::vector<QString> folded;
+    std::vector<TPlaced<QString>> folded;
     folded.reserve(std::size_t(texts.size()));
-    for (const QString& text : texts)
-        folded.push_back(text.toCaseFolded());
-    std::vector<std::uint32_t> order = Positions(texts);
-    std::stable_sort(order.begin(), order.end(),
-                     [&folded](std::uint32_t a, std::uint32_t b) { return folded[a] < folded[b]; });
-    return order;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        folded.push_back({texts[i].toCaseFolded(), std::uint32_t(i)});
+    std::stable_sort(folded.begin(), folded.end(), [](const auto& a, const auto& b) { return a.Text < b.Text; });
+    return PositionsOf(folded);
 }
 
 }   // namespace
@@ -45,9 +53,11 @@ std::vector<std::uint32_t> ListOrder(const QStringList& texts)
         return OrderByFoldedTexts(texts);
     // Map and game names are nearly all plain Latin letters, which the collation library compares on a fast path;
     // precomputed sort keys measured slower for them (building 100,000 keys alone costs a third of the sort).
-    std::vector<std::uint32_t> order = Positions(texts);
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return collator.compare(texts[qsizetype(a)], texts[qsizetype(b)]) < 0;
-    });
-    return order;
+    std::vector<TPlaced<QStringView>> placed;
+    placed.reserve(std::size_t(texts.size()));
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        placed.push_back({texts[i], std::uint32_t(i)});
+    std::stable_sort(placed.begin(), placed.end(),
+                     [&collator](const auto& a, const auto& b) { return collator.compare(a.Text, b.Text) < 0; });
+    return PositionsOf(placed);
 }

@@ -169,7 +169,7 @@ void TMapCatalogue::AddLooseMap(const QString& game, QAnyStringView map, const Q
 
 void TMapCatalogue::MarkLastIfStart()
 {
-    if (SameTextIgnoringAsciiCase(FMaps[FMaps.size() - 1].Map, kStart))
+    if (SameTextIgnoringAsciiCase(FMaps.LastMap(), kStart))
         FMaps.MarkLastAsStart(BuiltInEntry::kStart);
 }
 

@@ -83,6 +83,11 @@ public:
                         std::uint32_t size);
     // Appends map as the loose file fileName (bytes as listed) in the folder mapsFolder.
     void AppendLoose(TGame game, QAnyStringView map, const QString& mapsFolder, std::string_view fileName);
+    // The text of the last map appended.
+    QStringView LastMap() const
+    {
+        return QStringView(FTexts.data() + FEntries.back().MapStart, qsizetype(FEntries.back().MapLength));
+    }
     // Makes the last map appended its game's start map, shown as the text start.
     void MarkLastAsStart(QStringView start);
     // Empties the list; the room it took stays for the next scan.

@@ -52,7 +52,8 @@ TEST_F(LaunchingOnWindows, AQuakeFolderBeyondTheWorkingFolderLimitRunsByItsShort
     ClickButton(w.btRun);
     if (!answerer.Shown().isEmpty()) {   // a volume without short names
         EXPECT_EQ(answerer.Texts(),
-                  QStringList{"The Quake folder's path is longer than Windows allows for a working folder (260 characters)."});
+                  QStringList{
+                      "The Quake folder's path is longer than Windows allows for a working folder (260 characters)."});
         return;
     }
     wchar_t longForm[32768];
