@@ -1,15 +1,12 @@
 #include "settings/CodePage.h"
 
+#include "vocabulary/AnsiCodePage_win.h"
+
 #include <windows.h>
 
 QString CodePageText(QByteArrayView bytes)
 {
-    if (bytes.isEmpty())
-        return QString();
-    const int length = MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()), nullptr, 0);
-    QString text(length, Qt::Uninitialized);
-    MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()), reinterpret_cast<wchar_t*>(text.data()), length);
-    return text;
+    return AnsiCodePageText(bytes);
 }
 
 std::optional<QByteArray> CodePageBytes(const QString& text)

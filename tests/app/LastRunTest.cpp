@@ -51,10 +51,7 @@ protected:
 
 TEST_F(LastRun, OnlyRunStoresTheChosenGameAndMap)
 {
-    TMain& w = OpenWindow();
-    w.fnEngine->Edit()->setText(FEngine);
-    w.fnQuakeDir->Edit()->setText(Quake);
-    ClickButton(w.btRefresh);
+    TMain& w = OpenWindowOnQuake(FEngine);
     ClickListEntry(w.lbGames, "mymod");
     ClickListEntry(w.lbMaps, "other");
     ClickButton(w.cbWindow);   // a save point of its own
@@ -77,10 +74,7 @@ TEST_F(LastRun, OnlyRunStoresTheChosenGameAndMap)
 
 TEST_F(LastRun, ComesBackAtTheNextStartUntilTheScanNoLongerFindsIt)
 {
-    TMain& first = OpenWindow();
-    first.fnEngine->Edit()->setText(FEngine);
-    first.fnQuakeDir->Edit()->setText(Quake);
-    ClickButton(first.btRefresh);
+    TMain& first = OpenWindowOnQuake(FEngine);
     ClickListEntry(first.lbGames, "mymod");
     ClickListEntry(first.lbMaps, "other");
     ClickButton(first.btRun);
@@ -143,10 +137,7 @@ TEST_F(LastRun, AnExpansionComesBackWithItsBoxTicked)
 
 TEST_F(LastRun, AModRunWithAnExpansionBringsTheExpansionBack)
 {
-    TMain& first = OpenWindow();
-    first.fnEngine->Edit()->setText(FEngine);
-    first.fnQuakeDir->Edit()->setText(Quake);
-    ClickButton(first.btRefresh);
+    TMain& first = OpenWindowOnQuake(FEngine);
     ClickListEntry(first.lbGames, "mymod");
     ClickButton(first.cbHipnotic);
     ClickButton(first.btRun);

@@ -66,10 +66,7 @@ TEST_F(Launching, RunStartsTheEngineInTheQuakeFolderWithTheShownLine)
 {
     QTemporaryDir engines;
     const QString engine = WriteFakeEngine(engines.path() + "/myquake");   // outside every place the lookup searches
-    TMain& w = OpenWindow();
-    w.fnEngine->Edit()->setText(engine);
-    w.fnQuakeDir->Edit()->setText(Quake);
-    ClickButton(w.btRefresh);
+    TMain& w = OpenWindowOnQuake(engine);
     PressKey(Qt::Key_A, Qt::AltModifier);
     Type("-nosound  +set x \"a b\"");
 
@@ -129,10 +126,7 @@ TEST_F(Launching, ARelativeEngineIsTakenFromTheLaunchersCurrentDirectoryAtEveryR
     ASSERT_TRUE(QDir::setCurrent(launcherDirectory.path()));
     const auto leave = qScopeGuard([&] { QDir::setCurrent(FStartDirectory); });   // before the folder goes
     const QString launcherCurrent = QDir::currentPath();
-    TMain& w = OpenWindow();
-    w.fnQuakeDir->Edit()->setText(Quake);
-    w.fnEngine->Edit()->setText("bin/" + QFileInfo(engine).fileName());
-    ClickButton(w.btRefresh);
+    TMain& w = OpenWindowOnQuake("bin/" + QFileInfo(engine).fileName());
     for (int run = 1; run <= 2; ++run) {
         ForgetRecords(engine);
         TModalAnswerer answerer;
@@ -149,9 +143,7 @@ TEST_F(Launching, ARelativeEngineBesideTheQuakeFoldersContentStartsFromThere)
     // The launcher's current directory holds nothing of the kind; the Quake folder does.
     const QString inSubfolder = WriteFakeEngine(Quake + "/engines/qs2");
     const QString beside = WriteFakeEngine(Quake + "/qs");
-    TMain& w = OpenWindow();
-    w.fnQuakeDir->Edit()->setText(Quake);
-    ClickButton(w.btRefresh);
+    TMain& w = OpenWindowOnQuake();
     for (const QString& engine : {inSubfolder, beside}) {
         const QString relative = QDir::toNativeSeparators(QDir(Quake).relativeFilePath(engine));
         w.fnEngine->Edit()->setText(relative);
@@ -202,10 +194,7 @@ TEST_F(Launching, EveryArgumentReachesTheEngineAsComposed)
     const QString game = "my mod";
     const QString map = "it's here";
 #endif
-    TMain& w = OpenWindow();
-    w.fnQuakeDir->Edit()->setText(Quake);
-    w.fnEngine->Edit()->setText(engine);
-    ClickButton(w.btRefresh);
+    TMain& w = OpenWindowOnQuake(engine);
     ClickListEntry(w.lbGames, game);
     w.edArgs->setText(R"(+set name "Pl\"ayer" -basedir "C:\Quake Dir" +exec a&b|c%PATH%)");
     TModalAnswerer answerer;
@@ -221,10 +210,7 @@ TEST_F(Launching, EveryArgumentReachesTheEngineAsComposed)
 TEST_F(Launching, ArgumentsBeyondTheOldLimitOfAFieldAreKeptWholeAndNeverCut)
 {
     const QString engine = WriteFakeEngine(Quake + "/glquake");
-    TMain& w = OpenWindow();
-    w.fnQuakeDir->Edit()->setText(Quake);
-    w.fnEngine->Edit()->setText(engine);
-    ClickButton(w.btRefresh);
+    TMain& w = OpenWindowOnQuake(engine);
     const QString value(40000, u'x');
     w.edArgs->setFocus();
     QApplication::clipboard()->setText("+set long " + value);
@@ -248,10 +234,7 @@ TEST_F(Launching, ArgumentsBeyondTheOldLimitOfAFieldAreKeptWholeAndNeverCut)
 TEST_F(Launching, TheCommandThatRunsIsCopiedWithTheEnginesFullPath)
 {
     const QString engine = WriteFakeEngine(Quake + "/my engine");
-    TMain& w = OpenWindow();
-    w.fnQuakeDir->Edit()->setText(Quake);
-    w.fnEngine->Edit()->setText(engine);
-    ClickButton(w.btRefresh);
+    TMain& w = OpenWindowOnQuake(engine);
     w.edArgs->setText(R"(+set name "it's me")");
     w.edCmdLine->setFocus();
     QApplication::clipboard()->clear();
@@ -279,10 +262,7 @@ TEST_F(Launching, TheCommandThatRunsIsCopiedWithTheEnginesFullPath)
 TEST_F(Launching, AProgramThatCannotRunIsReportedAfterTheSettingsWereSaved)
 {
     WriteFileBytes(Quake + "/notaprogram");   // exists, but is no program: no execute bit, no program format
-    TMain& w = OpenWindow();
-    w.fnQuakeDir->Edit()->setText(Quake);
-    w.fnEngine->Edit()->setText(Quake + "/notaprogram");
-    ClickButton(w.btRefresh);
+    TMain& w = OpenWindowOnQuake(Quake + "/notaprogram");
     TModalAnswerer answerer;
     ClickButton(w.btRun);
     ASSERT_EQ(answerer.Shown().size(), 1);
@@ -308,10 +288,7 @@ TEST_F(Launching, TheWindowTakesNoInputWhileTheEngineRunsAndComesBackAfterwards)
     qputenv("OSTRYX_ENGINE_WAIT_FOR", QFile::encodeName(release));
     const auto stopWaiting = qScopeGuard([] { qunsetenv("OSTRYX_ENGINE_WAIT_FOR"); });
 
-    TMain& w = OpenWindow();
-    w.fnEngine->Edit()->setText(engine);
-    w.fnQuakeDir->Edit()->setText(Quake);
-    ClickButton(w.btRefresh);
+    TMain& w = OpenWindowOnQuake(engine);
     PressKey(Qt::Key_A, Qt::AltModifier);
     QWidget elsewhere;
     bool triedWhileRunning = false;
@@ -346,10 +323,7 @@ TEST_F(Launching, TheWindowTakesNoInputWhileTheEngineRunsAndComesBackAfterwards)
 TEST_F(Launching, AFailingEngineIsToldWithItsLastLinesAndEveryRunLeavesItsOwnLog)
 {
     const QString engine = WriteFakeEngine(Quake + "/myquake");
-    TMain& w = OpenWindow();
-    w.fnEngine->Edit()->setText(engine);
-    w.fnQuakeDir->Edit()->setText(Quake);
-    ClickButton(w.btRefresh);
+    TMain& w = OpenWindowOnQuake(engine);
     const QString logPath = QFileInfo(SettingsFile()).dir().filePath("engine.log");
     const auto logLines = [&] {
         QFile log(logPath);
@@ -383,9 +357,7 @@ TEST_F(Launching, AFailingEngineIsToldWithItsLastLinesAndEveryRunLeavesItsOwnLog
 TEST_F(Launching, QuakeInjectorInAQuakeFolderThatIsGoneShowsTheErrorBox)
 {
     WriteFileBytes(Quake + "/quakeinjector.jar");
-    TMain& w = OpenWindow();
-    w.fnQuakeDir->Edit()->setText(Quake);
-    ClickButton(w.btRefresh);
+    TMain& w = OpenWindowOnQuake();
     ASSERT_TRUE(w.btQuakeInjector->isVisible());
 
     w.fnQuakeDir->Edit()->setText(Quake + "/gone");
@@ -403,9 +375,7 @@ TEST_F(Launching, QuakeInjectorWithoutJavaShowsTheErrorBox)
     const QByteArray oldPath = qgetenv("PATH");
     const auto restorePath = qScopeGuard([&] { qputenv("PATH", oldPath); });
     qputenv("PATH", QFile::encodeName(emptyPath.path()));   // no java anywhere
-    TMain& w = OpenWindow();
-    w.fnQuakeDir->Edit()->setText(Quake);
-    ClickButton(w.btRefresh);
+    TMain& w = OpenWindowOnQuake();
     ASSERT_TRUE(w.btQuakeInjector->isVisible());
 
     ExpectQuakeInjectorErrorBox();

@@ -24,10 +24,7 @@ TEST_F(LaunchingOnWindows, ABatchFileEngineRunsNoCommandAMapNameHolds)
     const QString engine = WriteFakeEngine(Quake + "/engines/realquake");
     WriteFileBytes(Quake + "/engines/play.bat", "@\"%~dp0realquake.exe\" %*\r\n");
     WritePak(Quake + "/id1/pak0.pak", {"maps/x&echo>pwned.txt.bsp"});
-    TMain& w = OpenWindow();
-    w.fnQuakeDir->Edit()->setText(Quake);
-    w.fnEngine->Edit()->setText(Quake + "/engines/play.bat");
-    ClickButton(w.btRefresh);
+    TMain& w = OpenWindowOnQuake(Quake + "/engines/play.bat");
     TModalAnswerer answerer;
     ClickButton(w.btRun);
     EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();

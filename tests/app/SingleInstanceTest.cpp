@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/support/ApplicationTest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,17 +22,8 @@ namespace {
 // Generous: Wine may take seconds to start a program.
 constexpr int WaitMs = 60000;
 
-class SingleInstance : public testing::Test {
+class SingleInstance : public TApplicationTest<> {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "single_instance_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-    }
-
     // Starts the probe built beside this test on the settings file, from the folder given, and returns the line it
     // prints on its claim. Events are handled meanwhile: this process may be the launcher the probe asks.
     static QString ProbeClaim(QProcess& probe, const QString& settingsFile, const QString& workingFolder)

@@ -1,12 +1,15 @@
 #include "WindowHarness.h"
 
+#include "app/widgets/FileNameEdit.h"
 #include "app/widgets/SortedListBox.h"
 #include "discovery/ListContents.h"
 #include "tests/support/TestFiles.h"
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -76,6 +79,16 @@ void TQuakeWindowTest::SetUp()
     TWindowTest::SetUp();
     ASSERT_TRUE(FQuake.isValid());
     Quake = FQuake.path();
+}
+
+TMain& TQuakeWindowTest::OpenWindowOnQuake(const QString& engine)
+{
+    TMain& w = OpenWindow();
+    w.fnQuakeDir->Edit()->setText(Quake);
+    if (!engine.isEmpty())
+        w.fnEngine->Edit()->setText(engine);
+    ClickButton(w.btRefresh);
+    return w;
 }
 
 QString TQuakeWindowTest::DesktopSize() const

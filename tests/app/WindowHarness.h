@@ -80,6 +80,9 @@ protected:
 class TQuakeWindowTest : public TWindowTest {
 protected:
     void SetUp() override;
+    // The window with the Quake folder in its field and scanned by Refresh, and the engine, when one is given, in its
+    // field.
+    TMain& OpenWindowOnQuake(const QString& engine = QString());
     // The " -width W -height H" piece for the monitor that shows the window, without its leading blank.
     QString DesktopSize() const;
 
