@@ -52,10 +52,10 @@ void TMain::ConnectUserEvents()
 
 bool TMain::RunAction(const std::function<void()>& handler)
 {
-    ++FRunningActions;
-    const bool completed = Guarded(this, handler);
     // Only the outermost handler writes: by then everything the action set off has run, whatever failed inside.
-    if (--FRunningActions == 0 && FSaveRequested)
+    const bool outermost = !HandlerRunning();
+    const bool completed = Guarded(this, handler);
+    if (outermost && FSaveRequested)
         WriteSettingsNow();
     return completed;
 }

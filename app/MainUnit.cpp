@@ -341,12 +341,11 @@ void TMain::SelectLastRun(const TLastRun& lastRun, const TLauncherSettings& stor
     const int gameRow = lbGames->FindRow([&](const TGameChoice& row) { return row == game; });
     if (gameRow < 0)
         return;
-    const int mapRow = lastRun.Map.isEmpty() ? -1 : int(MapRows(FCatalogue, game).Texts.indexOf(lastRun.Map));
-    if (!lastRun.Map.isEmpty() && mapRow < 0)
+    if (!lastRun.Map.isEmpty() && !MapListHolds(FCatalogue, game, lastRun.Map))
         return;
     SelectListIndex(lbGames, gameRow);
-    if (mapRow >= 0)
-        SelectListIndex(lbMaps, mapRow);
+    if (!lastRun.Map.isEmpty())
+        SelectListIndex(lbMaps, int(lbMaps->Texts().indexOf(lastRun.Map)));
     // The expansion it ran with, where the game leaves the boxes to the player; a file from before the last run
     // kept it has the boxes as that run saved them.
     if (!FExpansionsForced) {
@@ -364,32 +363,36 @@ void TMain::UpdateExpansionAvailability()
     cbRogue->setEnabled(listed(TKind::Rogue));
 }
 
+void TMain::ReleaseExpansions()
+{
+    if (!FExpansionsForced)
+        return;
+    SetChecked(cbHipnotic, false);
+    SetChecked(cbRogue, false);
+    FExpansionsForced = false;
+}
+
 void TMain::FollowExpansionsOf(TKind game)
 {
     // The built-in games decide the expansion switches themselves and lock the boxes; any other game hands them
     // back to the player, unticked.
-    if (IsBuiltInGame(game)) {
-        SetChecked(cbHipnotic, game == TKind::Hipnotic);
-        SetChecked(cbRogue, game == TKind::Rogue);
-        cbHipnotic->setEnabled(false);
-        cbRogue->setEnabled(false);
-        FExpansionsForced = true;
-    } else if (FExpansionsForced) {
-        SetChecked(cbHipnotic, false);
-        SetChecked(cbRogue, false);
-        FExpansionsForced = false;
+    if (!IsBuiltInGame(game)) {
         UpdateExpansionAvailability();
+        ReleaseExpansions();
+        return;
     }
+    SetChecked(cbHipnotic, game == TKind::Hipnotic);
+    SetChecked(cbRogue, game == TKind::Rogue);
+    cbHipnotic->setEnabled(false);
+    cbRogue->setEnabled(false);
+    FExpansionsForced = true;
 }
 
 void TMain::FillMapList(const TGameChoice& game)
 {
+    // Boxes a built-in game locked are released before anything else, even when another built-in game follows.
     UpdateExpansionAvailability();
-    if (FExpansionsForced) {
-        SetChecked(cbHipnotic, false);
-        SetChecked(cbRogue, false);
-        FExpansionsForced = false;
-    }
+    ReleaseExpansions();
     TMapRows rows = MapRows(FCatalogue, game);
     const int defaultMap = DefaultMapRow(FCatalogue, rows, game);
     // The list is ready at once; the titles join it as they are read.

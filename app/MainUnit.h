@@ -130,6 +130,7 @@ private:
     void FillMapList(const TGameChoice& game);
     void UpdateExpansionAvailability();
     void FollowExpansionsOf(TGameChoice::TKind game);
+    void ReleaseExpansions();
     void ExcludeOtherExpansion(QCheckBox* changed, QCheckBox* other);
     void CleanPathField(QLineEdit* field);
     void CopyCommand();
@@ -174,7 +175,6 @@ private:
     bool FExpansionsForced = false;
     bool FLoading = false;   // LoadSettings is putting stored values into the controls: nothing is saved
     bool FSaveRequested = false;   // a save point was passed; the outermost handler writes the file
-    int FRunningActions = 0;   // handlers running under RunAction, nested included
     bool FMovingFocus = false;   // MoveFocus runs the leave handler itself
     std::vector<TControlEvents> FControlEvents;
 };

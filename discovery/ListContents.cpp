@@ -41,6 +41,21 @@ bool Listed(const TMapInfo& info, const TGameChoice& game)
     }
 }
 
+// Calls visit(map, text) for each row of the game's Maps list, in catalogue order, while it returns true.
+template <class TVisit>
+void ForEachMapRow(const TMapCatalogue& catalogue, const TGameChoice& game, TVisit visit)
+{
+    const TMapList& maps = catalogue.Maps();
+    const bool all = game.Kind == TKind::All;
+    constexpr QStringView of = u" of ";
+    for (std::size_t index = 0; index < maps.size(); ++index) {
+        const TMapInfo info = maps[index];
+        if (Listed(info, game) &&
+            !visit(std::uint32_t(index), all ? QString(info.Map % of % info.Game) : info.Map.toString()))
+            return;
+    }
+}
+
 // The rows in list order: the sort hands back its order, and texts and items follow it together.
 template <class TItem>
 TListRows<TItem> InListOrder(QStringList texts, std::vector<TItem> items)
@@ -133,23 +148,25 @@ TGameRows GameRows(const TMapCatalogue& catalogue)
 
 TMapRows MapRows(const TMapCatalogue& catalogue, const TGameChoice& game)
 {
-    const TMapList& maps = catalogue.Maps();
     QStringList texts;
     std::vector<std::uint32_t> items;
-    const bool all = game.Kind == TKind::All;
-    if (all) {
-        texts.reserve(qsizetype(maps.size()));
-        items.reserve(maps.size());
+    if (game.Kind == TKind::All) {
+        texts.reserve(qsizetype(catalogue.Maps().size()));
+        items.reserve(catalogue.Maps().size());
     }
-    constexpr QStringView of = u" of ";
-    for (std::size_t index = 0; index < maps.size(); ++index) {
-        const TMapInfo info = maps[index];
-        if (!Listed(info, game))
-            continue;
-        texts.push_back(all ? QString(info.Map % of % info.Game) : info.Map.toString());
-        items.push_back(std::uint32_t(index));
-    }
+    ForEachMapRow(catalogue, game, [&](std::uint32_t map, QString text) {
+        texts.push_back(std::move(text));
+        items.push_back(map);
+        return true;
+    });
     return InListOrder(std::move(texts), std::move(items));
+}
+
+bool MapListHolds(const TMapCatalogue& catalogue, const TGameChoice& game, QStringView text)
+{
+    bool found = false;
+    ForEachMapRow(catalogue, game, [&](std::uint32_t, const QString& row) { return !(found = row == text); });
+    return found;
 }
 
 std::vector<std::optional<TMapLocation>> MapLocations(const TMapCatalogue& catalogue,

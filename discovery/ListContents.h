@@ -39,6 +39,9 @@ TGameRows GameRows(const TMapCatalogue& catalogue);
 // The Maps list for a game: its maps; for "(all)" every map but the start maps, each shown as "map of game".
 TMapRows MapRows(const TMapCatalogue& catalogue, const TGameChoice& game);
 
+// Whether the game's Maps list has a row of exactly that text, found without sorting the list.
+bool MapListHolds(const TMapCatalogue& catalogue, const TGameChoice& game, QStringView text);
+
 // The text a Games row shows for the choice.
 QString GameText(const TGameChoice& game);
 // The choice a Games text stands for: the built-in texts their own, any other text a game folder.

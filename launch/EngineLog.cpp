@@ -1,10 +1,11 @@
 #include "launch/EngineLog.h"
 
 #include "launch/LegacyText.h"
+#include "vocabulary/Utf8Text.h"
 
 #include <QSaveFile>
-#include <QStringDecoder>
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -24,20 +25,24 @@ void DropOldestLines(QByteArray& lines, qsizetype capacity)
     lines.remove(0, lines.indexOf('\n', lastDroppedByte) + 1);
 }
 
-bool IsUtf8(QByteArrayView bytes)
+// The first bytes of a line up to kDecodedLineBytes, cut before a character rather than inside one.
+QByteArrayView DecodedPart(QByteArrayView line)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    return !decoder.hasError();
+    qsizetype cut = qMin(line.size(), kDecodedLineBytes);
+    // At most three bytes of a UTF-8 character follow its first.
+    for (int step = 0; step < 3 && cut < line.size() && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80; ++step)
+        --cut;
+    return line.first(cut);
 }
 
-// A line that is UTF-8 as a whole is read so; any other is an engine's own text (see LegacyText).
+// A line that is UTF-8 where it is shown is read so; any other is an engine's own text (see LegacyText).
 QString ShownLine(QByteArrayView line)
 {
     if (line.endsWith('\r'))
         line.chop(1);
-    const QByteArrayView decoded = line.first(qMin(line.size(), kDecodedLineBytes));
-    QString text = IsUtf8(line) ? QString::fromUtf8(decoded) : LegacyText(decoded);
+    const QByteArrayView decoded = DecodedPart(line);
+    std::optional<QString> utf8 = Utf8Text(decoded);
+    QString text = utf8 ? std::move(*utf8) : LegacyText(decoded);
     // Control characters (colour escapes, bells, backspaces) mean nothing in a message box.
     text.removeIf([](QChar c) { return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F; });
     if (text.size() > kShownLineLength || line.size() > kDecodedLineBytes) {

@@ -1,6 +1,6 @@
 #include "settings/CodePage.h"
 
-#include <QStringDecoder>
+#include "vocabulary/Utf8Text.h"
 
 QString ControlTextToStored(const QString& controlText)
 {
@@ -12,8 +12,5 @@ QString StoredToControlText(const QString& storedText)
     const std::optional<QByteArray> bytes = CodePageBytes(storedText);
     if (!bytes)
         return storedText;
-    // A bad sequence is an error here, not a replacement character.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString controlText = utf8(*bytes);
-    return utf8.hasError() ? storedText : controlText;
+    return Utf8Text(*bytes).value_or(storedText);
 }

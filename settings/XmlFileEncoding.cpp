@@ -1,6 +1,7 @@
 #include "settings/XmlFileEncoding.h"
 
 #include "settings/CodePage.h"
+#include "vocabulary/Utf8Text.h"
 
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -26,16 +27,6 @@ QString DeclaredEncoding(QByteArrayView bytes)
     return reader.documentEncoding().toString();
 }
 
-// The bytes decoded, or nothing when they are not valid in the encoding.
-std::optional<QString> Decoded(QByteArrayView bytes, QStringConverter::Encoding encoding)
-{
-    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
-    QString text = decoder(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
-
 }   // namespace
 
 TXmlFileText DecodeXmlFile(const QByteArray& bytes)
@@ -49,7 +40,7 @@ TXmlFileText DecodeXmlFile(const QByteArray& bytes)
     const QString declared = DeclaredEncoding(withoutMark);
     if (declared.isEmpty() ||
         QStringConverter::encodingForName(declared.toLatin1().constData()) == QStringConverter::Utf8) {
-        if (std::optional<QString> text = Decoded(withoutMark, QStringConverter::Utf8))
+        if (std::optional<QString> text = Utf8Text(withoutMark))
             return {std::move(*text), false};
     }
     return {CodePageText(withoutMark), true};

@@ -56,9 +56,6 @@ public:
         FItems = std::move(items);
         SetTexts(std::move(texts));
     }
-    void ClearRows() { SetRows({}, {}); }
-
-    const TItem& Item(int row) const { return FItems[std::size_t(row)]; }
     // What the selected row stands for; nullptr when no row is selected.
     const TItem* SelectedItem() const
     {
