@@ -34,6 +34,7 @@ void TMain::ConnectUserEvents()
         {btRefresh, &TMain::btRefreshClick, nullptr},
         {btRun, &TMain::btRunClick, nullptr},
         {btQuakeInjector, &TMain::btQuakeInjectorClick, nullptr},
+        {btCatalogue, &TMain::btCatalogueClick, nullptr},
         {btExit, &TMain::btExitClick, nullptr},
     };
     for (const TControlEvents& row : FControlEvents) {

@@ -153,6 +153,9 @@ void TMain::CreateControls()
 
     btQuakeInjector = Named(new QPushButton(QStringLiteral("Quake &Injector"), this), "btQuakeInjector");
     btQuakeInjector->setVisible(false);
+    // A zip dropped on the window goes to the catalogue's installer.
+    setAcceptDrops(true);
+    btCatalogue = Named(new QPushButton(QStringLiteral("&Catalogue\u2026"), this), "btCatalogue");
 }
 
 void TMain::ArrangeControls()
@@ -210,6 +213,7 @@ void TMain::ArrangeControls()
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btRefresh);
     buttons->addWidget(btQuakeInjector);
+    buttons->addWidget(btCatalogue);
     buttons->addStretch();
     buttons->addWidget(btRun);
     buttons->addWidget(btExit);
@@ -240,9 +244,23 @@ void TMain::FitWindow(int availableHeight)
 
 void TMain::SetTabOrder()
 {
-    const QList<QWidget*> order{
-        fnQuakeDir->Edit(), fnEngine->Edit(), lbGames, lbMaps,    cbHipnotic, cbRogue,         cmbMode, cbBpp,
-        cbWindow,           cmbSkill,         edArgs,  edCmdLine, btRefresh,  btQuakeInjector, btRun,   btExit};
+    const QList<QWidget*> order{fnQuakeDir->Edit(),
+                                fnEngine->Edit(),
+                                lbGames,
+                                lbMaps,
+                                cbHipnotic,
+                                cbRogue,
+                                cmbMode,
+                                cbBpp,
+                                cbWindow,
+                                cmbSkill,
+                                edArgs,
+                                edCmdLine,
+                                btRefresh,
+                                btQuakeInjector,
+                                btCatalogue,
+                                btRun,
+                                btExit};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

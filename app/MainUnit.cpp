@@ -467,9 +467,8 @@ void TMain::ScanFolder()
 // ---------------------------------------------------------------------------------------------------------
 // The command line and launching.
 
-void TMain::UpdateCommandLine()
+TCommandChoices TMain::WindowChoices() const
 {
-    // Composed at every change, whatever is selected, so the line always shows what Run starts.
     TCommandChoices choices{.Engine = fnEngine->text(),
                             .Hipnotic = cbHipnotic->isChecked(),
                             .Rogue = cbRogue->isChecked(),
@@ -478,6 +477,22 @@ void TMain::UpdateCommandLine()
                             .Window = cbWindow->isChecked(),
                             .Arguments = edArgs->text(),
                             .Skill = cmbSkill->currentIndex()};
+    // Engines take device pixels: the full size of the monitor that holds the window's centre.
+    const QScreen* monitor = QGuiApplication::screenAt(frameGeometry().center());
+    if (!monitor)
+        monitor = screen();
+    if (monitor) {
+        const QSize size = DevicePixelSize(*monitor);
+        choices.DesktopWidth = size.width();
+        choices.DesktopHeight = size.height();
+    }
+    return choices;
+}
+
+void TMain::UpdateCommandLine()
+{
+    // Composed at every change, whatever is selected, so the line always shows what Run starts.
+    TCommandChoices choices = WindowChoices();
     // A map starts in its own game, which under "(all)" is not the chosen row's.
     const TGameChoice* chosenGame = lbGames->SelectedItem();
     const std::uint32_t* map = lbMaps->SelectedItem();
@@ -487,15 +502,6 @@ void TMain::UpdateCommandLine()
     if (map) {
         const TMapInfo info = FCatalogue.Maps()[*map];
         choices.Map = info.Start ? QStringLiteral("start") : info.Map.toString();
-    }
-    // Engines take device pixels: the full size of the monitor that holds the window's centre.
-    const QScreen* monitor = QGuiApplication::screenAt(frameGeometry().center());
-    if (!monitor)
-        monitor = screen();
-    if (monitor) {
-        const QSize size = DevicePixelSize(*monitor);
-        choices.DesktopWidth = size.width();
-        choices.DesktopHeight = size.height();
     }
     FCommand = ComposeCommand(choices);
     const QSignalBlocker blocker(edCmdLine);
@@ -508,42 +514,80 @@ void TMain::CopyCommand()
     QGuiApplication::clipboard()->setText(ShellCommandLine(EngineStart(FCommand, fnQuakeDir->text())));
 }
 
-void TMain::btRunClick()
+bool TMain::CheckEngineStart()
 {
     // A path pasted and started with Enter is taken as it would be on leaving its field.
     CleanPathField(fnQuakeDir->Edit());
     CleanPathField(fnEngine->Edit());
     if (!CheckQuakeDirectory())
-        return;
+        return false;
     const QString quakeDir = fnQuakeDir->text();
     const QString engine = fnEngine->text();
     if (engine.isEmpty()) {
         ShowPlainMessage(QStringLiteral("Select an engine executable to use"));
         MoveFocus(fnEngine->Edit());
-        return;
+        return false;
     }
     if (!FileExists(EngineFile(engine, quakeDir))) {
         ShowPlainMessage(
             QStringLiteral("The engine executable was not found. Please select a valid engine executable"));
         MoveFocus(fnEngine->Edit());
-        return;
+        return false;
     }
     // The lists must be the folder's that starts: a folder typed and started with Enter is scanned first.
     if (quakeDir != FScannedFolder)
         ScanFolder();
+    return true;
+}
+
+void TMain::btRunClick()
+{
+    if (!CheckEngineStart())
+        return;
     // A settings file that cannot be written never keeps the player from the game: the failure is shown, and OK
     // goes on to start the engine.
     SaveSettings(
         TLastRun{lbGames->SelectedText(), lbMaps->SelectedText(), cbHipnotic->isChecked(), cbRogue->isChecked()});
     WriteSettingsNow();
     UpdateCommandLine();
+    RunEngine(FCommand);
+}
+
+void TMain::PlayRelease(const TReleaseStart& start, const QString& map)
+{
+    if (!CheckEngineStart())
+        return;
+    // The release's game and map with the window's options; of the record's switches, only those it may pass.
+    TCommandChoices choices = WindowChoices();
+    choices.Game = start.GameFolder;
+    choices.Map = map;
+    choices.Hipnotic = start.Arguments.contains(QStringLiteral("-hipnotic"));
+    choices.Rogue = start.Arguments.contains(QStringLiteral("-rogue"));
+    QStringList passed;
+    for (qsizetype i = 0; i < start.Arguments.size(); ++i) {
+        const QString& argument = start.Arguments[i];
+        if (argument == QLatin1String("-game")) {
+            ++i;
+        } else if (argument != QLatin1String("-hipnotic") && argument != QLatin1String("-rogue")) {
+            passed << argument;
+        }
+    }
+    if (!choices.Arguments.isEmpty())
+        passed << choices.Arguments;
+    choices.Arguments = passed.join(u' ');
+    RunEngine(ComposeCommand(choices));
+}
+
+void TMain::RunEngine(const TEngineCommand& command)
+{
+    const QString quakeDir = fnQuakeDir->text();
     TEngineLog output;
     TProcessEnd end;
     try {
         const TInputBlocker noInputWhileRunning(this);
         // The engine runs in the Quake folder; the launcher's own current directory stays, so a relative engine
         // path names the same file at every Run.
-        end = ExecuteAndWait(EngineStart(FCommand, quakeDir), &output);
+        end = ExecuteAndWait(EngineStart(command, quakeDir), &output);
     } catch (const std::exception& error) {
         ShowProblem(QString::fromUtf8(error.what()));
         return;

@@ -6,6 +6,7 @@
 #include "app/MapTitleFeed.h"
 #include "app/UserActionWatch.h"
 #include "app/widgets/SortedListBox.h"
+#include "catalogue/StartCommand.h"
 #include "discovery/ListContents.h"
 #include "discovery/MapCatalogue.h"
 #include "launch/CommandLine.h"
@@ -25,6 +26,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TCatalogueWindow;
 class TFileNameEdit;
 
 // The two lists, each row standing for what it names: a game, or a map of the catalogue by its position there.
@@ -78,11 +80,17 @@ public:
     QLabel* skillLabel;
     QComboBox* cmbSkill;
     QPushButton* btQuakeInjector;
+    QPushButton* btCatalogue;
+
+    // The catalogue window, created when first opened.
+    TCatalogueWindow* CatalogueWindow() const { return FCatalogueWindow; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Window construction (MainLayout.cpp).
@@ -115,6 +123,7 @@ private:
     void btRefreshClick();
     void btRunClick();
     void btQuakeInjectorClick();
+    void btCatalogueClick();
     void btExitClick();
 
     // Operations.
@@ -123,7 +132,13 @@ private:
     void SaveSettings(const std::optional<TLastRun>& lastRun = std::nullopt);
     void WriteSettingsNow();
     void SelectLastRun(const TLastRun& lastRun, const TLauncherSettings& stored);
+    TCommandChoices WindowChoices() const;
     void UpdateCommandLine();
+    bool CheckEngineStart();
+    void RunEngine(const TEngineCommand& command);
+    // The catalogue window and what it asks of this one (MainCatalogue.cpp).
+    void OpenCatalogue();
+    void PlayRelease(const TReleaseStart& start, const QString& map);
     bool CheckQuakeDirectory();
     void ScanFolder();
     void FillGameList();
@@ -177,4 +192,5 @@ private:
     bool FSaveRequested = false;   // a save point was passed; the outermost handler writes the file
     bool FMovingFocus = false;   // MoveFocus runs the leave handler itself
     std::vector<TControlEvents> FControlEvents;
+    TCatalogueWindow* FCatalogueWindow = nullptr;
 };

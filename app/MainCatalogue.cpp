@@ -1,0 +1,83 @@
+// The catalogue window as the launcher's window opens and answers it: the lists scanned again when releases come
+// or go, a release started through the same launch as Run, the catalogue's source kept in the settings, and zips
+// dropped on either window handed to the installer.
+
+#include "app/MainUnit.h"
+#include "app/catalogue/CatalogueWindow.h"
+#include "catalogue/CatalogueCache.h"
+#include "catalogue/CatalogueSource.h"
+#include "settings/CatalogueSettings.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QStandardPaths>
+
+namespace {
+
+QString DroppedZipFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile() && url.toLocalFile().endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+            return url.toLocalFile();
+    return {};
+}
+
+}   // namespace
+
+void TMain::btCatalogueClick()
+{
+    OpenCatalogue();
+}
+
+void TMain::OpenCatalogue()
+{
+    if (!FCatalogueWindow) {
+        const QString cacheFile = CatalogueCachePath();
+        TCatalogueContext context{
+            .StateFolder = QFileInfo(FSettingsFile).absolutePath(),
+            .CacheFile = cacheFile,
+            .DownloadFolder = QFileInfo(cacheFile).dir().filePath(QStringLiteral("downloads")),
+            .QuakeFolder = [this] { return fnQuakeDir->text(); },
+            .CatalogueUrl = [this] { return QUrl(ReadCatalogueUrl(Cfg)); },
+        };
+        FCatalogueWindow = new TCatalogueWindow(std::move(context), this);
+        connect(FCatalogueWindow, &TCatalogueWindow::ReleasesChanged, this, [this] {
+            RunAction([this] {
+                if (!FScannedFolder.isEmpty() && FScannedFolder == fnQuakeDir->text())
+                    ScanFolder();
+            });
+        });
+        connect(
+            FCatalogueWindow, &TCatalogueWindow::PlayRequested, this,
+            [this](const TReleaseStart& start, const QString& map) { RunAction([&] { PlayRelease(start, map); }); });
+        connect(FCatalogueWindow, &TCatalogueWindow::CatalogueUrlChosen, this, [this](const QString& url) {
+            RunAction([&] {
+                const QString builtIn = DefaultCatalogueUrl().toString();
+                StoreCatalogueUrl(Cfg, url.isEmpty() ? builtIn : url, builtIn);
+                FSaveRequested = true;
+            });
+        });
+    }
+    FCatalogueWindow->Open();
+}
+
+void TMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedZipFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TMain::dropEvent(QDropEvent* event)
+{
+    const QString zip = DroppedZipFile(event->mimeData());
+    if (zip.isEmpty())
+        return;
+    event->acceptProposedAction();
+    OpenCatalogue();
+    FCatalogueWindow->InstallFromFile(zip);
+}

@@ -1,0 +1,389 @@
+// The jobs that change the Quake folder: installing a release with what it needs (downloaded, or the player's own
+// zip), uninstalling one, and starting one. One job runs at a time; its files are placed on another thread.
+
+#include "app/catalogue/Background.h"
+#include "app/catalogue/CatalogueWindow.h"
+#include "app/catalogue/ReleaseTableModel.h"
+#include "download/FileDownload.h"
+#include "install/FileHash.h"
+#include "install/InstallPlan.h"
+#include "install/ZipArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+QString NameOf(const TRelease& release)
+{
+    return release.Title.isEmpty() ? release.FileName : release.Title;
+}
+
+struct TZipIdentity {
+    QByteArray Sha256, Md5;
+    QString Error;
+};
+
+}   // namespace
+
+bool GameFolderPresent(const QString& quakeFolder, const QString& folder)
+{
+    // Folder names of releases ignore letter case, as Quake engines on Windows do.
+    const QStringList folders = QDir(quakeFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return folders.contains(folder, Qt::CaseInsensitive);
+}
+
+void TCatalogueWindow::StartJob(const QString& what)
+{
+    FBusy = true;
+    FCancelled = std::make_shared<std::atomic<bool>>(false);
+    FJobClock.start();
+    lbStatus->setText(what);
+    pbProgress->setRange(0, 0);
+    pbProgress->setVisible(true);
+    btCancel->setVisible(true);
+    UpdateButtons();
+}
+
+void TCatalogueWindow::EndJob(const QString& status)
+{
+    FBusy = false;
+    lbStatus->setText(status);
+    pbProgress->setVisible(false);
+    btCancel->setVisible(false);
+    UpdateButtons();
+}
+
+void TCatalogueWindow::ShowProgress(qint64 done, qint64 total)
+{
+    // Per mille, so sizes beyond an int's range still fit the bar.
+    if (total > 0) {
+        pbProgress->setRange(0, 1000);
+        pbProgress->setValue(int(std::min<qint64>(1000, done * 1000 / total)));
+    } else {
+        pbProgress->setRange(0, 0);
+    }
+    const qint64 elapsed = std::max<qint64>(1, FJobClock.elapsed());
+    pbProgress->setFormat(
+        QStringLiteral("%1 of %2, %3/s")
+            .arg(SizeText(done), total > 0 ? SizeText(total) : QStringLiteral("?"), SizeText(done * 1000 / elapsed)));
+    pbProgress->setTextVisible(true);
+}
+
+void TCatalogueWindow::Cancel()
+{
+    if (FCancelled)
+        *FCancelled = true;
+    if (FDownload)
+        FDownload->Cancel();
+    if (FCatalogueFetch)
+        FCatalogueFetch->Cancel();
+}
+
+void TCatalogueWindow::SaveLedger()
+{
+    try {
+        FLedger.Save(FContext.StateFolder + QStringLiteral("/installed.json"));
+    } catch (const std::exception& error) {
+        QMessageBox::warning(this, QStringLiteral("Ostryx catalogue"), QString::fromUtf8(error.what()));
+    }
+}
+
+void TCatalogueWindow::InstallSelected()
+{
+    const TRelease* release = SelectedRelease();
+    if (!release || FBusy)
+        return;
+    if (FContext.QuakeFolder().isEmpty()) {
+        QMessageBox::information(this, QStringLiteral("Ostryx catalogue"),
+                                 QStringLiteral("Name the Quake folder in the main window first."));
+        return;
+    }
+    // Dependencies first, each once, and none that is installed already.
+    QVector<const TRelease*> chain;
+    QStringList problems;
+    std::function<void(const TRelease&, int)> add = [&](const TRelease& wanted, int depth) {
+        if (depth > 16 || chain.contains(&wanted))
+            return;
+        for (const QString& id : wanted.Requires) {
+            const auto found = FIndexOfId.constFind(id);
+            if (found == FIndexOfId.constEnd())
+                problems
+                    << QStringLiteral("%1 needs a release the catalogue does not list (%2).").arg(NameOf(wanted), id);
+            else if (!FModel->IsInstalled(id))
+                add((*FReleases)[*found], depth + 1);
+        }
+        for (const QString& folder : wanted.DependencyFolders)
+            if (!GameFolderPresent(FContext.QuakeFolder(), folder))
+                problems << QStringLiteral("%1 needs the game folder \"%2\", which is not installed.")
+                                .arg(NameOf(wanted), folder);
+        chain.push_back(&wanted);
+    };
+    add(*release, 0);
+    if (!problems.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Ostryx catalogue"), problems.join(u'\n'),
+                        QMessageBox::Ok | QMessageBox::Cancel, this);
+        box.setInformativeText(QStringLiteral("Install what can be installed anyway?"));
+        if (box.exec() != QMessageBox::Ok)
+            return;
+    }
+    InstallChain(chain, QString());
+}
+
+void TCatalogueWindow::InstallChain(QVector<const TRelease*> chain, const QString& localZip)
+{
+    FPendingInstalls = std::move(chain);
+    FPendingLocalZip = localZip;
+    StartJob(QString());
+    InstallNext();
+}
+
+void TCatalogueWindow::InstallNext()
+{
+    if (FPendingInstalls.isEmpty()) {
+        EndJob(QStringLiteral("Installed."));
+        return;
+    }
+    if (*FCancelled) {
+        FPendingInstalls.clear();
+        EndJob(QStringLiteral("Cancelled."));
+        return;
+    }
+    const TRelease* release = FPendingInstalls.takeFirst();
+    if (FPendingInstalls.isEmpty() && !FPendingLocalZip.isEmpty()) {
+        InstallDownloaded(release, FPendingLocalZip, false);
+        return;
+    }
+    lbStatus->setText(QStringLiteral("Downloading %1\u2026").arg(NameOf(*release)));
+    QDir().mkpath(FContext.DownloadFolder);
+    const QString zip = QDir(FContext.DownloadFolder).filePath(QString::fromLatin1(release->Checksum) + ".zip");
+    FDownload = new TFileDownload(*FNetwork, this);
+    connect(FDownload, &TFileDownload::Progress, this,
+            [this](qint64 received, qint64 total, double) { ShowProgress(received, total); });
+    connect(FDownload, &TFileDownload::Finished, this, [this, release, zip](bool ok, const QString& error) {
+        FDownload->deleteLater();
+        FDownload = nullptr;
+        if (!ok) {
+            FPendingInstalls.clear();
+            EndJob(*FCancelled ? QStringLiteral("Cancelled.") : error);
+            return;
+        }
+        InstallDownloaded(release, zip, true);
+    });
+    FDownload->Start(release->Urls, zip, release->MaxBytes, release->ChecksumKind, release->Checksum);
+}
+
+void TCatalogueWindow::InstallDownloaded(const TRelease* release, const QString& zip, bool removeZipAfterwards)
+{
+    lbStatus->setText(release ? QStringLiteral("Installing %1\u2026").arg(NameOf(*release))
+                              : QStringLiteral("Installing %1\u2026").arg(QFileInfo(zip).fileName()));
+    TInstallCallbacks callbacks;
+    callbacks.Cancelled = FCancelled.get();
+    callbacks.Progress = [this](qint64 done, qint64 total) {
+        QMetaObject::invokeMethod(
+            this, [this, done, total] { ShowProgress(done, total); }, Qt::QueuedConnection);
+    };
+    callbacks.AskConflict = [this](const QString& target) {
+        TConflictChoice choice = TConflictChoice::KeepMine;
+        QMetaObject::invokeMethod(
+            this, [&] { choice = AskConflict(target); }, Qt::BlockingQueuedConnection);
+        return choice;
+    };
+    const QString quakeFolder = FContext.QuakeFolder();
+    const QString backups = FContext.StateFolder + QStringLiteral("/backups");
+    std::optional<TRelease> record;
+    if (release)
+        record = *release;
+    RunInBackground(
+        this,
+        [zip, record, quakeFolder, backups, callbacks, cancelled = FCancelled] {
+            return InstallZip(zip, record ? &*record : nullptr, quakeFolder, backups, callbacks);
+        },
+        [this, zip, removeZipAfterwards](TInstallOutcome outcome) {
+            if (removeZipAfterwards)
+                QFile::remove(zip);
+            if (!outcome.Ok) {
+                FPendingInstalls.clear();
+                EndJob(outcome.Cancelled ? QStringLiteral("Cancelled; the Quake folder is as it was.") : outcome.Error);
+                return;
+            }
+            FLedger.Add(outcome.Installed);
+            SaveLedger();
+            QSet<QString> installed;
+            for (const TInstalledRelease& done : FLedger.Releases())
+                installed.insert(done.Id);
+            for (int row = 0; row < FModel->rowCount(); ++row)
+                if (FModel->IsInstalled(FModel->Releases()[row].Id))
+                    installed.insert(FModel->Releases()[row].Id);
+            FModel->SetInstalled(installed);
+            emit ReleasesChanged();
+            InstallNext();
+        });
+}
+
+TConflictChoice TCatalogueWindow::AskConflict(const QString& target)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Ostryx catalogue"),
+                    QStringLiteral("\"%1\" exists with other content.").arg(target), QMessageBox::NoButton, this);
+    box.setInformativeText(QStringLiteral("Replace keeps a backup of your file."));
+    QPushButton* keep = box.addButton(QStringLiteral("&Keep mine"), QMessageBox::RejectRole);
+    box.addButton(QStringLiteral("&Replace"), QMessageBox::AcceptRole);
+    box.setDefaultButton(keep);
+    box.exec();
+    return box.clickedButton() == keep || !box.clickedButton() ? TConflictChoice::KeepMine : TConflictChoice::Replace;
+}
+
+void TCatalogueWindow::UninstallSelected()
+{
+    const TRelease* release = SelectedRelease();
+    if (!release || FBusy || !FLedger.Find(release->Id))
+        return;
+    const QString id = release->Id;
+    const QString name = NameOf(*release);
+    StartJob(QStringLiteral("Uninstalling %1\u2026").arg(name));
+    RunInBackground(
+        this,
+        [id, ledger = FLedger, quakeFolder = FContext.QuakeFolder()]() mutable {
+            TUninstallOutcome outcome = UninstallRelease(id, ledger, quakeFolder);
+            return std::make_pair(outcome, ledger);
+        },
+        [this, name](std::pair<TUninstallOutcome, TInstalledLedger> result) {
+            const TUninstallOutcome& outcome = result.first;
+            if (!outcome.Error.isEmpty()) {
+                EndJob(outcome.Error);
+                return;
+            }
+            FLedger = result.second;
+            SaveLedger();
+            emit ReleasesChanged();
+            FindInstalled();
+            EndJob(QStringLiteral("%1 is uninstalled.").arg(name));
+            QStringList kept;
+            for (const QString& path : outcome.KeptChanged)
+                kept << QStringLiteral("%1 (changed since it was installed)").arg(path);
+            for (const QString& path : outcome.KeptShared)
+                kept << QStringLiteral("%1 (another release needs it)").arg(path);
+            if (!kept.isEmpty())
+                QMessageBox::information(this, QStringLiteral("Ostryx catalogue"),
+                                         QStringLiteral("These files were kept:\n") + kept.join(u'\n'));
+        });
+}
+
+void TCatalogueWindow::PlaySelected()
+{
+    const TRelease* release = SelectedRelease();
+    if (!release || FBusy)
+        return;
+    const QStringList maps = ReleaseStartMaps(*release);
+    QString map = maps.value(0);
+    if (maps.size() > 1) {
+        bool accepted = false;
+        map = QInputDialog::getItem(this, QStringLiteral("Play"), QStringLiteral("Start &map:"), maps, 0, false,
+                                    &accepted);
+        if (!accepted)
+            return;
+    }
+    emit PlayRequested(ReleaseStartArguments(*release), map);
+}
+
+void TCatalogueWindow::ChooseZip()
+{
+    const QString zip = QFileDialog::getOpenFileName(this, QStringLiteral("Install from file"), QString(),
+                                                     QStringLiteral("Zip archives (*.zip *.ZIP)"));
+    if (!zip.isEmpty())
+        InstallFromFile(zip);
+}
+
+void TCatalogueWindow::InstallFromFile(const QString& zipPath)
+{
+    if (FBusy)
+        return;
+    if (FContext.QuakeFolder().isEmpty()) {
+        QMessageBox::information(this, QStringLiteral("Ostryx catalogue"),
+                                 QStringLiteral("Name the Quake folder in the main window first."));
+        return;
+    }
+    StartJob(QStringLiteral("Reading %1\u2026").arg(QFileInfo(zipPath).fileName()));
+    RunInBackground(
+        this,
+        [zipPath] {
+            TZipIdentity identity;
+            try {
+                identity.Sha256 = FileChecksum(zipPath, TChecksumKind::Sha256);
+                identity.Md5 = FileChecksum(zipPath, TChecksumKind::Md5);
+            } catch (const std::exception& error) {
+                identity.Error = QString::fromUtf8(error.what());
+            }
+            return identity;
+        },
+        [this, zipPath](TZipIdentity identity) {
+            if (!identity.Error.isEmpty()) {
+                EndJob(identity.Error);
+                return;
+            }
+            for (const TRelease& release : *FReleases) {
+                const QByteArray& mine = release.ChecksumKind == TChecksumKind::Sha256 ? identity.Sha256 : identity.Md5;
+                if (release.Checksum == mine) {
+                    EndJob(QString());
+                    // The release's own dependencies still come from the catalogue.
+                    QVector<const TRelease*> chain;
+                    for (const QString& id : release.Requires)
+                        if (const auto found = FIndexOfId.constFind(id);
+                            found != FIndexOfId.constEnd() && !FModel->IsInstalled(id))
+                            chain.push_back(&(*FReleases)[*found]);
+                    chain.push_back(&release);
+                    InstallChain(chain, zipPath);
+                    return;
+                }
+            }
+            InstallUnknownZip(zipPath);
+        });
+}
+
+void TCatalogueWindow::InstallUnknownZip(const QString& zipPath)
+{
+    const QString quakeFolder = FContext.QuakeFolder();
+    RunInBackground(
+        this,
+        [zipPath, quakeFolder] {
+            try {
+                const TZipArchive archive(zipPath);
+                return PlanUnknownZip(archive, quakeFolder);
+            } catch (const std::exception& error) {
+                TInstallPlan failed;
+                failed.Error = QString::fromUtf8(error.what());
+                return failed;
+            }
+        },
+        [this, zipPath](TInstallPlan plan) {
+            EndJob(QString());
+            if (!plan.Error.isEmpty()) {
+                QMessageBox::warning(this, QStringLiteral("Ostryx catalogue"), plan.Error);
+                return;
+            }
+            // The player sees where every file goes before anything is written.
+            QStringList targets;
+            for (const TPlacedEntry& entry : plan.Entries)
+                targets << entry.Target;
+            QMessageBox box(QMessageBox::Question, QStringLiteral("Ostryx catalogue"),
+                            QStringLiteral("The catalogue does not know %1. Install its %2 files by their layout?")
+                                .arg(QFileInfo(zipPath).fileName())
+                                .arg(targets.size()),
+                            QMessageBox::Ok | QMessageBox::Cancel, this);
+            box.setDetailedText(targets.join(u'\n'));
+            if (box.exec() != QMessageBox::Ok)
+                return;
+            FPendingInstalls.clear();
+            FPendingLocalZip.clear();
+            StartJob(QString());
+            InstallDownloaded(nullptr, zipPath, false);
+        });
+}

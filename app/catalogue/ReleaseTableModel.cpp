@@ -1,0 +1,81 @@
+#include "app/catalogue/ReleaseTableModel.h"
+
+#include <QLocale>
+
+void TReleaseTableModel::SetReleases(std::shared_ptr<const QVector<TRelease>> releases)
+{
+    beginResetModel();
+    FReleases = std::move(releases);
+    endResetModel();
+}
+
+void TReleaseTableModel::SetInstalled(QSet<QString> ids)
+{
+    FInstalled = std::move(ids);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, InstalledColumn), index(rowCount() - 1, InstalledColumn));
+}
+
+int TReleaseTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(FReleases->size());
+}
+
+int TReleaseTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant TReleaseTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != SortRole && role != Qt::ToolTipRole))
+        return {};
+    const TRelease& release = (*FReleases)[index.row()];
+    switch (index.column()) {
+    case TitleColumn:
+        return release.Title.isEmpty() ? release.FileName : release.Title;
+    case AuthorColumn:
+        return release.Authors.join(QStringLiteral(", "));
+    case TypeColumn:
+        return release.Type;
+    case DateColumn:
+        if (role == SortRole)
+            return release.Date;
+        return release.Date.isValid() ? release.Date.toString(Qt::ISODate) : QString();
+    case SizeColumn:
+        if (role == SortRole)
+            return release.Bytes >= 0 ? release.Bytes : release.MaxBytes;
+        return SizeText(release.Bytes >= 0 ? release.Bytes : release.MaxBytes);
+    case InstalledColumn:
+        return FInstalled.contains(release.Id) ? QStringLiteral("Yes") : QString();
+    }
+    return {};
+}
+
+QVariant TReleaseTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case TitleColumn:
+        return QStringLiteral("Title");
+    case AuthorColumn:
+        return QStringLiteral("Author");
+    case TypeColumn:
+        return QStringLiteral("Type");
+    case DateColumn:
+        return QStringLiteral("Date");
+    case SizeColumn:
+        return QStringLiteral("Size");
+    case InstalledColumn:
+        return QStringLiteral("Installed");
+    }
+    return {};
+}
+
+QString SizeText(qint64 bytes)
+{
+    if (bytes < 0)
+        return {};
+    return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+}

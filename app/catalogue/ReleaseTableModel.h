@@ -1,0 +1,36 @@
+#pragma once
+// The catalogue's releases as the rows of a table: title, author, type, date, size and whether it is installed.
+
+#include "catalogue/Release.h"
+
+#include <QAbstractTableModel>
+#include <QSet>
+
+#include <memory>
+
+class TReleaseTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum TColumn { TitleColumn, AuthorColumn, TypeColumn, DateColumn, SizeColumn, InstalledColumn, ColumnCount };
+    // What the table sorts by: dates and sizes as values, not as their texts.
+    static constexpr int SortRole = Qt::UserRole;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void SetReleases(std::shared_ptr<const QVector<TRelease>> releases);
+    void SetInstalled(QSet<QString> ids);
+    const QVector<TRelease>& Releases() const { return *FReleases; }
+    bool IsInstalled(const QString& id) const { return FInstalled.contains(id); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    std::shared_ptr<const QVector<TRelease>> FReleases = std::make_shared<const QVector<TRelease>>();
+    QSet<QString> FInstalled;
+};
+
+// "1.5 MB", "320 KB": a size as people read it; empty when unknown.
+QString SizeText(qint64 bytes);
