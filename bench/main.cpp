@@ -2,6 +2,7 @@
 // benchmark thread, except the search for installations, in wall-clock microseconds; ratios are ours over the
 // baseline.
 
+#include "bench/CatalogueBench.h"
 #include "bench/FillBench.h"
 #include "bench/ProbeBench.h"
 #include "bench/ScanBench.h"
@@ -22,6 +23,8 @@ constexpr int kProbeRuns = 101;
 constexpr int kTitleRuns = 11;
 constexpr int kArchivedTitledMaps = 2048;
 constexpr int kLooseTitledMaps = 2000;
+constexpr int kCatalogueRecords = 2000;
+constexpr int kCatalogueRuns = 7;
 
 void PrintFill(const std::string& prefix, const TFillFigures& figures)
 {
@@ -51,6 +54,7 @@ int main(int argc, char** argv)
         const QLocale otherLocale = userLocale.language() == QLocale::C ? QLocale("en_US") : QLocale::c();
         const TFillFigures fill = RunFillBench(kFillMaps, userLocale, kFillRuns);
         const TFillFigures otherFill = RunFillBench(kFillMaps, otherLocale, kFillRuns);
+        const TCatalogueFigures catalogue = RunCatalogueBench(kCatalogueRecords, kCatalogueRuns);
 
         std::printf("# fill_* sorted under the locale %s, %s under %s\n", qPrintable(userLocale.name()),
                     otherLocale.language() == QLocale::C ? "fill_c_*" : "fill_en_us_*", qPrintable(otherLocale.name()));
@@ -66,6 +70,10 @@ int main(int argc, char** argv)
         PrintFigure("fill_texts", std::size_t(kFillMaps));
         PrintFill("fill", fill);
         PrintFill(otherLocale.language() == QLocale::C ? "fill_c" : "fill_en_us", otherFill);
+        PrintFigure("catalogue_ours_ms", catalogue.Time.OursMs);
+        PrintFigure("catalogue_baseline_ms", catalogue.Time.BaselineMs);
+        PrintFigure("catalogue_ratio", catalogue.Time.Ratio());
+        PrintFigure("catalogue_filter_one_letter_us", catalogue.FilterMicroseconds);
         PrintFigure("probe_none_us", probe.NoneMicroseconds);
         PrintFigure("probe_this_machine_us", probe.ThisMachineMicroseconds);
         PrintFigure("probe_this_machine_found", probe.ThisMachineFound);
