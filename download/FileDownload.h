@@ -24,10 +24,10 @@ public:
     void SetTransferTimeout(int ms) { FTransfer.SetTimeout(ms); }
 
     // Tries the urls in their order. An address whose answer is an error status, is cut short, is larger than
-    // maxBytes (-1: no bound; cut off as soon as that shows) or whose bytes do not have the expected checksum (lowercase
-    // hex; empty: not checked) is given up for the next. The bytes go to a temporary file beside destination, which
-    // replaces destination only once they are verified; nothing else is left behind. A download still running is
-    // cancelled first, silently.
+    // maxBytes (-1: no bound; cut off as soon as that shows) or whose bytes do not have the expected checksum
+    // (lowercase hex; empty: not checked) is given up for the next. The bytes go to a temporary file beside
+    // destination, whose folder must exist; it replaces destination only once verified, and nothing else is left
+    // behind. A download still running is ended first, without its Finished.
     void Start(const QStringList& urls, const QString& destination, qint64 maxBytes, TChecksumKind kind,
                const QByteArray& expectedChecksum);
     // Ends the download at once, removing what it has written, and reports Finished(false, "... was cancelled.").

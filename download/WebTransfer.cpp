@@ -33,19 +33,17 @@ bool IsSuccess(int status)
     return status >= 200 && status < 300;
 }
 
-// "404 Not Found" for an answer that refuses; empty for a success or a redirect.
-QString StatusFailure(const QNetworkReply& reply)
+bool IsRedirect(int status)
 {
-    const int status = StatusOf(reply);
-    if (status == 0 || (status >= 300 && status < 400) || IsSuccess(status))
-        return {};
-    const QString reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-    return reason.isEmpty() ? QStringLiteral("status %1").arg(status) : QString::number(status) + ' ' + reason;
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-QString RedirectRefused(const QUrl& target)
+// "404 Not Found", or "status 404" when the server gives no reason.
+QString StatusText(const QNetworkReply& reply)
 {
-    return QStringLiteral("the redirect to %1 is refused").arg(target.toDisplayString());
+    const int status = StatusOf(reply);
+    const QString reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    return reason.isEmpty() ? QStringLiteral("status %1").arg(status) : QString::number(status) + ' ' + reason;
 }
 
 qint64 AnnouncedLength(const QNetworkReply& reply)
@@ -67,8 +65,7 @@ void TWebTransfer::Start(const QUrl& url, qint64 maxBytes, TSink sink)
 {
     Abort();
     FMaxBytes = maxBytes;
-    FReceived = 0;
-    FPassedOver = 0;
+    FRedirects = 0;
     FSink = std::move(sink);
     if (!IsWebAddress(url)) {
         QMetaObject::invokeMethod(
@@ -80,10 +77,23 @@ void TWebTransfer::Start(const QUrl& url, qint64 maxBytes, TSink sink)
             Qt::QueuedConnection);
         return;
     }
+    Get(url);
+}
+
+void TWebTransfer::Abort()
+{
+    ++FRun;
+    Release();
+}
+
+void TWebTransfer::Get(const QUrl& url)
+{
+    FReceived = 0;
+    FPassedOver = 0;
     QNetworkRequest request(url);
-    // Each redirect is judged by Redirect.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(MaxRedirects);
+    // Redirects are followed here rather than by the network access, which loses its way on a chain of them from
+    // servers that close each connection.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(FTimeoutMs);
     // Sizes and checksums are those of the bytes as published, never of a compressed form of them.
     request.setRawHeader("Accept-Encoding", "identity");
@@ -94,14 +104,12 @@ void TWebTransfer::Start(const QUrl& url, qint64 maxBytes, TSink sink)
         if (IsSuccess(StatusOf(*FReply)) && FMaxBytes >= 0 && AnnouncedLength(*FReply) > FMaxBytes)
             Stop(TooLarge(FMaxBytes));
     });
-    connect(FReply, &QNetworkReply::redirected, this, &TWebTransfer::Redirect);
     connect(FReply, &QNetworkReply::readyRead, this, &TWebTransfer::ReadBody);
     connect(FReply, &QNetworkReply::finished, this, &TWebTransfer::End);
 }
 
-void TWebTransfer::Abort()
+void TWebTransfer::Release()
 {
-    ++FRun;
     if (!FReply)
         return;
     QNetworkReply* reply = FReply;
@@ -109,16 +117,6 @@ void TWebTransfer::Abort()
     reply->disconnect(this);
     reply->abort();
     reply->deleteLater();
-}
-
-void TWebTransfer::Redirect(const QUrl& target)
-{
-    const QUrl from = FReply->url();
-    const QUrl to = from.resolved(target);
-    // Only to the web, and never from https down to http.
-    if (!IsWebAddress(to) || (from.scheme() == QLatin1String("https") && to.scheme() != from.scheme()))
-        return Stop(RedirectRefused(to));
-    emit FReply->redirectAllowed();
 }
 
 void TWebTransfer::ReadBody()
@@ -131,7 +129,7 @@ void TWebTransfer::ReadBody()
         // error status is left to the end, where the network access has done with the status.
         FPassedOver += FReply->skip(available);
         if (FPassedOver > MaxPassedOverBytes)
-            Stop(StatusFailure(*FReply));
+            Stop(StatusText(*FReply));
         return;
     }
     if (FMaxBytes >= 0 && FReceived + available > FMaxBytes)
@@ -149,20 +147,31 @@ void TWebTransfer::End()
     ReadBody();   // what came with the end
     if (run != FRun)
         return;
-    if (const QString failure = StatusFailure(*FReply); !failure.isEmpty())
-        return Stop(failure);
+    const int status = StatusOf(*FReply);
+    if (IsRedirect(status) && FReply->hasRawHeader("Location"))
+        return Redirect();
     // Only the transfer timeout cancels a reply that is still connected here.
     if (FReply->error() == QNetworkReply::OperationCanceledError)
         return Stop(QStringLiteral("nothing came for %1 seconds").arg(FTimeoutMs / 1000.0));
+    if (status != 0 && !IsSuccess(status))
+        return Stop(StatusText(*FReply));
     const qint64 announced = AnnouncedLength(*FReply);
     if (announced >= 0 && FReceived < announced)
         return Stop(QStringLiteral("the answer ended after %1 of %2 bytes").arg(FReceived).arg(announced));
-    // The network access itself refuses a redirect to an address that is not on the web.
-    if (FReply->error() == QNetworkReply::ProtocolUnknownError)
-        return Stop(RedirectRefused(FReply->url().resolved(FReply->header(QNetworkRequest::LocationHeader).toUrl())));
-    if (FReply->error() != QNetworkReply::NoError)
-        return Stop(FReply->errorString());
-    Stop({});
+    Stop(FReply->error() == QNetworkReply::NoError ? QString() : FReply->errorString());
+}
+
+void TWebTransfer::Redirect()
+{
+    const QUrl from = FReply->url();
+    const QUrl to = from.resolved(QUrl::fromEncoded(FReply->rawHeader("Location")));
+    // Only to the web, and never from https down to http.
+    if (!IsWebAddress(to) || (from.scheme() == QLatin1String("https") && to.scheme() != from.scheme()))
+        return Stop(QStringLiteral("the redirect to %1 is refused").arg(to.toDisplayString()));
+    if (++FRedirects > MaxRedirects)
+        return Stop(QStringLiteral("it redirects more than %1 times").arg(MaxRedirects));
+    Release();
+    Get(to);
 }
 
 void TWebTransfer::Stop(const QString& failure)

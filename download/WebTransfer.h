@@ -27,8 +27,8 @@ public:
     void SetTimeout(int ms) { FTimeoutMs = ms; }
 
     // Starts the GET, ending any transfer still running without its Finished. Only http and https addresses are
-    // fetched, and only redirects that stay within them and do not go from https to http. A body larger than maxBytes (-1: unbounded) is cut off as
-    // soon as that shows, by its Content-Length or by what has come.
+    // fetched, and only redirects that stay within them and do not go from https to http, ten at most. A body larger
+    // than maxBytes (-1: unbounded) is cut off as soon as that shows, by its Content-Length or by what has come.
     void Start(const QUrl& url, qint64 maxBytes, TSink sink);
     // Stops the transfer at once; no Finished follows.
     void Abort();
@@ -40,9 +40,11 @@ signals:
     void Finished(const QString& failure);
 
 private:
-    void Redirect(const QUrl& target);
+    void Get(const QUrl& url);
+    void Release();   // of the reply, without a word
     void ReadBody();
     void End();
+    void Redirect();
     void Stop(const QString& failure);
 
     QNetworkAccessManager& FNetwork;
@@ -51,6 +53,7 @@ private:
     qint64 FMaxBytes = -1;
     qint64 FReceived = 0;   // of the body
     qint64 FPassedOver = 0;   // of an error page
+    int FRedirects = 0;
     TSink FSink;
     int FRun = 0;   // tells a queued refusal of an earlier Start from the transfer now running
 };

@@ -106,6 +106,8 @@ std::vector<TFault> Faults()
         {"redirect off the web",
          {.Status = 302, .Headers = {{"Location", "file:///etc/hostname"}}},
          "the redirect to file:///etc/hostname is refused"},
+        {"redirect to nowhere", {.Status = 302}, "302 Found"},
+        {"endless redirects", {.Status = 302, .Headers = {{"Location", "foo.zip"}}}, "it redirects more than 10 times"},
         {"long error page", {.Status = 404, .Body = QByteArray(1024 * 1024, 'x')}, "404 Not Found"},
         {"silent server", {.Body = Zip, .ChunkDelayMs = 2 * WaitMs}, "nothing came for 2 seconds", 2000},
     };
@@ -155,14 +157,16 @@ TEST_F(FileDownload, NamesEveryAddressTriedInItsOrder)
     EXPECT_EQ(FilesLeft(), QStringList());
 }
 
-TEST_F(FileDownload, FollowsARedirectWithinTheWeb)
+TEST_F(FileDownload, FollowsAChainOfRedirectsWithinTheWeb)
 {
-    Server.Answer("/filebase/foo.zip",
-                  {.Status = 302, .Headers = {{"Location", Address("/mirror/foo.zip").toLatin1()}}});
+    Server.Answer("/filebase/foo.zip", {.Status = 301, .Headers = {{"Location", "/hop/foo.zip"}}});
+    Server.Answer("/hop/foo.zip", {.Status = 302, .Headers = {{"Location", "../again/foo.zip"}}});
+    Server.Answer("/again/foo.zip", {.Status = 307, .Headers = {{"Location", Address("/mirror/foo.zip").toLatin1()}}});
     Server.Answer("/mirror/foo.zip", {.Body = Zip});
     const TOutcome outcome = Download({Address("/filebase/foo.zip")});
     EXPECT_TRUE(outcome.Ok) << outcome.Error.toStdString();
     EXPECT_EQ(ReadFile(Destination), Zip);
+    EXPECT_EQ(Server.Requests("/mirror/foo.zip"), 1);
 }
 
 TEST_F(FileDownload, ChecksAgainstTheChecksumOfTheKindGiven)
