@@ -1,5 +1,7 @@
 #include "download/BytesFetch.h"
 
+#include <utility>
+
 TBytesFetch::TBytesFetch(QNetworkAccessManager& network, QObject* parent) : QObject(parent), FTransfer(network)
 {
     connect(&FTransfer, &TWebTransfer::Finished, this, [this](const QString& failure) {

@@ -33,13 +33,12 @@ void TCatalogueFetch::Start(const QUrl& url, bool isDefaultApi, const QUrl& xmlF
 void TCatalogueFetch::Cancel()
 {
     FFetch.Cancel();
-    FStage = TStage::Idle;
     ++FRun;
 }
 
 void TCatalogueFetch::FetchPage(int start)
 {
-    FStage = TStage::Pages;
+    FPaging = true;
     FStart = start;
     FPageUrl = CatalogueApiPageUrl(FApi, start, FRows);
     FFetch.Start(FPageUrl, FMaxBytes - FPagesBytes);
@@ -47,13 +46,13 @@ void TCatalogueFetch::FetchPage(int start)
 
 void TCatalogueFetch::FetchWhole(const QUrl& url)
 {
-    FStage = TStage::Whole;
+    FPaging = false;
     FFetch.Start(url, FMaxBytes);
 }
 
 void TCatalogueFetch::Fetched(bool ok, const QByteArray& bytes, const QString& error)
 {
-    if (FStage == TStage::Whole) {
+    if (!FPaging) {
         if (!ok)
             FFailures << error;
         return Finish(ok, bytes);
@@ -102,9 +101,7 @@ void TCatalogueFetch::FallBack(const QString& failure)
 
 void TCatalogueFetch::Finish(bool ok, const QByteArray& document)
 {
-    FStage = TStage::Idle;
     FPages.clear();
-    ++FRun;
     emit Finished(ok, ok ? document : QByteArray(),
                   ok ? QString() : QStringLiteral("Could not fetch the catalogue: %1.").arg(FFailures.join("; ")));
 }

@@ -43,8 +43,6 @@ signals:
     void Finished(bool ok, const QByteArray& document, const QString& error);
 
 private:
-    enum class TStage { Idle, Pages, Whole };
-
     void FetchPage(int start);
     void FetchWhole(const QUrl& url);
     void Fetched(bool ok, const QByteArray& bytes, const QString& error);
@@ -55,7 +53,7 @@ private:
 
     TBytesFetch FFetch;
     qint64 FMaxBytes = MaxCatalogueBytes;
-    TStage FStage = TStage::Idle;
+    bool FPaging = false;   // fetching the API's pages, else a document whole
     QUrl FApi;
     QUrl FXmlFallback;
     int FRows = DefaultCatalogueRowsPerPage;
