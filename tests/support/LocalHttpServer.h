@@ -47,9 +47,9 @@ private:
     void Accept();
     const THttpAnswer* Route(const QString& target, QStringList& keys);
 
-    QTcpServer FServer;
     QHash<QString, THttpAnswer> FAnswers;
     QHash<QString, int> FRequests;
     QHash<QString, int> FAbandoned;
     THttpAnswer FNotFound;
+    QTcpServer FServer;   // the last member: connections closing as it goes still count in the others
 };
