@@ -1,0 +1,123 @@
+#include "download/FileDownload.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Progress comes at most this often, besides once at the end of an address's body.
+constexpr qint64 ProgressIntervalMs = 100;
+
+QCryptographicHash::Algorithm HashOf(TChecksumKind kind)
+{
+    return kind == TChecksumKind::Md5 ? QCryptographicHash::Md5 : QCryptographicHash::Sha256;
+}
+
+}   // namespace
+
+TFileDownload::TFileDownload(QNetworkAccessManager& network, QObject* parent) : QObject(parent), FTransfer(network)
+{
+    connect(&FTransfer, &TWebTransfer::Received, this, &TFileDownload::ShowProgress);
+    connect(&FTransfer, &TWebTransfer::Finished, this, &TFileDownload::EndTry);
+}
+
+TFileDownload::~TFileDownload()
+{
+    FTransfer.Abort();
+}
+
+void TFileDownload::Start(const QStringList& urls, const QString& destination, qint64 maxBytes, TChecksumKind kind,
+                          const QByteArray& expectedChecksum)
+{
+    FTransfer.Abort();
+    FFile.reset();
+    FUrls = urls;
+    FDestination = destination;
+    FMaxBytes = maxBytes;
+    FExpected = expectedChecksum.toLower();
+    FAlgorithm = HashOf(kind);
+    FNext = 0;
+    FWriteFailed = false;
+    FFailures.clear();
+    FRunning = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, run = ++FRun] {
+            if (run == FRun)
+                TryNext();
+        },
+        Qt::QueuedConnection);
+}
+
+void TFileDownload::Cancel()
+{
+    if (!FRunning)
+        return;
+    FTransfer.Abort();
+    Finish(false, QStringLiteral("The download of %1 was cancelled.").arg(FileName()));
+}
+
+void TFileDownload::TryNext()
+{
+    if (FWriteFailed || FNext == FUrls.size()) {
+        const QString reasons = FFailures.isEmpty() ? QStringLiteral("no address is known") : FFailures.join("; ");
+        return Finish(false, QStringLiteral("Could not download %1: %2.").arg(FileName(), reasons));
+    }
+    FFile = std::make_unique<QSaveFile>(FDestination);
+    if (!FFile->open(QIODevice::WriteOnly)) {
+        FFailures = {QStringLiteral("%1 cannot be written: %2").arg(FDestination, FFile->errorString())};
+        FWriteFailed = true;
+        return TryNext();
+    }
+    FHash.emplace(FAlgorithm);
+    FSinceTry.start();
+    FLastProgressMs = 0;
+    FTransfer.Start(QUrl(FUrls[FNext]), FMaxBytes, [this](const QByteArray& piece) { return TakePiece(piece); });
+}
+
+QString TFileDownload::TakePiece(const QByteArray& piece)
+{
+    FHash->addData(piece);
+    if (FFile->write(piece) == piece.size())
+        return {};
+    FWriteFailed = true;
+    return QStringLiteral("%1 cannot be written: %2").arg(FDestination, FFile->errorString());
+}
+
+void TFileDownload::EndTry(const QString& transferFailure)
+{
+    QString failure = transferFailure;
+    if (failure.isEmpty() && !FExpected.isEmpty() && FHash->result().toHex() != FExpected)
+        failure = QStringLiteral("the checksum does not match");
+    if (failure.isEmpty()) {
+        if (FFile->commit())
+            return Finish(true, {});
+        failure = QStringLiteral("%1 cannot be written: %2").arg(FDestination, FFile->errorString());
+        FWriteFailed = true;
+    }
+    FFile.reset();
+    FFailures << FUrls[FNext] + QStringLiteral(": ") + failure;
+    ++FNext;
+    TryNext();
+}
+
+void TFileDownload::ShowProgress(qint64 received, qint64 total)
+{
+    const qint64 elapsedMs = FSinceTry.elapsed();
+    if (received != total && elapsedMs - FLastProgressMs < ProgressIntervalMs)
+        return;
+    FLastProgressMs = elapsedMs;
+    emit Progress(received, total, elapsedMs > 0 ? received * 1000.0 / double(elapsedMs) : 0.0);
+}
+
+void TFileDownload::Finish(bool ok, const QString& error)
+{
+    FFile.reset();
+    FRunning = false;
+    ++FRun;
+    emit Finished(ok, error);
+}
+
+QString TFileDownload::FileName() const
+{
+    return QFileInfo(FDestination).fileName();
+}
