@@ -84,8 +84,13 @@ void TCatalogueWindow::Cancel()
         *FCancelled = true;
     if (FDownload)
         FDownload->Cancel();
-    if (FCatalogueFetch)
+    // A fetch of the catalogue ends without a word of its own: the last good catalogue stays.
+    if (FCatalogueFetch) {
         FCatalogueFetch->Cancel();
+        FCatalogueFetch->deleteLater();
+        FCatalogueFetch = nullptr;
+        EndJob(QStringLiteral("Cancelled. %1").arg(FFreshness));
+    }
 }
 
 void TCatalogueWindow::SaveLedger()

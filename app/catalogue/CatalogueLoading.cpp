@@ -9,6 +9,7 @@
 #include "catalogue/CatalogueDocument.h"
 #include "catalogue/CatalogueSource.h"
 #include "catalogue/ReleaseSearch.h"
+#include "download/BytesFetch.h"
 #include "download/CatalogueFetch.h"
 #include "download/FileDownload.h"
 
@@ -21,6 +22,9 @@
 #include <QTableView>
 
 namespace {
+
+// Screenshots are small pictures; anything larger is not one.
+constexpr qint64 ScreenshotMaxBytes = 8 * 1024 * 1024;
 
 struct TReadCatalogue {
     std::shared_ptr<const QVector<TRelease>> Releases;
@@ -137,7 +141,7 @@ void TCatalogueWindow::FetchCatalogue()
                         EndJob(FFreshness);
                     });
             });
-    FCatalogueFetch->Start(builtIn ? DefaultCatalogueUrl() : chosen, builtIn, XmlCatalogueUrl(), CataloguePageRows);
+    FCatalogueFetch->Start(builtIn ? DefaultCatalogueUrl() : chosen, builtIn, XmlCatalogueUrl());
 }
 
 void TCatalogueWindow::TakeCatalogue(std::shared_ptr<const QVector<TRelease>> releases)
@@ -202,19 +206,25 @@ void TCatalogueWindow::FetchScreenshot(const TRelease& release)
         return;
     }
     lbScreenshot->setText(QStringLiteral("Loading the screenshot\u2026"));
-    FetchBytes(*FNetwork, QUrl(release.ScreenshotUrl()), ScreenshotMaxBytes, this,
-               [this, id](bool ok, const QByteArray& bytes, const QString&) {
-                   QPixmap picture;
-                   if (ok)
-                       picture.loadFromData(bytes);
-                   FScreenshots.insert(id, picture);
-                   const TRelease* shown = SelectedRelease();
-                   if (!shown || shown->Id != id)
-                       return;
-                   if (picture.isNull())
-                       lbScreenshot->setText(QStringLiteral("No screenshot"));
-                   else
-                       lbScreenshot->setPixmap(
-                           picture.scaled(lbScreenshot->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-               });
+    // One screenshot at a time: the one of the release selected last.
+    delete FScreenshotFetch;
+    FScreenshotFetch = new TBytesFetch(*FNetwork, this);
+    connect(FScreenshotFetch, &TBytesFetch::Finished, this,
+            [this, id](bool ok, const QByteArray& bytes, const QString&) {
+                FScreenshotFetch->deleteLater();
+                FScreenshotFetch = nullptr;
+                QPixmap picture;
+                if (ok)
+                    picture.loadFromData(bytes);
+                FScreenshots.insert(id, picture);
+                const TRelease* shown = SelectedRelease();
+                if (!shown || shown->Id != id)
+                    return;
+                if (picture.isNull())
+                    lbScreenshot->setText(QStringLiteral("No screenshot"));
+                else
+                    lbScreenshot->setPixmap(
+                        picture.scaled(lbScreenshot->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            });
+    FScreenshotFetch->Start(QUrl(release.ScreenshotUrl()), ScreenshotMaxBytes);
 }

@@ -25,6 +25,7 @@ class QProgressBar;
 class QPushButton;
 class QTableView;
 class QTextBrowser;
+class TBytesFetch;
 class TCatalogueFetch;
 class TFileDownload;
 class TReleaseFilterModel;
@@ -124,6 +125,7 @@ private:
     QHash<QString, QPixmap> FScreenshots;
     TCatalogueFetch* FCatalogueFetch = nullptr;
     TFileDownload* FDownload = nullptr;
+    TBytesFetch* FScreenshotFetch = nullptr;
     std::shared_ptr<std::atomic<bool>> FCancelled;
     QVector<const TRelease*> FPendingInstalls;   // the rest of an install's chain, its dependencies first
     QString FPendingLocalZip;   // the player's own zip of the chain's last release
