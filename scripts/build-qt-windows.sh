@@ -15,22 +15,11 @@ done_() { [ -f "$work/stamp-$1" ]; }
 mark() { touch "$work/stamp-$1"; }
 mkdir -p "$work"
 
-"$top/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build dpkg-dev
+"$top/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build
 
 if ! done_ download; then
   step "fetching Debian's qt6-base source package"
-  # A private apt setup with deb-src lines for the mirrors this machine already uses; the system's is not changed.
-  apt_dir=$work/apt
-  mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$work/source"
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$f" ] && sed -E 's/^Types:.*/Types: deb-src/' "$f" >"$apt_dir/sources.list.d/$(basename "$f")"
-  done
-  : >"$apt_dir/sources.list"
-  [ -f /etc/apt/sources.list ] && sed -nE 's/^deb (.*)$/deb-src \1/p' /etc/apt/sources.list >"$apt_dir/sources.list"
-  apt_options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
-               -o "Dir::State::Lists=$apt_dir/lists" -o "APT::Sandbox::User=root")
-  apt-get "${apt_options[@]}" update
-  (cd "$work/source" && apt-get "${apt_options[@]}" source --download-only qt6-base)
+  "$top/scripts/debian-source.sh" "$work/source" qt6-base
   mark download
 fi
 
