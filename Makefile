@@ -47,8 +47,8 @@ screenshot: EXTRA_PKGS = $(TEST_PKGS) x11-apps imagemagick
 screenshot: build
 	scripts/screenshot.sh $(BUILD) docs/ostryx.png
 
-# Windows (x86_64), cross-built with mingw-w64 against Qt for Windows (scripts/windows-qt.sh says where it comes
-# from) and tested under Wine.
+# Windows (x86_64), cross-built with mingw-w64 against Qt for Windows and a static libzip (scripts/windows-qt.sh
+# and scripts/windows-zip.sh say where they come from) and tested under Wine.
 WINDOWS_BUILD ?= build-windows
 WINDOWS_PKGS  := g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build wine wine64 fonts-wine googletest nsis \
                  zip unzip $(TEST_PKGS)
@@ -56,9 +56,11 @@ WINDOWS_PKGS  := g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build wine win
 windows-deps:
 	@scripts/install-deps.sh $(WINDOWS_PKGS)
 
-$(WINDOWS_BUILD)/CMakeCache.txt: | windows-deps
-	qt=$$(scripts/windows-qt.sh) && cmake -G Ninja -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64-posix.cmake -DCMAKE_PREFIX_PATH="$$qt" \
+# A build folder configured before a change to where its libraries come from is configured again.
+$(WINDOWS_BUILD)/CMakeCache.txt: scripts/windows-qt.sh scripts/windows-zip.sh | windows-deps
+	qt=$$(scripts/windows-qt.sh) && zip=$$(scripts/windows-zip.sh) && \
+	cmake -G Ninja -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64-posix.cmake -DCMAKE_PREFIX_PATH="$$qt;$$zip" \
 	  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
 	  -DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run.sh -DOSTRYX_BUILD_BENCH=OFF \
 	  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON

@@ -11,7 +11,15 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}/ostryx
 unpacked=$cache/$name
 archive=$top/../shared/toolchains/$name.tar.xz
 
-usable() { [ -f "$1/lib/cmake/Qt6/Qt6Config.cmake" ] && [ -f "$1/bin/Qt6Widgets.dll" ]; }
+# A copy without Qt Network, the Schannel TLS backend or the JPEG plugin (an older archive's) is not usable: the
+# cached one is then replaced.
+usable() {
+  local f
+  for f in lib/cmake/Qt6/Qt6Config.cmake bin/Qt6Widgets.dll bin/Qt6Network.dll plugins/tls/qschannelbackend.dll \
+    plugins/imageformats/qjpeg.dll; do
+    [ -f "$1/$f" ] || return 1
+  done
+}
 
 if [ -n "${OSTRYX_QT_WINDOWS:-}" ]; then
   usable "$OSTRYX_QT_WINDOWS" || { echo "OSTRYX_QT_WINDOWS=$OSTRYX_QT_WINDOWS holds no Qt for Windows" >&2; exit 1; }

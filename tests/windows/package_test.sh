@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows packages as a player meets them, under Wine in a new prefix of their own:
-# - the portable zip holds the program, the DLLs it needs and its portable marker, nothing more, and every DLL that
-#   anything in it imports is in the zip or in Windows itself;
+# - the portable zip holds the program, the DLLs it needs (with the TLS backend for HTTPS and the JPEG plugin) and its
+#   portable marker, nothing more, and every DLL that anything in it imports is in the zip or in Windows itself;
 # - the installer installs silently under Program Files with a Start-menu entry and an Add/Remove Programs entry
 #   that carries the version;
 # - the installed program, with the real windows platform plugin on an X server and driven by the keyboard alone,
@@ -71,12 +71,14 @@ Qt6Core.dll
 Qt6Gui.dll
 Qt6Network.dll
 Qt6Widgets.dll
+imageformats/qjpeg.dll
 libgcc_s_seh-1.dll
 libstdc++-6.dll
 libwinpthread-1.dll
 ostryx.exe
 platforms/qwindows.dll
-styles/qwindowsvistastyle.dll"
+styles/qwindowsvistastyle.dll
+tls/qschannelbackend.dll"
 actual_files=$(cd "$portable" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$actual_files" = "$expected_files" ] || x11_fail "the zip holds other files:
 $actual_files"
