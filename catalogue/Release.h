@@ -40,7 +40,7 @@ struct TRelease {
     QStringList Urls;   // in the order to try
     QVector<TReleaseFile> Files;
     QString ExtractBase;   // e.g. "{base}/id1/maps/"; empty when the record gives none
-    QVector<TExtractRule> ExtractMapping;   // in the record's order; more specific than ExtractBase
+    QVector<TExtractRule> ExtractMapping;   // most specific (longest prefix) first; more specific than ExtractBase
     QString ZipBaseDir;
     QString CommandLine;
     QStringList StartMaps;
