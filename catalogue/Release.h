@@ -48,5 +48,7 @@ struct TRelease {
     QStringList Requires;   // Ids of the releases it needs
     QStringList Tags;   // every tag as published, "key=value"
 
-    QString ScreenshotUrl() const;
+    // The release's screenshot in a folder of screenshots named like the zips.
+    QString
+    ScreenshotUrl(const QString& folder = QStringLiteral("https://www.quaddicted.com/reviews/screenshots/")) const;
 };

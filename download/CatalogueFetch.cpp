@@ -40,7 +40,7 @@ void TCatalogueFetch::FetchPage(int start)
 {
     FPaging = true;
     FStart = start;
-    FPageUrl = CatalogueApiPageUrl(FApi, start, FRows);
+    FPageUrl = CataloguePageUrl(FApi, start, FRows);
     FFetch.Start(FPageUrl, FMaxBytes - FPagesBytes);
 }
 

@@ -2,6 +2,8 @@
 // The catalogue document fetched from its source: the API's pages joined into one, or a document fetched whole.
 // What the document holds is judged by its reader, by content.
 
+#include "catalogue/CatalogueDocument.h"
+#include "catalogue/CatalogueSource.h"
 #include "download/BytesFetch.h"
 
 #include <QByteArray>
@@ -13,10 +15,6 @@
 #include <QUrl>
 
 #include <optional>
-
-// The largest catalogue taken: the real one is about 18 MB.
-constexpr qint64 MaxCatalogueBytes = 100 * 1024 * 1024;
-constexpr int DefaultCatalogueRowsPerPage = 500;
 
 class TCatalogueFetch : public QObject {
     Q_OBJECT
@@ -33,8 +31,7 @@ public:
     // status, a page that is not an array, no records at all, too large) xmlFallback is fetched whole instead.
     // Else url is fetched whole, whatever it holds. Either way the document is refused beyond the largest size.
     // A fetch still running is ended first, without its Finished.
-    void Start(const QUrl& url, bool isDefaultApi, const QUrl& xmlFallback,
-               int rowsPerPage = DefaultCatalogueRowsPerPage);
+    void Start(const QUrl& url, bool isDefaultApi, const QUrl& xmlFallback, int rowsPerPage = CatalogueApiPageRows);
     void Cancel();   // no Finished follows
 
 signals:
@@ -56,7 +53,7 @@ private:
     bool FPaging = false;   // fetching the API's pages, else a document whole
     QUrl FApi;
     QUrl FXmlFallback;
-    int FRows = DefaultCatalogueRowsPerPage;
+    int FRows = CatalogueApiPageRows;
     int FStart = 0;
     QUrl FPageUrl;
     QList<QByteArray> FPages;

@@ -2,27 +2,12 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QStringList>
 
 namespace {
 
 constexpr char Utf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
 }   // namespace
-
-QUrl CatalogueApiPageUrl(const QUrl& base, int start, int rows)
-{
-    QStringList items;
-    for (const QString& item : base.query(QUrl::FullyEncoded).split('&', Qt::SkipEmptyParts)) {
-        const QString name = item.section('=', 0, 0);
-        if (name != QLatin1String("rows") && name != QLatin1String("start"))
-            items << item;
-    }
-    items << QStringLiteral("rows=%1").arg(rows) << QStringLiteral("start=%1").arg(start);
-    QUrl page = base;
-    page.setQuery(items.join('&'), QUrl::StrictMode);
-    return page;
-}
 
 std::optional<qsizetype> JsonArrayLength(const QByteArray& page)
 {

@@ -226,5 +226,8 @@ void TCatalogueWindow::FetchScreenshot(const TRelease& release)
                     lbScreenshot->setPixmap(
                         picture.scaled(lbScreenshot->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
             });
-    FScreenshotFetch->Start(QUrl(release.ScreenshotUrl()), ScreenshotMaxBytes);
+    FScreenshotFetch->Start(QUrl(FContext.ScreenshotFolder.isEmpty()
+                                     ? release.ScreenshotUrl()
+                                     : release.ScreenshotUrl(FContext.ScreenshotFolder)),
+                            ScreenshotMaxBytes);
 }

@@ -39,6 +39,7 @@ struct TCatalogueContext {
     QString DownloadFolder;   // where zips wait until they are installed
     std::function<QString()> QuakeFolder;   // the Quake folder the main window names now
     std::function<QUrl()> CatalogueUrl;   // the source the player named, or an empty URL for the built-in one
+    QString ScreenshotFolder;   // where screenshots are fetched from; empty for the catalogue site's own
 };
 
 // Whether the Quake folder holds the game folder, in any letter case.

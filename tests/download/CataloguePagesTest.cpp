@@ -1,4 +1,4 @@
-// The catalogue API's pages: their addresses, the check that each is a list of records, and their joining.
+// The catalogue API's pages: the check that each is a list of records, and their joining.
 #include "tests/QStringPrinter.h"
 
 #include "download/CataloguePages.h"
@@ -9,22 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(CataloguePages, APageAddressSetsRowsAndStartAndKeepsTheQueryAsWritten)
-{
-    const struct {
-        QString Base;
-        QString Page;   // start 40, 20 rows
-    } cases[] = {
-        {"https://example.org/api/v1/", "https://example.org/api/v1/?rows=20&start=40"},
-        {"https://example.org/api/v1/?q=%2Btags:%22game%3Dquake%22+%2Btags:%22x%22&fl=sha256,tags",
-         "https://example.org/api/v1/?q=%2Btags:%22game%3Dquake%22+%2Btags:%22x%22&fl=sha256,tags&rows=20&start=40"},
-        {"https://example.org/api?rows=5&q=a&start=7&startmap=e1m1",
-         "https://example.org/api?q=a&startmap=e1m1&rows=20&start=40"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CatalogueApiPageUrl(QUrl(c.Base), 40, 20).toString(QUrl::FullyEncoded), c.Page);
-}
 
 TEST(CataloguePages, OnlyAJsonArrayIsAPage)
 {
