@@ -66,44 +66,41 @@ TInstallPlan Finish(const QVector<TZipEntry>& entries, const TZipFiles& files, c
                     TFolderCase& folderCase)
 {
     TInstallPlan plan;
-    if (!placement.Error.isEmpty()) {
-        plan.Error = placement.Error;
+    const auto refused = [&](const QString& error) {
+        plan.Entries.clear();
+        plan.Error = error;
         return plan;
-    }
+    };
+    if (!placement.Error.isEmpty())
+        return refused(placement.Error);
     QHash<QString, int> taken;   // the folded target and its entry
     for (qsizetype k = 0; k < files.Paths.size(); ++k) {
         if (placement.Targets[k].isEmpty())
             continue;
         const QString& name = entries[files.Indexes[k]].Name;
         const std::optional<QString> target = SafeRelativePath(placement.Targets[k]);
-        if (!target || target->isEmpty()) {
-            plan.Error =
+        if (!target || target->isEmpty())
+            return refused(
                 QStringLiteral("The catalogue puts the zip's entry \"%1\" at \"%2\", outside the Quake folder.")
-                    .arg(name, placement.Targets[k]);
-            return plan;
-        }
+                    .arg(name, placement.Targets[k]));
         const QString spelled = folderCase.Apply(*target);
         const QString folded = FoldedPath(spelled);
-        if (const auto other = taken.constFind(folded); other != taken.constEnd()) {
-            plan.Error = QStringLiteral("The zip's entries \"%1\" and \"%2\" would be the same file \"%3\".")
-                             .arg(entries[*other].Name, name, spelled);
-            return plan;
-        }
+        if (const auto other = taken.constFind(folded); other != taken.constEnd())
+            return refused(QStringLiteral("The zip's entries \"%1\" and \"%2\" would be the same file \"%3\".")
+                               .arg(entries[*other].Name, name, spelled));
         taken.insert(folded, files.Indexes[k]);
         plan.Entries.append(TPlacedEntry{files.Indexes[k], spelled});
     }
     for (const TPlacedEntry& entry : plan.Entries) {
         const QString folded = FoldedPath(entry.Target);
         for (qsizetype slash = folded.indexOf(u'/'); slash >= 0; slash = folded.indexOf(u'/', slash + 1)) {
-            if (const auto file = taken.constFind(folded.left(slash)); file != taken.constEnd()) {
-                plan.Error = QStringLiteral("The zip's entry \"%1\" needs a folder where its entry \"%2\" is a file.")
-                                 .arg(entries[entry.ZipIndex].Name, entries[*file].Name);
-                return plan;
-            }
+            if (const auto file = taken.constFind(folded.left(slash)); file != taken.constEnd())
+                return refused(QStringLiteral("The zip's entry \"%1\" needs a folder where its entry \"%2\" is a file.")
+                                   .arg(entries[entry.ZipIndex].Name, entries[*file].Name));
         }
     }
     if (plan.Entries.isEmpty())
-        plan.Error = QStringLiteral("The zip holds no file to install.");
+        return refused(QStringLiteral("The zip holds no file to install."));
     plan.GameFolder = CommonTopFolder(plan.Entries);
     return plan;
 }
