@@ -32,6 +32,30 @@ bool IsSafe(const QString& path)
     return safe && !safe->isEmpty() && *safe == path;
 }
 
+// A folder the release made that other releases' files keep from going becomes theirs, so that the last of them
+// to leave removes it.
+void HandOverFolders(TInstalledLedger& ledger, const TInstalledRelease& leaving, const QDir& quake)
+{
+    const QVector<TInstalledRelease> others = ledger.Releases();   // Add below changes the ledger's list
+    for (TInstalledRelease other : others) {
+        if (other.Id == leaving.Id)
+            continue;
+        bool changed = false;
+        for (const QString& folder : leaving.CreatedFolders) {
+            const QString foldedFolder = FoldedPath(folder) + u'/';
+            const bool holdsTheirs =
+                std::any_of(other.Files.cbegin(), other.Files.cend(),
+                            [&](const TInstalledFile& file) { return FoldedPath(file.Path).startsWith(foldedFolder); });
+            if (holdsTheirs && quake.exists(folder) && !other.CreatedFolders.contains(folder)) {
+                other.CreatedFolders.append(folder);
+                changed = true;
+            }
+        }
+        if (changed)
+            ledger.Add(other);
+    }
+}
+
 }   // namespace
 
 TUninstallOutcome UninstallRelease(const QString& id, TInstalledLedger& ledger, const QString& quakeFolder)
@@ -76,10 +100,12 @@ TUninstallOutcome UninstallRelease(const QString& id, TInstalledLedger& ledger, 
     }
 
     // A release whose files could not all be removed stays listed, so that the player can try again.
-    if (notRemoved.isEmpty())
+    if (notRemoved.isEmpty()) {
+        HandOverFolders(ledger, release, quake);
         ledger.Remove(id);
-    else
+    } else {
         outcome.Error =
             QStringLiteral("These files could not be removed: %1.").arg(notRemoved.join(QLatin1String(", ")));
+    }
     return outcome;
 }
