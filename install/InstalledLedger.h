@@ -10,6 +10,8 @@
 struct TInstalledFile {
     QString Path;   // relative to the Quake folder, '/' separators
     QByteArray Sha256;   // lowercase hex
+
+    friend bool operator==(const TInstalledFile&, const TInstalledFile&) = default;
 };
 
 struct TInstalledRelease {
@@ -18,6 +20,8 @@ struct TInstalledRelease {
     QString GameFolder;
     QVector<TInstalledFile> Files;
     QStringList CreatedFolders;   // relative to the Quake folder, each after the folder it is in
+
+    friend bool operator==(const TInstalledRelease&, const TInstalledRelease&) = default;
 };
 
 class TInstalledLedger {
