@@ -2,8 +2,6 @@
 
 #include <zip.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -16,14 +14,10 @@ zip_int64_t AddItem(zip_t* archive, const TZipItem& item)
     const QByteArray name = item.Name.toUtf8();
     if (item.Kind == TZipItem::TKind::Folder)
         return zip_dir_add(archive, name.constData(), ZIP_FL_ENC_UTF_8);
-    // libzip frees the copy once the zip is written.
-    void* bytes = std::malloc(std::size_t(qMax(item.Bytes.size(), qsizetype(1))));
-    std::memcpy(bytes, item.Bytes.constData(), std::size_t(item.Bytes.size()));
-    zip_source_t* source = zip_source_buffer(archive, bytes, zip_uint64_t(item.Bytes.size()), 1);
-    if (!source) {
-        std::free(bytes);
+    // The bytes are read when the zip is written, while the items still hold them.
+    zip_source_t* source = zip_source_buffer(archive, item.Bytes.constData(), zip_uint64_t(item.Bytes.size()), 0);
+    if (!source)
         return -1;
-    }
     const zip_int64_t index = zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
         zip_source_free(source);
