@@ -36,15 +36,22 @@ double Median(std::vector<double> values)
 
 }   // namespace
 
-TComparison CompareMedians(int runs, const std::function<void()>& ours, const std::function<void()>& baseline)
+TComparison CompareMedians(int runs, const std::function<void()>& ours, const std::function<void()>& baseline,
+                           const std::function<void()>& betweenRuns)
 {
-    ours();
-    baseline();
+    const auto timed = [&](const std::function<void()>& work) {
+        const double ms = MillisecondsOf(work);
+        if (betweenRuns)
+            betweenRuns();
+        return ms;
+    };
+    timed(ours);
+    timed(baseline);
     std::vector<double> oursMs;
     std::vector<double> baselineMs;
     for (int run = 0; run < runs; ++run) {
-        oursMs.push_back(MillisecondsOf(ours));
-        baselineMs.push_back(MillisecondsOf(baseline));
+        oursMs.push_back(timed(ours));
+        baselineMs.push_back(timed(baseline));
     }
     return TComparison{Median(oursMs), Median(baselineMs)};
 }

@@ -12,7 +12,9 @@ struct TComparison {
 };
 
 // Runs each once to warm caches, then runs times each, alternating; gives the median CPU times of this thread.
-TComparison CompareMedians(int runs, const std::function<void()>& ours, const std::function<void()>& baseline);
+// betweenRuns, when given, runs untimed after each run of either, to put back what a run changed.
+TComparison CompareMedians(int runs, const std::function<void()>& ours, const std::function<void()>& baseline,
+                           const std::function<void()>& betweenRuns = nullptr);
 
 // Forgets the peak resident memory so far, so the next peak belongs to what runs after.
 void ResetPeakMemory();

@@ -4,6 +4,7 @@
 
 #include "bench/CatalogueBench.h"
 #include "bench/FillBench.h"
+#include "bench/InstallBench.h"
 #include "bench/ProbeBench.h"
 #include "bench/ScanBench.h"
 #include "bench/TitleBench.h"
@@ -25,6 +26,9 @@ constexpr int kArchivedTitledMaps = 2048;
 constexpr int kLooseTitledMaps = 2000;
 constexpr int kCatalogueRecords = 2000;
 constexpr int kCatalogueRuns = 7;
+constexpr int kInstallRuns = 5;
+constexpr int kInstallFiles = 500;
+constexpr int kInstallFileBytes = 180 * 1024;   // deflated to a zip of about 50 MiB
 
 void PrintFill(const std::string& prefix, const TFillFigures& figures)
 {
@@ -45,6 +49,8 @@ int main(int argc, char** argv)
         const TProbeFigures probe = RunProbeBench(kProbeRuns);
         // The maps of one archive, and as many loose ones, each with a titled worldspawn.
         const TTitleFigures titles = RunTitleBench(kArchivedTitledMaps, kLooseTitledMaps, kTitleRuns);
+        // A release's zip installed with its checksum and every file's hash checked, against libzip alone.
+        const TInstallFigures install = RunInstallBench(kInstallFiles, kInstallFileBytes, kInstallRuns);
 
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -67,6 +73,12 @@ int main(int argc, char** argv)
         PrintFigure("titles_baseline_ms", titles.Time.BaselineMs);
         PrintFigure("titles_ratio", titles.Time.Ratio());
         PrintFigure("titles_maps", titles.Titles);
+        PrintFigure("install_ours_ms", install.Time.OursMs);
+        PrintFigure("install_baseline_ms", install.Time.BaselineMs);
+        PrintFigure("install_ratio", install.Time.Ratio());
+        PrintFigure("install_zip_mib", install.ZipMiB);
+        PrintFigure("install_peak_rss_before_mib", install.PeakBeforeMiB);
+        PrintFigure("install_peak_rss_during_mib", install.PeakDuringMiB);
         PrintFigure("fill_texts", std::size_t(kFillMaps));
         PrintFill("fill", fill);
         PrintFill(otherLocale.language() == QLocale::C ? "fill_c" : "fill_en_us", otherFill);

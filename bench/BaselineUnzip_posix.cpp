@@ -1,0 +1,59 @@
+#include "bench/BaselineUnzip.h"
+
+#include <zip.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The chunk size the install uses, so that neither side wins by its buffer.
+constexpr std::size_t kChunkBytes = 1 << 20;
+
+std::runtime_error Failed(const std::string& what)
+{
+    return std::runtime_error("the baseline extraction failed: " + what);
+}
+
+}   // namespace
+
+std::size_t BaselineUnzip(const QString& zipPath, const QString& folder)
+{
+    int error = 0;
+    zip_t* archive = zip_open(zipPath.toUtf8().constData(), ZIP_RDONLY, &error);
+    if (!archive)
+        throw Failed("cannot open " + zipPath.toStdString());
+    const std::string root = folder.toStdString();
+    std::set<std::string> made;
+    std::vector<char> chunk(kChunkBytes);
+    std::size_t written = 0;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        const std::string path = root + '/' + zip_get_name(archive, zip_uint64_t(index), 0);
+        for (std::size_t slash = path.find('/', root.size() + 1); slash != std::string::npos;
+             slash = path.find('/', slash + 1)) {
+            const std::string above = path.substr(0, slash);
+            if (made.insert(above).second)
+                mkdir(above.c_str(), 0755);
+        }
+        const int out = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        zip_file_t* entry = zip_fopen_index(archive, zip_uint64_t(index), 0);
+        if (out < 0 || !entry)
+            throw Failed(path);
+        for (zip_int64_t got; (got = zip_fread(entry, chunk.data(), chunk.size())) > 0;) {
+            if (write(out, chunk.data(), std::size_t(got)) != got)
+                throw Failed(path);
+            written += std::size_t(got);
+        }
+        zip_fclose(entry);
+        close(out);
+    }
+    zip_discard(archive);
+    return written;
+}

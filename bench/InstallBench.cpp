@@ -1,0 +1,87 @@
+#include "bench/InstallBench.h"
+
+#include "bench/BaselineUnzip.h"
+#include "install/FileHash.h"
+#include "install/ReleaseInstall.h"
+#include "tests/support/ZipWriter.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+namespace {
+
+// Map-like data: stretches of noise among stretches of repeated structure, which deflate halves or so.
+QByteArray MapLikeBytes(QRandomGenerator& random, int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int at = 0; at < size; at += 4) {
+        const quint32 word = random.generate();
+        const bool noise = (word >> 28) < 7;
+        for (int k = 0; k < 4 && at + k < size; ++k)
+            bytes[at + k] = noise ? char(word >> (8 * k)) : char(at >> 10);
+    }
+    return bytes;
+}
+
+// Writes the zip and gives the record that installs it: its checksum and every file's hash.
+TRelease WriteReleaseZip(const QString& zipPath, int files, int fileBytes)
+{
+    TRelease release;
+    release.ExtractBase = QStringLiteral("{base}/id1/");
+    QList<TZipItem> items;
+    QRandomGenerator random(20);
+    for (int file = 0; file < files; ++file) {
+        const QString name = QStringLiteral("maps/bench%1.bsp").arg(file, 3, 10, QChar(u'0'));
+        items.append(ZipFile(name, MapLikeBytes(random, fileBytes)));
+        release.Files.append(TReleaseFile{
+            name, fileBytes, QCryptographicHash::hash(items.last().Bytes, QCryptographicHash::Sha256).toHex()});
+    }
+    WriteZip(zipPath, items);
+    release.Checksum = FileChecksum(zipPath, TChecksumKind::Sha256);
+    release.Id = QString::fromLatin1(release.Checksum);
+    return release;
+}
+
+}   // namespace
+
+TInstallFigures RunInstallBench(int files, int fileBytes, int runs)
+{
+    QTemporaryDir work;
+    if (!work.isValid())
+        throw std::runtime_error("cannot make a temporary folder");
+    const QString zipPath = work.filePath(QStringLiteral("release.zip"));
+    const TRelease release = WriteReleaseZip(zipPath, files, fileBytes);
+    const QString target = work.filePath(QStringLiteral("quake"));
+    const QString backups = work.filePath(QStringLiteral("backups"));
+    const auto freshTarget = [&] {
+        QDir(target).removeRecursively();
+        if (!QDir().mkpath(target))
+            throw std::runtime_error("cannot make the install folder");
+    };
+    const auto install = [&] {
+        const TInstallOutcome outcome = InstallZip(zipPath, &release, target, backups, TInstallCallbacks());
+        if (!outcome.Ok || outcome.Installed.Files.size() != files)
+            throw std::runtime_error("the install failed: " + outcome.Error.toStdString());
+    };
+
+    TInstallFigures figures;
+    figures.ZipMiB = double(QFileInfo(zipPath).size()) / (1 << 20);
+    freshTarget();
+    ResetPeakMemory();
+    figures.PeakBeforeMiB = PeakMemoryMiB();
+    install();
+    figures.PeakDuringMiB = PeakMemoryMiB();
+    freshTarget();
+
+    std::size_t baselineBytes = 0;
+    figures.Time = CompareMedians(
+        runs, install, [&] { baselineBytes = BaselineUnzip(zipPath, target); }, freshTarget);
+    if (baselineBytes != std::size_t(files) * std::size_t(fileBytes))
+        throw std::runtime_error("the baseline extraction wrote " + std::to_string(baselineBytes) + " bytes");
+    return figures;
+}

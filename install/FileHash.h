@@ -1,0 +1,15 @@
+#pragma once
+// Checksums of files, read in large chunks so that memory does not grow with the file.
+
+#include "catalogue/Release.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QString>
+
+#include <atomic>
+
+QCryptographicHash::Algorithm HashAlgorithm(TChecksumKind kind);
+
+// The file's checksum in lowercase hex; empty when the file cannot be read or cancelled is set on the way.
+QByteArray FileChecksum(const QString& path, TChecksumKind kind, const std::atomic<bool>* cancelled = nullptr);

@@ -1,0 +1,88 @@
+#include "install/ReleaseInstall.h"
+
+#include "install/FileHash.h"
+#include "install/FolderCase.h"
+#include "install/InstallPlan.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+namespace {
+
+// What the files of the Quake folder hold, each file asked once whatever number of releases list it.
+class TFilesOnDisk {
+public:
+    explicit TFilesOnDisk(const QString& quakeFolder) : FQuake(quakeFolder) {}
+
+    // The file's size, -1 when there is no such file.
+    qint64 Size(const QString& target)
+    {
+        auto size = FSizes.constFind(target);
+        if (size == FSizes.constEnd()) {
+            const QFileInfo info(FQuake.filePath(target));
+            size = FSizes.insert(target, info.isFile() ? info.size() : -1);
+        }
+        return *size;
+    }
+
+    QByteArray Sha256(const QString& target)
+    {
+        auto hash = FHashes.constFind(target);
+        if (hash == FHashes.constEnd())
+            hash = FHashes.insert(target, FileChecksum(FQuake.filePath(target), TChecksumKind::Sha256));
+        return *hash;
+    }
+
+private:
+    QDir FQuake;
+    QHash<QString, qint64> FSizes;
+    QHash<QString, QByteArray> FHashes;
+};
+
+// The record's files as the entries of its zip; false when one of them gives no hash to compare with.
+bool EntriesOfFilesList(const TRelease& release, QVector<TZipEntry>& entries)
+{
+    entries.clear();
+    for (const TReleaseFile& file : release.Files) {
+        const bool isFolder = file.Path.endsWith(u'/');
+        if (!isFolder && file.Sha256.isEmpty())
+            return false;
+        entries.append(TZipEntry{file.Path, qMax(file.Bytes, qint64(0)), isFolder, false});
+    }
+    return !entries.isEmpty();
+}
+
+bool IsInPlace(const TRelease& release, const TInstallPlan& plan, TFilesOnDisk& disk)
+{
+    // Sizes first: they rule out most releases without reading a byte.
+    for (const TPlacedEntry& placed : plan.Entries) {
+        const TReleaseFile& file = release.Files[placed.ZipIndex];
+        const qint64 size = disk.Size(placed.Target);
+        if (size < 0 || (file.Bytes >= 0 && size != file.Bytes))
+            return false;
+    }
+    for (const TPlacedEntry& placed : plan.Entries) {
+        if (disk.Sha256(placed.Target) != release.Files[placed.ZipIndex].Sha256.toLower())
+            return false;
+    }
+    return true;
+}
+
+}   // namespace
+
+QStringList ReleasesFoundInstalled(const QVector<TRelease>& releases, const QString& quakeFolder)
+{
+    TFolderCase folderCase(quakeFolder);
+    TFilesOnDisk disk(quakeFolder);
+    QStringList found;
+    QVector<TZipEntry> entries;
+    for (const TRelease& release : releases) {
+        if (!EntriesOfFilesList(release, entries))
+            continue;
+        const TInstallPlan plan = PlanReleaseEntries(release, entries, folderCase);
+        if (plan.Error.isEmpty() && IsInPlace(release, plan, disk))
+            found.append(release.Id);
+    }
+    return found;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// A Quake folder, a backup folder and zips written by the test, side by side in a temporary folder, and the
+// means to tell whether a tree changed in any way.
+
+#include "tests/QStringPrinter.h"
+#include "tests/support/TemporaryFolderTest.h"
+#include "tests/support/ZipWriter.h"
+
+#include "catalogue/Release.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QMap>
+#include <QString>
+
+inline QByteArray Sha256Hex(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// Every entry below root by its relative path: a file's SHA-256, "folder", or a link's target.
+inline QMap<QString, QByteArray> TreeSnapshot(const QString& root)
+{
+    QMap<QString, QByteArray> tree;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString relative = path.mid(root.size() + 1);
+        if (info.isSymLink())
+            tree.insert(relative, "link to " + info.symLinkTarget().toUtf8());
+        else if (info.isDir())
+            tree.insert(relative, "folder");
+        else
+            tree.insert(relative, Sha256Hex(ReadFileBytes(path)));
+    }
+    return tree;
+}
+
+class TInstallTest : public TTemporaryFolderTest {
+protected:
+    void SetUp() override { MakeFolders(Quake()); }
+
+    QString Quake() const { return Path("quake"); }
+    QString Backups() const { return Path("backups"); }
+    QString QuakeFile(const QString& relative) const { return Path("quake/" + relative); }
+    // A zip of the items beside the Quake folder.
+    QString Zip(const QList<TZipItem>& items, const QString& name = "release.zip")
+    {
+        const QString path = Path(name);
+        WriteZip(path, items);
+        return path;
+    }
+    // A record for that zip: its SHA-256 as Id and checksum, files placed by extract.
+    static TRelease Release(const QString& zipPath, const QString& extract = QString())
+    {
+        TRelease release;
+        release.Checksum = Sha256Hex(ReadFileBytes(zipPath));
+        release.Id = QString::fromLatin1(release.Checksum);
+        release.Title = QFileInfo(zipPath).completeBaseName();
+        release.FileName = QFileInfo(zipPath).fileName();
+        release.ExtractBase = extract;
+        return release;
+    }
+};
