@@ -4,6 +4,7 @@
 
 #include "app/MainUnit.h"
 #include "app/catalogue/CatalogueWindow.h"
+#include "app/widgets/FileNameEdit.h"
 #include "catalogue/CatalogueCache.h"
 #include "catalogue/CatalogueSource.h"
 #include "settings/CatalogueSettings.h"
@@ -34,16 +35,23 @@ void TMain::btCatalogueClick()
     OpenCatalogue();
 }
 
+void TMain::SetCatalogueCache(const QString& cacheFile, const QString& screenshotFolder)
+{
+    FCatalogueCacheFile = cacheFile;
+    FScreenshotFolder = screenshotFolder;
+}
+
 void TMain::OpenCatalogue()
 {
     if (!FCatalogueWindow) {
-        const QString cacheFile = CatalogueCachePath();
+        const QString cacheFile = FCatalogueCacheFile.isEmpty() ? CatalogueCachePath() : FCatalogueCacheFile;
         TCatalogueContext context{
             .StateFolder = QFileInfo(FSettingsFile).absolutePath(),
             .CacheFile = cacheFile,
             .DownloadFolder = QFileInfo(cacheFile).dir().filePath(QStringLiteral("downloads")),
             .QuakeFolder = [this] { return fnQuakeDir->text(); },
             .CatalogueUrl = [this] { return QUrl(ReadCatalogueUrl(Cfg)); },
+            .ScreenshotFolder = FScreenshotFolder,
         };
         FCatalogueWindow = new TCatalogueWindow(std::move(context), this);
         connect(FCatalogueWindow, &TCatalogueWindow::ReleasesChanged, this, [this] {

@@ -84,6 +84,9 @@ public:
 
     // The catalogue window, created when first opened.
     TCatalogueWindow* CatalogueWindow() const { return FCatalogueWindow; }
+    // Where that window keeps the catalogue and finds screenshots, before it is first opened: by default the
+    // platform's cache folder and the catalogue site (tests: places of their own).
+    void SetCatalogueCache(const QString& cacheFile, const QString& screenshotFolder = QString());
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -193,4 +196,5 @@ private:
     bool FMovingFocus = false;   // MoveFocus runs the leave handler itself
     std::vector<TControlEvents> FControlEvents;
     TCatalogueWindow* FCatalogueWindow = nullptr;
+    QString FCatalogueCacheFile, FScreenshotFolder;
 };

@@ -126,11 +126,20 @@ QString SanitisedHtml(const QString& html)
             i = end;
             continue;
         }
+        if (text.mid(i, 4) == u"<!--") {   // a comment shows nothing
+            const qsizetype end = text.indexOf(u"-->", i + 4);
+            i = end < 0 ? text.size() : end + 3;
+            continue;
+        }
+        // A tag's name follows its '<' (or "</") at once; any other '<' is text.
+        const qsizetype nameAt = i + 1 < text.size() && text[i + 1] == u'/' ? i + 2 : i + 1;
         const qsizetype close = text.indexOf(u'>', i);
-        if (close < 0) {   // a '<' that opens no tag is text
+        const bool opensTag = nameAt < text.size() && (text[nameAt].isLetter() || text[nameAt] == u'!');
+        if (close < 0 || !opensTag) {
             if (skippingUntil.isEmpty())
-                AppendEscaped(out, text.mid(i));
-            break;
+                AppendEscaped(out, text.mid(i, 1));
+            ++i;
+            continue;
         }
         const QStringView tag = text.mid(i + 1, close - i - 1);
         i = close + 1;

@@ -4,6 +4,7 @@
 #include "app/catalogue/Background.h"
 #include "app/catalogue/CatalogueWindow.h"
 #include "app/catalogue/ReleaseTableModel.h"
+#include "download/CatalogueFetch.h"
 #include "download/FileDownload.h"
 #include "install/FileHash.h"
 #include "install/InstallPlan.h"

@@ -32,6 +32,8 @@ TEST(HtmlSanitiser, KeepsTextShapingTagsAndWebLinksOnlyAndEscapesTheRest)
         {"a < b > c & d", "a &lt; b &gt; c &amp; d"},
         {"&amp; &#39; &#x27; &nbsp; &bogus", "&amp; &#39; &#x27; &nbsp; &amp;bogus"},
         {"unclosed <b", "unclosed &lt;b"},
+        {"<!-- <script>x</script> -->shown<!DOCTYPE html>", "shown"},
+        {"1 <2 and 3> 2", "1 &lt;2 and 3&gt; 2"},
         {"\"quoted\"", "&quot;quoted&quot;"},
     };
     for (const TSanitiseCase& c : cases)
