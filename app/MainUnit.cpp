@@ -3,6 +3,7 @@
 #include "app/AppIcon.h"
 #include "app/ErrorGuard.h"
 #include "app/ScreenGeometry.h"
+#include "app/catalogue/CatalogueWindow.h"
 #include "app/widgets/FileNameEdit.h"
 #include "app/widgets/FolderOffer.h"
 #include "app/widgets/InputBlocker.h"
@@ -550,7 +551,7 @@ void TMain::btRunClick()
         TLastRun{lbGames->SelectedText(), lbMaps->SelectedText(), cbHipnotic->isChecked(), cbRogue->isChecked()});
     WriteSettingsNow();
     UpdateCommandLine();
-    RunEngine(FCommand);
+    RunEngine(FCommand, this);
 }
 
 void TMain::PlayRelease(const TReleaseStart& start, const QString& map)
@@ -575,16 +576,16 @@ void TMain::PlayRelease(const TReleaseStart& start, const QString& map)
     if (!choices.Arguments.isEmpty())
         passed << choices.Arguments;
     choices.Arguments = passed.join(u' ');
-    RunEngine(ComposeCommand(choices));
+    RunEngine(ComposeCommand(choices), FCatalogueWindow);
 }
 
-void TMain::RunEngine(const TEngineCommand& command)
+void TMain::RunEngine(const TEngineCommand& command, QWidget* startedFrom)
 {
     const QString quakeDir = fnQuakeDir->text();
     TEngineLog output;
     TProcessEnd end;
     try {
-        const TInputBlocker noInputWhileRunning(this);
+        const TInputBlocker noInputWhileRunning(startedFrom);
         // The engine runs in the Quake folder; the launcher's own current directory stays, so a relative engine
         // path names the same file at every Run.
         end = ExecuteAndWait(EngineStart(command, quakeDir), &output);

@@ -138,7 +138,8 @@ private:
     TCommandChoices WindowChoices() const;
     void UpdateCommandLine();
     bool CheckEngineStart();
-    void RunEngine(const TEngineCommand& command);
+    // Starts the engine and waits; the window the player started it from is active again afterwards.
+    void RunEngine(const TEngineCommand& command, QWidget* startedFrom);
     // The catalogue window and what it asks of this one (MainCatalogue.cpp).
     void OpenCatalogue();
     void PlayRelease(const TReleaseStart& start, const QString& map);

@@ -87,7 +87,8 @@ void TCatalogueWindow::CreateControls()
     tvReleases->verticalHeader()->hide();
     tvReleases->horizontalHeader()->setSectionResizeMode(TReleaseTableModel::TitleColumn, QHeaderView::Stretch);
     tvReleases->setMinimumWidth(520);
-    connect(tvReleases->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ShowSelected(); });
+    // The selection, not the current row, is what the buttons act on; it changes after the current row does.
+    connect(tvReleases->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { ShowSelected(); });
     connect(tvReleases, &QTableView::doubleClicked, this, [this] {
         if (btPlay->isEnabled())
             PlaySelected();

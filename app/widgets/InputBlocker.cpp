@@ -43,9 +43,7 @@ bool TInputBlocker::eventFilter(QObject* watched, QEvent* event)
 {
     // The window system's events reach the native window first: stopping them there keeps Qt from moving the
     // focus on a click before any widget sees it.
-    auto* widget = qobject_cast<QWidget*>(watched);
-    const bool ours = watched == FWindow->windowHandle() || (widget && widget->window() == FWindow);
-    if (!ours)
+    if (!watched->isWidgetType() && !watched->isWindowType())
         return false;
     switch (event->type()) {
     case QEvent::Close:

@@ -1,7 +1,7 @@
 #pragma once
-// While an object of this class lives, the window takes no input (keys, mouse, closing) but keeps painting
-// and answering the window manager; when it goes, the window is activated again. Used while the launcher waits
-// for a program it started.
+// While an object of this class lives, no window of the program takes input (keys, mouse, closing) but each keeps
+// painting and answering the window manager; when it goes, the given window is activated again. Used while the
+// launcher waits for a program it started, from whichever of its windows the player started it.
 
 #include <QObject>
 

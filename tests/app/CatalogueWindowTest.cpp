@@ -1,0 +1,237 @@
+// The catalogue window as a player meets it, with a server on the loopback interface standing in for the site: the
+// catalogue fetched and searched by keyboard, a release installed with the release it needs, the launcher's lists
+// showing it, Play starting it, Uninstall leaving the Quake folder as it was; and a document that cannot be used.
+
+#include "QuakeFixture.h"
+#include "WindowHarness.h"
+#include "tests/QStringPrinter.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/SettingsText.h"
+#include "tests/support/ZipWriter.h"
+
+#include "app/catalogue/CatalogueWindow.h"
+#include "app/widgets/SortedListBox.h"
+
+#include <QAbstractItemModel>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <optional>
+
+namespace {
+
+constexpr int kWaitMs = 30000;   // a bound for what the loopback server and the installer do, never reached
+
+QByteArray Sha256Of(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// Every file and folder below root by its relative path, files with their hash.
+QMap<QString, QByteArray> Tree(const QString& root)
+{
+    QMap<QString, QByteArray> tree;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        tree.insert(path.mid(root.size() + 1), it.fileInfo().isDir() ? "folder" : Sha256Of(ReadFileBytes(path)));
+    }
+    return tree;
+}
+
+class CatalogueWindow : public TQuakeWindowTest {
+protected:
+    void SetUp() override
+    {
+        TQuakeWindowTest::SetUp();
+        // Made once the application is there: its sockets need the thread's event loop.
+        FServer.emplace();
+        ASSERT_TRUE(FServer->IsListening());
+        MakeStandardQuake(Quake);
+        Engine = WriteFakeEngine(FEngines.path() + "/myquake");
+        // A base mod, and a map release that needs it and asks for more than it may pass.
+        const QByteArray baseZip = ServeZip(
+            "basemod.zip", {ZipFile("progs.dat", "base progs"), ZipFile("maps/bm1.bsp", QByteArray(300, 'b'))});
+        const QByteArray coolZip = ServeZip("coolmap.zip", {ZipFile("maps/cool1.bsp", QByteArray(500, 'c')),
+                                                            ZipFile("maps/cool2.bsp", QByteArray(400, 'd'))});
+        BaseId = Sha256Of(baseZip);
+        const QJsonArray catalogue{
+            Record(baseZip, "basemod.zip", {"title=Base Mod", "author=Builder", "type=mod", "zipbasedir=basemod/"}),
+            Record(coolZip, "coolmap.zip",
+                   {"title=Cool Castle", "author=Mapper", "type=map", "zipbasedir=coolmap/",
+                    "commandline=-game coolmap -heapsize 65536 +exec evil.cfg", "startmap=cool1",
+                    "depends=" + QString::fromLatin1(BaseId)})};
+        Catalogue = QJsonDocument(catalogue).toJson();
+        FServer->Answer("/catalogue.json", {.Body = Catalogue});
+        WriteSettingsFile(
+            TSettingsText::FirstSave().Set("Catalogue/Url", FServer->Url("/catalogue.json").toEncoded()).Bytes());
+    }
+
+    QByteArray ServeZip(const QString& name, const QList<TZipItem>& items)
+    {
+        const QString path = FZips.filePath(name);
+        WriteZip(path, items);
+        const QByteArray bytes = ReadFileBytes(path);
+        FServer->Answer("/files/" + name, {.Body = bytes});
+        return bytes;
+    }
+
+    QJsonObject Record(const QByteArray& zip, const QString& name, const QStringList& tags)
+    {
+        return QJsonObject{{"sha256", QString::fromLatin1(Sha256Of(zip))},
+                           {"bytes", zip.size()},
+                           {"description", "<p>Made for <b>tests</b>.</p><script>never()</script>"},
+                           {"urls", QJsonArray{FServer->Url("/missing/" + name).toString(),
+                                               FServer->Url("/files/" + name).toString()}},
+                           {"tags", QJsonArray::fromStringList(tags)}};
+    }
+
+    // The launcher's window on the Quake folder, and its catalogue window open with the catalogue fetched.
+    TCatalogueWindow& OpenCatalogue()
+    {
+        TMain& w = OpenWindowOnQuake(Engine);
+        w.SetCatalogueCache(FCache.filePath("catalogue.document"), FServer->Url("/shots/").toString());
+        PressAccessKey(Qt::Key_C, w.btCatalogue);
+        TCatalogueWindow* catalogue = w.CatalogueWindow();
+        EXPECT_TRUE(catalogue && catalogue->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return catalogue->tvReleases->model()->rowCount() == 2; }, kWaitMs))
+            << catalogue->lbStatus->text().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return catalogue->btRefreshCatalogue->isEnabled(); }, kWaitMs));
+        return *catalogue;
+    }
+
+    // A button's access key clicks it a moment later, as a button shows itself pressed first.
+    void PressAccessKey(Qt::Key key, QAbstractButton* button)
+    {
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        PressKey(key, Qt::AltModifier);
+        EXPECT_TRUE(clicked.count() > 0 || clicked.wait(kWaitMs)) << button->objectName().toStdString();
+    }
+
+    bool WaitUntilIdle(TCatalogueWindow& catalogue)
+    {
+        return QTest::qWaitFor([&] { return catalogue.btRefreshCatalogue->isEnabled(); }, kWaitMs);
+    }
+
+    std::optional<TLocalHttpServer> FServer;
+    QTemporaryDir FEngines, FZips, FCache;
+    QString Engine;
+    QByteArray BaseId, Catalogue;
+};
+
+TEST_F(CatalogueWindow, FoundByKeyboardInstalledWithWhatItNeedsPlayedAndUninstalledWithoutATrace)
+{
+    const QMap<QString, QByteArray> before = Tree(Quake);
+    TCatalogueWindow& catalogue = OpenCatalogue();
+    EXPECT_EQ(catalogue.windowTitle(), "Ostryx catalogue");
+    EXPECT_EQ(Focused(), catalogue.edSearch);
+
+    Type("castle mapper");
+    ASSERT_EQ(catalogue.tvReleases->model()->rowCount(), 1);
+    PressKey(Qt::Key_Down);
+    EXPECT_EQ(Focused(), catalogue.tvReleases);
+    const QString details = catalogue.tbDetails->toPlainText();
+    EXPECT_TRUE(details.contains("Cool Castle")) << details.toStdString();
+    EXPECT_TRUE(details.contains("Base Mod: not installed")) << details.toStdString();
+    EXPECT_TRUE(details.contains("+exec evil.cfg")) << "shown as not passed: " << details.toStdString();
+    EXPECT_FALSE(catalogue.tbDetails->toHtml().contains("never()"));
+
+    PressAccessKey(Qt::Key_I, catalogue.btInstall);
+    ASSERT_TRUE(WaitUntilIdle(catalogue));
+    EXPECT_EQ(catalogue.lbStatus->text(), "Installed.");
+    // The dependency came first; the first address of each failed and its mirror served it.
+    EXPECT_EQ(FServer->Requests("/files/basemod.zip"), 1);
+    EXPECT_EQ(FServer->Requests("/files/coolmap.zip"), 1);
+    EXPECT_EQ(ReadFileBytes(Quake + "/coolmap/maps/cool1.bsp"), QByteArray(500, 'c'));
+    EXPECT_EQ(ReadFileBytes(Quake + "/basemod/progs.dat"), "base progs");
+    EXPECT_TRUE(QFileInfo::exists(QFileInfo(SettingsFile()).dir().filePath("installed.json")));
+    // The launcher's lists show what came.
+    EXPECT_TRUE(FWindow->lbGames->Texts().contains("coolmap"))
+        << FWindow->lbGames->Texts().join(QChar(32)).toStdString();
+    EXPECT_TRUE(FWindow->lbGames->Texts().contains("basemod"));
+
+    // Play: the release's game and start map, and of its command line only what may be passed.
+    EXPECT_TRUE(catalogue.btPlay->isEnabled());
+    {
+        TModalAnswerer answerer;
+        catalogue.btPlay->click();
+        EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
+    }
+    const QStringList arguments = RecordedArguments(Engine);
+    EXPECT_EQ(arguments.mid(0, 2), (QStringList{"-game", "coolmap"})) << arguments.join(QChar(32)).toStdString();
+    EXPECT_EQ(arguments.mid(arguments.indexOf("-heapsize"), 2), (QStringList{"-heapsize", "65536"}));
+    EXPECT_EQ(arguments.mid(arguments.size() - 2), (QStringList{"+map", "cool1"}))
+        << arguments.join(QChar(32)).toStdString();
+    EXPECT_FALSE(arguments.contains("+exec"));
+    EXPECT_EQ(CanonicalPath(RecordedWorkingDirectory(Engine)), CanonicalPath(Quake));
+
+    // Uninstalling both leaves the Quake folder exactly as it was.
+    for (const char* search : {"castle", "builder"}) {
+        catalogue.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&catalogue));
+        catalogue.edSearch->setText(search);
+        catalogue.tvReleases->setFocus();
+        catalogue.tvReleases->selectRow(0);
+        PressAccessKey(Qt::Key_U, catalogue.btUninstall);
+        ASSERT_TRUE(WaitUntilIdle(catalogue));
+    }
+    QMap<QString, QByteArray> after = Tree(Quake);
+    after.remove("myquake");
+    EXPECT_EQ(after, before);
+
+    PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(catalogue.isVisible());
+}
+
+TEST_F(CatalogueWindow, EveryControlHasAScreenReaderNameAndEveryAccessKeyIsUnique)
+{
+    TCatalogueWindow& catalogue = OpenCatalogue();
+    QStringList keys;
+    for (QWidget* child : catalogue.findChildren<QWidget*>()) {
+        if (child->focusPolicy() != Qt::NoFocus && child->isVisibleTo(&catalogue) && !child->inherits("QScrollBar") &&
+            child->parentWidget() == &catalogue) {
+            EXPECT_FALSE(child->accessibleName().isEmpty()) << child->metaObject()->className();
+        }
+        QString caption;
+        if (auto* button = qobject_cast<QPushButton*>(child))
+            caption = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(child))
+            caption = label->text();
+        const qsizetype amp = caption.indexOf('&');
+        if (amp >= 0 && amp + 1 < caption.size() && caption[amp + 1] != '&')
+            keys << caption.mid(amp + 1, 1).toLower();
+    }
+    EXPECT_GE(keys.size(), 8);
+    for (const QString& key : keys)
+        EXPECT_EQ(keys.count(key), 1) << key.toStdString();
+}
+
+TEST_F(CatalogueWindow, ADocumentThatCannotBeUsedKeepsTheLastGoodCatalogue)
+{
+    TCatalogueWindow& catalogue = OpenCatalogue();
+    const QString cache = FCache.filePath("catalogue.document");
+    ASSERT_EQ(ReadFileBytes(cache), Catalogue);
+    for (const QByteArray& hostile :
+         {QByteArray("not a catalogue"), QByteArray(100, '[') + QByteArray(100, ']'), QByteArray("{\"sha256\": 1}")}) {
+        FServer->Answer("/catalogue.json", {.Body = hostile});
+        catalogue.btRefreshCatalogue->click();
+        ASSERT_TRUE(WaitUntilIdle(catalogue));
+        EXPECT_TRUE(catalogue.lbStatus->text().contains("The last one is kept"))
+            << catalogue.lbStatus->text().toStdString();
+        EXPECT_EQ(catalogue.tvReleases->model()->rowCount(), 2);
+        EXPECT_EQ(ReadFileBytes(cache), Catalogue);
+    }
+}
+
+}   // namespace
