@@ -7,6 +7,7 @@
 #include "install/ZipArchive.h"
 #include "install/ZipStaging.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -7,6 +7,7 @@ packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
   libgtest-dev googletest
+  libzip-dev libssl-dev
   fonts-dejavu-core
   "$@"
 )
