@@ -39,6 +39,7 @@ bool TFolderChanges::SetAside(const QString& target, const QString& backupPath)
 
 QString TFolderChanges::Undo()
 {
+    FFolders.clear();
     QStringList left;
     while (!FChanges.isEmpty()) {
         const TChange change = FChanges.takeLast();
@@ -75,8 +76,10 @@ QStringList TFolderChanges::CreatedFolders() const
 
 bool TFolderChanges::MakeFoldersAbove(const QString& path)
 {
-    // From the top down, so that each folder made is recorded after the one it is in.
     const QString parent = QFileInfo(path).path();
+    if (FFolders.contains(parent))
+        return true;
+    // From the top down, so that each folder made is recorded after the one it is in.
     QStringList missing;
     for (QString folder = parent; !FolderExists(folder); folder = QFileInfo(folder).path()) {
         if (QFileInfo(folder).path() == folder)
@@ -88,6 +91,7 @@ bool TFolderChanges::MakeFoldersAbove(const QString& path)
             return Fail(QStringLiteral("Unable to create folder \"%1\".").arg(QDir::toNativeSeparators(folder)));
         FChanges.append(TChange{TKind::MadeFolder, folder, {}});
     }
+    FFolders.insert(parent);
     return true;
 }
 

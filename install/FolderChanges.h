@@ -2,6 +2,7 @@
 // The changes an install makes to the Quake folder, each one recorded as it succeeds, so that all of them can be
 // undone in reverse order: files moved in, files set aside into the backup folder, folders made.
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -41,6 +42,7 @@ private:
 
     QString FQuakeFolder;
     QVector<TChange> FChanges;
+    QSet<QString> FFolders;   // folders known to exist, so that the files of one folder ask the system once
     QString FError;
     bool FKept = false;
 };
