@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <vector>
 
@@ -44,6 +46,7 @@ TStaging StageEntries(const TZipArchive& zip, const TInstallPlan& plan, const TR
     const auto cancelled = [&] { return callbacks.Cancelled && callbacks.Cancelled->load(); };
 
     TStaging staging;
+    QSet<QString> madeFolders;
     std::vector<char> chunk(kChunkBytes);
     for (const TPlacedEntry& placed : plan.Entries) {
         const TZipEntry& entry = zip.Entries()[placed.ZipIndex];
@@ -51,11 +54,15 @@ TStaging StageEntries(const TZipArchive& zip, const TInstallPlan& plan, const TR
             staging.Error = sentence.arg(entry.Name);
             return staging;
         };
-        TStagedFile staged{QDir(stagingFolder).filePath(QString::number(staging.Files.size())), {}, 0};
+        TStagedFile staged;
         TZipEntryReader reader = zip.OpenEntry(placed.ZipIndex);
-        QFile file(staged.Path);
         if (!reader.IsOpen())
             return fail(QStringLiteral("The zip's entry \"%1\" cannot be read."));
+        const QString path = stagingFolder + u'/' + placed.Target;
+        const QString folder = QFileInfo(path).path();
+        if (!madeFolders.contains(folder) && QDir().mkpath(folder))
+            madeFolders.insert(folder);
+        QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return fail(QStringLiteral("The zip's entry \"%1\" cannot be written into the Quake folder."));
 
