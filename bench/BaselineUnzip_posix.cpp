@@ -14,7 +14,7 @@
 namespace {
 
 // The chunk size the install uses, so that neither side wins by its buffer.
-constexpr std::size_t kChunkBytes = 1 << 20;
+constexpr std::size_t kChunkBytes = 256 << 10;
 
 std::runtime_error Failed(const std::string& what)
 {

@@ -1,26 +1,24 @@
 #include "install/FileHash.h"
 
+#include "install/StreamHash.h"
+
 #include <QFile>
 
 #include <vector>
 
 namespace {
 
-constexpr qint64 kChunkBytes = 1 << 20;
+// Few calls per file, and each chunk hashed while still in the processor's cache.
+constexpr qint64 kChunkBytes = 256 << 10;
 
 }   // namespace
-
-QCryptographicHash::Algorithm HashAlgorithm(TChecksumKind kind)
-{
-    return kind == TChecksumKind::Md5 ? QCryptographicHash::Md5 : QCryptographicHash::Sha256;
-}
 
 QByteArray FileChecksum(const QString& path, TChecksumKind kind, const std::atomic<bool>* cancelled)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return QByteArray();
-    QCryptographicHash hash(HashAlgorithm(kind));
+    TStreamHash hash(kind);
     std::vector<char> chunk(kChunkBytes);
     for (;;) {
         if (cancelled && cancelled->load())
@@ -30,7 +28,7 @@ QByteArray FileChecksum(const QString& path, TChecksumKind kind, const std::atom
             return QByteArray();
         if (got == 0)
             break;
-        hash.addData(QByteArrayView(chunk.data(), got));
+        hash.Add(chunk.data(), got);
     }
-    return hash.result().toHex();
+    return hash.HexResult();
 }

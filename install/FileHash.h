@@ -4,12 +4,9 @@
 #include "catalogue/Release.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QString>
 
 #include <atomic>
-
-QCryptographicHash::Algorithm HashAlgorithm(TChecksumKind kind);
 
 // The file's checksum in lowercase hex; empty when the file cannot be read or cancelled is set on the way.
 QByteArray FileChecksum(const QString& path, TChecksumKind kind, const std::atomic<bool>* cancelled = nullptr);

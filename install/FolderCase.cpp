@@ -3,8 +3,6 @@
 #include "filesystem/FileSystem.h"
 #include "install/EntryPath.h"
 
-#include <QStringList>
-
 TFolderCase::TFolderCase(const QString& quakeFolder) : FQuakeFolder(quakeFolder) {}
 
 QString TFolderCase::Apply(const QString& relativePath)
@@ -20,7 +18,8 @@ QString TFolderCase::Apply(const QString& relativePath)
         if (known == FSpelled.constEnd()) {
             const QString part = relativePath.mid(partStart, partEnd - partStart);
             const TFolderListing& parent = ListingOf(spelled);
-            const auto existing = parent.Find(part.toUtf8().toStdString());
+            const QByteArray name = part.toUtf8();
+            const auto existing = parent.Find(std::string_view(name.constData(), std::size_t(name.size())));
             const QString prefix = spelled.isEmpty() ? QString() : spelled + u'/';
             known = FSpelled.insert(folded, prefix + (existing ? parent.Name(*existing) : part));
         }

@@ -3,10 +3,33 @@
 #include "filesystem/FileSystem.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
-TFolderChanges::TFolderChanges(const QString& quakeFolder) : FQuakeFolder(QDir::cleanPath(quakeFolder)) {}
+#include <algorithm>
+
+namespace {
+
+// The folder and every folder below it, relative to base.
+QStringList FoldersFrom(const QString& base, const QString& folder)
+{
+    QStringList folders{folder};
+    const QString path = base + u'/' + folder;
+    for (QDirIterator it(path, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         it.hasNext();)
+        folders.append(folder + it.next().mid(path.size()));
+    // Sorted, a folder comes before those in it.
+    std::sort(folders.begin(), folders.end());
+    return folders;
+}
+
+}   // namespace
+
+TFolderChanges::TFolderChanges(const QString& quakeFolder, const QString& stagingFolder)
+    : FQuakeFolder(QDir::cleanPath(quakeFolder)), FStagingFolder(QDir::cleanPath(stagingFolder))
+{
+}
 
 TFolderChanges::~TFolderChanges()
 {
@@ -14,14 +37,23 @@ TFolderChanges::~TFolderChanges()
         Undo();
 }
 
-bool TFolderChanges::MoveIn(const QString& stagedPath, const QString& target)
+bool TFolderChanges::MoveIn(const QString& target)
 {
-    const QString path = FQuakeFolder + u'/' + target;
-    if (!MakeFoldersAbove(path))
-        return false;
-    if (!QFile::rename(stagedPath, path))
-        return Fail(QStringLiteral("Unable to create file \"%1\".").arg(QDir::toNativeSeparators(path)));
-    FChanges.append(TChange{TKind::MovedIn, path, {}});
+    for (const QString& folder : std::as_const(FMovedFolders)) {
+        if (target.size() > folder.size() && target[folder.size()] == u'/' && target.startsWith(folder))
+            return true;   // moved in with its folder
+    }
+    const QString missing = MissingFolderAbove(target);
+    const QString moving = missing.isEmpty() ? target : missing;
+    const QString from = FStagingFolder + u'/' + moving;
+    const QString path = FQuakeFolder + u'/' + moving;
+    if (!QDir().rename(from, path))
+        return Fail(QStringLiteral("Unable to create \"%1\".").arg(QDir::toNativeSeparators(path)));
+    FChanges.append(TChange{TKind::MovedIn, path, from});
+    if (!missing.isEmpty()) {
+        FMovedFolders.append(missing);
+        FCreatedFolders.append(FoldersFrom(FQuakeFolder, missing));
+    }
     return true;
 }
 
@@ -39,21 +71,14 @@ bool TFolderChanges::SetAside(const QString& target, const QString& backupPath)
 
 QString TFolderChanges::Undo()
 {
+    FFolders.clear();
+    FMovedFolders.clear();
+    FCreatedFolders.clear();
     QStringList left;
     while (!FChanges.isEmpty()) {
         const TChange change = FChanges.takeLast();
-        bool undone = false;
-        switch (change.Kind) {
-        case TKind::MovedIn:
-            undone = QFile::remove(change.Path);
-            break;
-        case TKind::SetAside:
-            undone = QFile::rename(change.Path, change.From);
-            break;
-        case TKind::MadeFolder:
-            undone = QDir().rmdir(change.Path);
-            break;
-        }
+        const bool undone =
+            change.Kind == TKind::MadeFolder ? QDir().rmdir(change.Path) : QDir().rename(change.Path, change.From);
         if (!undone)
             left.append(QDir::toNativeSeparators(change.Kind == TKind::SetAside ? change.From : change.Path));
     }
@@ -64,21 +89,27 @@ QString TFolderChanges::Undo()
 
 QStringList TFolderChanges::CreatedFolders() const
 {
-    const QString quakePrefix = FQuakeFolder + u'/';
-    QStringList folders;
-    for (const TChange& change : FChanges) {
-        if (change.Kind == TKind::MadeFolder && change.Path.startsWith(quakePrefix))
-            folders.append(change.Path.mid(quakePrefix.size()));
+    return FCreatedFolders;
+}
+
+QString TFolderChanges::MissingFolderAbove(const QString& target)
+{
+    for (qsizetype slash = target.indexOf(u'/'); slash >= 0; slash = target.indexOf(u'/', slash + 1)) {
+        const QString folder = target.left(slash);
+        if (FFolders.contains(folder))
+            continue;
+        if (!FolderExists(FQuakeFolder + u'/' + folder))
+            return folder;
+        FFolders.insert(folder);
     }
-    return folders;
+    return QString();
 }
 
 bool TFolderChanges::MakeFoldersAbove(const QString& path)
 {
     // From the top down, so that each folder made is recorded after the one it is in.
-    const QString parent = QFileInfo(path).path();
     QStringList missing;
-    for (QString folder = parent; !FolderExists(folder); folder = QFileInfo(folder).path()) {
+    for (QString folder = QFileInfo(path).path(); !FolderExists(folder); folder = QFileInfo(folder).path()) {
         if (QFileInfo(folder).path() == folder)
             break;   // the root of the file system
         missing.prepend(folder);

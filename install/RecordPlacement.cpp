@@ -86,7 +86,7 @@ std::optional<TPlacement> PlaceByRecord(const TRelease& release, const QStringLi
                 return notUnderstood(*rule->Target);
             placement.Targets.append(Joined(*folder, rest));
         } else {
-            // Only a mapping and it leaves this file out.
+            // No rule names it: the extract folder or the zip base folder places it, a mapping alone leaves it out.
             placement.Targets.append(generalFolder ? Joined(*generalFolder, path) : QString());
         }
     }

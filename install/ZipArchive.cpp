@@ -71,7 +71,8 @@ TZipArchive::TZipArchive(const QString& path)
         TZipEntry entry;
         entry.Name = QString::fromUtf8(stat.name);
         entry.Size = qint64(stat.size);
-        entry.IsFolder = entry.Name.endsWith(u'/');
+        // Some old Windows tools wrote backslashes.
+        entry.IsFolder = entry.Name.endsWith(u'/') || entry.Name.endsWith(u'\\');
         entry.IsLink = IsUnixLink(archive, zip_uint64_t(index));
         FEntries.append(entry);
     }

@@ -7,6 +7,7 @@
 #include "install/ZipArchive.h"
 #include "install/ZipStaging.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -125,7 +126,7 @@ TInstallOutcome InstallZip(const QString& zipPath, const TRelease* release, cons
         actions.append(choice == TConflictChoice::Replace ? TFileAction::Replace : TFileAction::KeepMine);
     }
 
-    TFolderChanges changes(quakeFolder);
+    TFolderChanges changes(quakeFolder, stagingFolder.path());
     const QString releaseBackupFolder = BackupFolderOf(backupFolder, installed.Id);
     const auto undone = [&](const QString& error) {
         const QString notUndone = changes.Undo();
@@ -142,7 +143,7 @@ TInstallOutcome InstallZip(const QString& zipPath, const TRelease* release, cons
             continue;
         if (actions[k] == TFileAction::Replace && !changes.SetAside(target, BackupPath(releaseBackupFolder, target)))
             return undone(changes.Error());
-        if (actions[k] != TFileAction::AlreadyThere && !changes.MoveIn(staged.Path, target))
+        if (actions[k] != TFileAction::AlreadyThere && !changes.MoveIn(target))
             return undone(changes.Error());
         installed.Files.append(TInstalledFile{target, staged.Sha256});
     }

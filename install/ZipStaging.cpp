@@ -1,18 +1,21 @@
 #include "install/ZipStaging.h"
 
 #include "install/EntryPath.h"
+#include "install/StreamHash.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <vector>
 
 namespace {
 
-// Large enough that the calls per chunk cost nothing beside the inflating and the hashing.
-constexpr qint64 kChunkBytes = 1 << 20;
+// Large enough that the calls per chunk cost nothing beside the inflating and the hashing, small enough that a
+// chunk is still in the processor's cache when it is hashed after being written.
+constexpr qint64 kChunkBytes = 256 << 10;
 
 // The hashes the record's files list gives, by the entry's name as stored and as a safe path.
 QHash<QString, QByteArray> ExpectedHashes(const TRelease* release)
@@ -43,6 +46,7 @@ TStaging StageEntries(const TZipArchive& zip, const TInstallPlan& plan, const TR
     const auto cancelled = [&] { return callbacks.Cancelled && callbacks.Cancelled->load(); };
 
     TStaging staging;
+    QSet<QString> madeFolders;
     std::vector<char> chunk(kChunkBytes);
     for (const TPlacedEntry& placed : plan.Entries) {
         const TZipEntry& entry = zip.Entries()[placed.ZipIndex];
@@ -50,15 +54,19 @@ TStaging StageEntries(const TZipArchive& zip, const TInstallPlan& plan, const TR
             staging.Error = sentence.arg(entry.Name);
             return staging;
         };
-        TStagedFile staged{QDir(stagingFolder).filePath(QString::number(staging.Files.size())), {}, 0};
+        TStagedFile staged;
         TZipEntryReader reader = zip.OpenEntry(placed.ZipIndex);
-        QFile file(staged.Path);
         if (!reader.IsOpen())
             return fail(QStringLiteral("The zip's entry \"%1\" cannot be read."));
+        const QString path = stagingFolder + u'/' + placed.Target;
+        const QString folder = QFileInfo(path).path();
+        if (!madeFolders.contains(folder) && QDir().mkpath(folder))
+            madeFolders.insert(folder);
+        QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return fail(QStringLiteral("The zip's entry \"%1\" cannot be written into the Quake folder."));
 
-        QCryptographicHash hash(QCryptographicHash::Sha256);
+        TStreamHash hash(TChecksumKind::Sha256);
         for (;;) {
             if (cancelled()) {
                 staging.Cancelled = true;
@@ -71,7 +79,7 @@ TStaging StageEntries(const TZipArchive& zip, const TInstallPlan& plan, const TR
                 break;
             if (file.write(chunk.data(), got) != got)
                 return fail(QStringLiteral("The zip's entry \"%1\" cannot be written into the Quake folder."));
-            hash.addData(QByteArrayView(chunk.data(), got));
+            hash.Add(chunk.data(), got);
             staged.Bytes += got;
             done += got;
             if (callbacks.Progress)
@@ -82,7 +90,9 @@ TStaging StageEntries(const TZipArchive& zip, const TInstallPlan& plan, const TR
             return fail(QStringLiteral("The zip's entry \"%1\" cannot be written into the Quake folder."));
         if (staged.Bytes != entry.Size)
             return fail(QStringLiteral("The zip's entry \"%1\" is damaged."));
-        staged.Sha256 = hash.result().toHex();
+        staged.Sha256 = hash.HexResult();
+        if (staged.Sha256.isEmpty())
+            return fail(QStringLiteral("The zip's entry \"%1\" cannot be hashed."));
         const QByteArray wanted = expected.value(entry.Name, expected.value(*SafeRelativePath(entry.Name)));
         if (!wanted.isEmpty() && wanted != staged.Sha256)
             return fail(QStringLiteral("The zip's entry \"%1\" is not the file the catalogue lists."));

@@ -12,7 +12,6 @@
 #include <QVector>
 
 struct TStagedFile {
-    QString Path;   // absolute, in the staging folder
     QByteArray Sha256;   // lowercase hex
     qint64 Bytes = 0;
 };
@@ -23,7 +22,7 @@ struct TStaging {
     bool Cancelled = false;
 };
 
-// Writes the plan's entries into stagingFolder, one file each; an entry whose data is damaged, or whose SHA-256
-// differs from the one the release's files list gives, is an error naming it.
+// Writes each of the plan's entries into stagingFolder at its target; an entry whose data is damaged, or whose
+// SHA-256 differs from the one the release's files list gives, is an error naming it.
 TStaging StageEntries(const TZipArchive& zip, const TInstallPlan& plan, const TRelease* release,
                       const QString& stagingFolder, const TInstallCallbacks& callbacks);

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
   libzip-dev
   libgtest-dev googletest
+  libzip-dev libssl-dev
   fonts-dejavu-core
   "$@"
 )

@@ -14,12 +14,12 @@ TEST_F(TZipArchiveTest, ListsEntriesWithTheirKindAndReadsThemInChunks)
     const QByteArray map = QByteArray("BSP2").repeated(5000);
     const QString path = Zip({ZipFile("maps/start.bsp", map), TZipItem{"maps/", {}, TZipItem::TKind::Folder},
                               TZipItem{"maps/link.bsp", "../../etc/passwd", TZipItem::TKind::Link},
-                              ZipFile(QString::fromUtf8("lisez-moi été.txt"), "x")});
+                              ZipFile(QString::fromUtf8("lisez-moi été.txt"), "x"), ZipFile("old\\", "")});
     const TZipArchive zip(path);
     ASSERT_TRUE(zip.IsOpen()) << zip.Error().toStdString();
     EXPECT_TRUE(zip.Error().isEmpty());
 
-    ASSERT_EQ(zip.Entries().size(), 4);
+    ASSERT_EQ(zip.Entries().size(), 5);
     const TZipEntry& file = zip.Entries()[0];
     EXPECT_EQ(file.Name, "maps/start.bsp");
     EXPECT_EQ(file.Size, map.size());
@@ -28,6 +28,7 @@ TEST_F(TZipArchiveTest, ListsEntriesWithTheirKindAndReadsThemInChunks)
     EXPECT_TRUE(zip.Entries()[2].IsLink);
     EXPECT_FALSE(zip.Entries()[2].IsFolder);
     EXPECT_EQ(zip.Entries()[3].Name, QString::fromUtf8("lisez-moi été.txt"));
+    EXPECT_TRUE(zip.Entries()[4].IsFolder) << "a folder as old Windows tools wrote it";
 
     TZipEntryReader reader = zip.OpenEntry(0);
     ASSERT_TRUE(reader.IsOpen());
