@@ -10,6 +10,8 @@
 #include "install/InstallPlan.h"
 #include "install/ZipArchive.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -127,10 +129,20 @@ void TCatalogueWindow::InstallSelected()
             else if (!FModel->IsInstalled(id))
                 add((*FReleases)[*found], depth + 1);
         }
-        for (const QString& folder : wanted.DependencyFolders)
-            if (!GameFolderPresent(FContext.QuakeFolder(), folder))
-                problems << QStringLiteral("%1 needs the game folder \"%2\", which is not installed.")
+        // A game folder it needs comes from the release that plays in it, when the catalogue has one.
+        for (const QString& folder : wanted.DependencyFolders) {
+            if (GameFolderPresent(FContext.QuakeFolder(), folder))
+                continue;
+            const auto provider = std::find_if(FReleases->cbegin(), FReleases->cend(), [&](const TRelease& other) {
+                return ReleaseStartArguments(other).GameFolder.compare(folder, Qt::CaseInsensitive) == 0;
+            });
+            if (provider == FReleases->cend())
+                problems << QStringLiteral("%1 needs the game folder \"%2\", which is not installed and which no "
+                                           "release of the catalogue provides.")
                                 .arg(NameOf(wanted), folder);
+            else if (!FModel->IsInstalled(provider->Id))
+                add(*provider, depth + 1);
+        }
         chain.push_back(&wanted);
     };
     add(*release, 0);

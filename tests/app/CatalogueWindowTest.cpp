@@ -71,7 +71,10 @@ protected:
             Record(coolZip, "coolmap.zip",
                    {"title=Cool Castle", "author=Mapper", "type=map", "zipbasedir=coolmap/",
                     "commandline=-game coolmap -heapsize 65536 +exec evil.cfg", "startmap=cool1",
-                    "depends=" + QString::fromLatin1(BaseId)})};
+                    "depends=" + QString::fromLatin1(BaseId)}),
+            // Needs the base mod's folder by name alone.
+            Record(ServeZip("sidetrip.zip", {ZipFile("maps/side.bsp", QByteArray(200, 's'))}), "sidetrip.zip",
+                   {"title=Side Trip", "author=Walker", "type=map", "zipbasedir=sidetrip/", "dependency=basemod"})};
         Catalogue = QJsonDocument(catalogue).toJson();
         FServer->Answer("/catalogue.json", {.Body = Catalogue});
         WriteSettingsFile(
@@ -105,7 +108,7 @@ protected:
         PressAccessKey(Qt::Key_C, w.btCatalogue);
         TCatalogueWindow* catalogue = w.CatalogueWindow();
         EXPECT_TRUE(catalogue && catalogue->isVisible());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return catalogue->tvReleases->model()->rowCount() == 2; }, kWaitMs))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return catalogue->tvReleases->model()->rowCount() == 3; }, kWaitMs))
             << catalogue->lbStatus->text().toStdString();
         EXPECT_TRUE(QTest::qWaitFor([&] { return catalogue->btRefreshCatalogue->isEnabled(); }, kWaitMs));
         return *catalogue;
@@ -194,6 +197,21 @@ TEST_F(CatalogueWindow, FoundByKeyboardInstalledWithWhatItNeedsPlayedAndUninstal
     EXPECT_FALSE(catalogue.isVisible());
 }
 
+TEST_F(CatalogueWindow, AGameFolderAReleaseNeedsComesFromTheReleaseThatPlaysInIt)
+{
+    TCatalogueWindow& catalogue = OpenCatalogue();
+    catalogue.edSearch->setText("walker");
+    catalogue.tvReleases->setFocus();
+    catalogue.tvReleases->selectRow(0);
+    EXPECT_TRUE(catalogue.tbDetails->toPlainText().contains("basemod (game folder): missing"))
+        << catalogue.tbDetails->toPlainText().toStdString();
+    PressAccessKey(Qt::Key_I, catalogue.btInstall);
+    ASSERT_TRUE(WaitUntilIdle(catalogue));
+    EXPECT_EQ(catalogue.lbStatus->text(), "Installed.");
+    EXPECT_EQ(ReadFileBytes(Quake + "/basemod/progs.dat"), "base progs");
+    EXPECT_EQ(ReadFileBytes(Quake + "/sidetrip/maps/side.bsp"), QByteArray(200, 's'));
+}
+
 TEST_F(CatalogueWindow, EveryControlHasAScreenReaderNameAndEveryAccessKeyIsUnique)
 {
     TCatalogueWindow& catalogue = OpenCatalogue();
@@ -229,7 +247,7 @@ TEST_F(CatalogueWindow, ADocumentThatCannotBeUsedKeepsTheLastGoodCatalogue)
         ASSERT_TRUE(WaitUntilIdle(catalogue));
         EXPECT_TRUE(catalogue.lbStatus->text().contains("The last one is kept"))
             << catalogue.lbStatus->text().toStdString();
-        EXPECT_EQ(catalogue.tvReleases->model()->rowCount(), 2);
+        EXPECT_EQ(catalogue.tvReleases->model()->rowCount(), 3);
         EXPECT_EQ(ReadFileBytes(cache), Catalogue);
     }
 }
