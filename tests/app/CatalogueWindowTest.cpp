@@ -205,11 +205,34 @@ TEST_F(CatalogueWindow, AGameFolderAReleaseNeedsComesFromTheReleaseThatPlaysInIt
     catalogue.tvReleases->selectRow(0);
     EXPECT_TRUE(catalogue.tbDetails->toPlainText().contains("basemod (game folder): missing"))
         << catalogue.tbDetails->toPlainText().toStdString();
+    TModalAnswerer answerer(QStringLiteral("Cancel"));
     PressAccessKey(Qt::Key_I, catalogue.btInstall);
     ASSERT_TRUE(WaitUntilIdle(catalogue));
+    EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
     EXPECT_EQ(catalogue.lbStatus->text(), "Installed.");
     EXPECT_EQ(ReadFileBytes(Quake + "/basemod/progs.dat"), "base progs");
     EXPECT_EQ(ReadFileBytes(Quake + "/sidetrip/maps/side.bsp"), QByteArray(200, 's'));
+}
+
+TEST_F(CatalogueWindow, CancelWhileASlowServerSendsLeavesNoTraceOfTheRelease)
+{
+    const QByteArray coolZip = ReadFileBytes(FZips.filePath("coolmap.zip"));
+    FServer->Answer("/files/coolmap.zip", {.Body = coolZip, .ChunkBytes = 64, .ChunkDelayMs = 500});
+    TCatalogueWindow& catalogue = OpenCatalogue();
+    catalogue.edSearch->setText("castle");
+    catalogue.tvReleases->setFocus();
+    catalogue.tvReleases->selectRow(0);
+    PressAccessKey(Qt::Key_I, catalogue.btInstall);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return catalogue.lbStatus->text().startsWith("Downloading Cool Castle"); }, kWaitMs));
+    ASSERT_TRUE(catalogue.btCancel->isVisible());
+    catalogue.btCancel->click();
+    ASSERT_TRUE(WaitUntilIdle(catalogue));
+    EXPECT_EQ(catalogue.lbStatus->text(), "Cancelled.");
+    EXPECT_FALSE(QFileInfo::exists(Quake + "/coolmap"));
+    EXPECT_FALSE(catalogue.btCancel->isVisible());
+    // What it needed was whole before the cancel, and stays.
+    EXPECT_EQ(ReadFileBytes(Quake + "/basemod/progs.dat"), "base progs");
 }
 
 TEST_F(CatalogueWindow, EveryControlHasAScreenReaderNameAndEveryAccessKeyIsUnique)
