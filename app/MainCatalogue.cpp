@@ -16,20 +16,6 @@
 #include <QMimeData>
 #include <QStandardPaths>
 
-namespace {
-
-QString DroppedZipFile(const QMimeData* data)
-{
-    if (!data || !data->hasUrls())
-        return {};
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile() && url.toLocalFile().endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
-            return url.toLocalFile();
-    return {};
-}
-
-}   // namespace
-
 void TMain::btCatalogueClick()
 {
     OpenCatalogue();
@@ -76,13 +62,13 @@ void TMain::OpenCatalogue()
 
 void TMain::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!DroppedZipFile(event->mimeData()).isEmpty())
+    if (!DroppedZip(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void TMain::dropEvent(QDropEvent* event)
 {
-    const QString zip = DroppedZipFile(event->mimeData());
+    const QString zip = DroppedZip(event->mimeData());
     if (zip.isEmpty())
         return;
     event->acceptProposedAction();

@@ -11,6 +11,7 @@
 #include "install/ZipArchive.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 namespace {
 
@@ -63,6 +65,8 @@ void TCatalogueWindow::EndJob(const QString& status)
     pbProgress->setVisible(false);
     btCancel->setVisible(false);
     UpdateButtons();
+    if (!FQueuedZip.isEmpty())
+        QTimer::singleShot(0, this, [this] { InstallFromFile(std::exchange(FQueuedZip, QString())); });
 }
 
 void TCatalogueWindow::ShowProgress(qint64 done, qint64 total)
@@ -322,8 +326,11 @@ void TCatalogueWindow::ChooseZip()
 
 void TCatalogueWindow::InstallFromFile(const QString& zipPath)
 {
-    if (FBusy)
+    // A zip dropped while the catalogue loads (or anything else runs) waits for its turn.
+    if (FBusy) {
+        FQueuedZip = zipPath;
         return;
+    }
     if (FContext.QuakeFolder().isEmpty()) {
         QMessageBox::information(this, QStringLiteral("Ostryx catalogue"),
                                  QStringLiteral("Name the Quake folder in the main window first."));

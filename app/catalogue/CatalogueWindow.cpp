@@ -7,7 +7,6 @@
 #include "download/CatalogueFetch.h"
 #include "download/FileDownload.h"
 
-#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,7 +32,8 @@ TWidget* Named(TWidget* widget, const char* name, const QString& accessibleName)
     return widget;
 }
 
-// The first local .zip file among dropped URLs; empty when there is none.
+}   // namespace
+
 QString DroppedZip(const QMimeData* data)
 {
     if (!data || !data->hasUrls())
@@ -43,8 +43,6 @@ QString DroppedZip(const QMimeData* data)
             return url.toLocalFile();
     return {};
 }
-
-}   // namespace
 
 TCatalogueWindow::TCatalogueWindow(TCatalogueContext context, QWidget* parent)
     : QDialog(parent), FContext(std::move(context)), FNetwork(new QNetworkAccessManager(this)),
@@ -194,12 +192,6 @@ bool TCatalogueWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TCatalogueWindow::closeEvent(QCloseEvent* event)
-{
-    // A job keeps running in the background; the window comes back to it when opened again.
-    QDialog::closeEvent(event);
 }
 
 void TCatalogueWindow::dragEnterEvent(QDragEnterEvent* event)

@@ -19,6 +19,7 @@
 #include <memory>
 
 class QLabel;
+class QMimeData;
 class QLineEdit;
 class QNetworkAccessManager;
 class QProgressBar;
@@ -42,6 +43,8 @@ struct TCatalogueContext {
     QString ScreenshotFolder;   // where screenshots are fetched from; empty for the catalogue site's own
 };
 
+// The first local .zip file among dropped files; empty when there is none.
+QString DroppedZip(const QMimeData* data);
 // Whether the Quake folder holds the game folder, in any letter case.
 bool GameFolderPresent(const QString& quakeFolder, const QString& folder);
 
@@ -80,7 +83,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -130,6 +132,7 @@ private:
     std::shared_ptr<std::atomic<bool>> FCancelled;
     QVector<const TRelease*> FPendingInstalls;   // the rest of an install's chain, its dependencies first
     QString FPendingLocalZip;   // the player's own zip of the chain's last release
+    QString FQueuedZip;   // a zip to install from once the job that runs has ended
     QElapsedTimer FJobClock;
     bool FBusy = false;
     QString FFreshness;   // the line the status shows when no job runs

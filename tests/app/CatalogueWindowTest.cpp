@@ -15,12 +15,15 @@
 #include <QAbstractItemModel>
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -233,6 +236,28 @@ TEST_F(CatalogueWindow, CancelWhileASlowServerSendsLeavesNoTraceOfTheRelease)
     EXPECT_FALSE(catalogue.btCancel->isVisible());
     // What it needed was whole before the cancel, and stays.
     EXPECT_EQ(ReadFileBytes(Quake + "/basemod/progs.dat"), "base progs");
+}
+
+TEST_F(CatalogueWindow, AZipDroppedOnTheLaunchersWindowIsInstalledByItsRecordWithWhatItNeeds)
+{
+    TMain& w = OpenWindowOnQuake(Engine);
+    w.SetCatalogueCache(FCache.filePath("catalogue.document"));
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(FZips.filePath("coolmap.zip"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &drop);
+    ASSERT_NE(w.CatalogueWindow(), nullptr);
+    // The catalogue is fetched first, then the zip is known by its checksum; only what it needs is downloaded.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.CatalogueWindow()->lbStatus->text() == "Installed."; }, kWaitMs))
+        << w.CatalogueWindow()->lbStatus->text().toStdString();
+    EXPECT_EQ(FServer->Requests("/files/coolmap.zip"), 0);
+    EXPECT_EQ(FServer->Requests("/files/basemod.zip"), 1);
+    EXPECT_EQ(ReadFileBytes(Quake + "/coolmap/maps/cool2.bsp"), QByteArray(400, 'd'));
+    EXPECT_EQ(ReadFileBytes(Quake + "/basemod/progs.dat"), "base progs");
+    EXPECT_TRUE(QFileInfo::exists(FZips.filePath("coolmap.zip"))) << "the player's own zip stays";
 }
 
 TEST_F(CatalogueWindow, EveryControlHasAScreenReaderNameAndEveryAccessKeyIsUnique)
