@@ -6,9 +6,8 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
-  libzip-dev
-  libgtest-dev googletest
   libzip-dev libssl-dev
+  libgtest-dev googletest
   fonts-dejavu-core
   "$@"
 )
