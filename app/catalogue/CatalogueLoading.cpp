@@ -151,7 +151,9 @@ void TCatalogueWindow::TakeCatalogue(std::shared_ptr<const QVector<TRelease>> re
     for (qsizetype i = 0; i < FReleases->size(); ++i)
         FIndexOfId.insert((*FReleases)[i].Id, i);
     FModel->SetReleases(FReleases);
-    tvReleases->resizeColumnToContents(TReleaseTableModel::DateColumn);
+    // The title takes what the other columns leave.
+    for (int column = TReleaseTableModel::AuthorColumn; column < TReleaseTableModel::ColumnCount; ++column)
+        tvReleases->resizeColumnToContents(column);
     FindInstalled();
 }
 

@@ -53,6 +53,8 @@ TCatalogueWindow::TCatalogueWindow(TCatalogueContext context, QWidget* parent)
     setObjectName(QStringLiteral("CatalogueWindow"));
     setAcceptDrops(true);
     FFilter->setSourceModel(FModel);
+    // What is installed changes what the details say of a release's needs, and which buttons apply.
+    connect(FModel, &QAbstractItemModel::dataChanged, this, [this] { ShowSelected(); });
     CreateControls();
     ArrangeControls();
     FLedger = TInstalledLedger::Load(FContext.StateFolder + QStringLiteral("/installed.json"));

@@ -156,6 +156,7 @@ TEST_F(CatalogueWindow, FoundByKeyboardInstalledWithWhatItNeedsPlayedAndUninstal
     PressAccessKey(Qt::Key_I, catalogue.btInstall);
     ASSERT_TRUE(WaitUntilIdle(catalogue));
     EXPECT_EQ(catalogue.lbStatus->text(), "Installed.");
+    EXPECT_TRUE(catalogue.tbDetails->toPlainText().contains("Base Mod: installed"));
     // The dependency came first; the first address of each failed and its mirror served it.
     EXPECT_EQ(FServer->Requests("/files/basemod.zip"), 1);
     EXPECT_EQ(FServer->Requests("/files/coolmap.zip"), 1);
