@@ -204,7 +204,11 @@ void TCatalogueWindow::FetchScreenshot(const TRelease& release)
 {
     const QString id = release.Id;
     if (const auto cached = FScreenshots.constFind(id); cached != FScreenshots.constEnd()) {
-        lbScreenshot->setPixmap(cached->scaled(lbScreenshot->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        if (cached->isNull())
+            lbScreenshot->setText(QStringLiteral("No screenshot"));
+        else
+            lbScreenshot->setPixmap(
+                cached->scaled(lbScreenshot->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         return;
     }
     lbScreenshot->setText(QStringLiteral("Loading the screenshot\u2026"));
