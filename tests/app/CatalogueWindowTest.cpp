@@ -13,10 +13,12 @@
 #include "app/widgets/SortedListBox.h"
 
 #include <QAbstractItemModel>
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -78,6 +80,12 @@ protected:
             // Needs the base mod's folder by name alone.
             Record(ServeZip("sidetrip.zip", {ZipFile("maps/side.bsp", QByteArray(200, 's'))}), "sidetrip.zip",
                    {"title=Side Trip", "author=Walker", "type=map", "zipbasedir=sidetrip/", "dependency=basemod"})};
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkRed);
+        QBuffer shot;
+        shot.open(QIODevice::WriteOnly);
+        picture.save(&shot, "PNG");
+        FServer->Answer("/shots/coolmap.jpg", {.Body = shot.data()});
         Catalogue = QJsonDocument(catalogue).toJson();
         FServer->Answer("/catalogue.json", {.Body = Catalogue});
         WriteSettingsFile(
@@ -152,6 +160,9 @@ TEST_F(CatalogueWindow, FoundByKeyboardInstalledWithWhatItNeedsPlayedAndUninstal
     EXPECT_TRUE(details.contains("Base Mod: not installed")) << details.toStdString();
     EXPECT_TRUE(details.contains("+exec evil.cfg")) << "shown as not passed: " << details.toStdString();
     EXPECT_FALSE(catalogue.tbDetails->toHtml().contains("never()"));
+    // The screenshot is fetched once the release is shown, from the folder named like its zip.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !catalogue.lbScreenshot->pixmap().isNull(); }, kWaitMs));
+    EXPECT_EQ(FServer->Requests("/shots/coolmap.jpg"), 1);
 
     PressAccessKey(Qt::Key_I, catalogue.btInstall);
     ASSERT_TRUE(WaitUntilIdle(catalogue));
