@@ -1,6 +1,7 @@
 #pragma once
 // Work that must not hold up the window: run on a thread of its own, its result handed back on the window's
-// thread. The result is dropped when the receiver is gone by then.
+// thread. The thread is the receiver's child, so the receiver can wait for its work to end before it goes
+// (WaitForBackgroundWork); a result that arrives after the receiver is gone is dropped.
 
 #include <QObject>
 #include <QThread>
@@ -17,5 +18,13 @@ void RunInBackground(QObject* receiver, TWork work, TDone done)
     QObject::connect(thread, &QThread::finished, receiver,
                      [result, done = std::move(done)]() mutable { done(std::move(*result)); });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->setParent(receiver);
     thread->start();
+}
+
+// Waits until the work every RunInBackground started for the receiver has ended.
+inline void WaitForBackgroundWork(QObject* receiver)
+{
+    for (QThread* thread : receiver->findChildren<QThread*>(Qt::FindDirectChildrenOnly))
+        thread->wait();
 }

@@ -1,5 +1,6 @@
 #include "app/catalogue/CatalogueWindow.h"
 
+#include "app/catalogue/Background.h"
 #include "app/catalogue/ReleaseDetails.h"
 #include "app/catalogue/ReleaseFilterModel.h"
 #include "app/catalogue/ReleaseTableModel.h"
@@ -63,9 +64,11 @@ TCatalogueWindow::TCatalogueWindow(TCatalogueContext context, QWidget* parent)
 
 TCatalogueWindow::~TCatalogueWindow()
 {
-    // A job still running on another thread looks at this flag, never at the window.
+    // An install still running undoes what it did and stops; the window waits for that, so the launcher never
+    // ends with a Quake folder half changed.
     if (FCancelled)
         *FCancelled = true;
+    WaitForBackgroundWork(this);
 }
 
 void TCatalogueWindow::CreateControls()

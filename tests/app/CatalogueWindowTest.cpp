@@ -272,6 +272,27 @@ TEST_F(CatalogueWindow, AZipDroppedOnTheLaunchersWindowIsInstalledByItsRecordWit
     EXPECT_TRUE(QFileInfo::exists(FZips.filePath("coolmap.zip"))) << "the player's own zip stays";
 }
 
+TEST_F(CatalogueWindow, APlayersFileIsReplacedOnlyWhenThePlayerSaysSoAndIsKeptAside)
+{
+    WriteFileBytes(Quake + "/basemod/progs.dat", "my own progs");
+    TCatalogueWindow& catalogue = OpenCatalogue();
+    catalogue.edSearch->setText("builder");
+    catalogue.tvReleases->setFocus();
+    catalogue.tvReleases->selectRow(0);
+    TModalAnswerer answerer(QStringLiteral("Replace"));
+    PressAccessKey(Qt::Key_I, catalogue.btInstall);
+    ASSERT_TRUE(WaitUntilIdle(catalogue));
+    ASSERT_EQ(answerer.Shown().size(), 1);
+    EXPECT_TRUE(answerer.Shown()[0].Text.contains("basemod/progs.dat")) << answerer.Shown()[0].Text.toStdString();
+    QStringList buttons = answerer.Shown()[0].Buttons;   // in the order of the platform's style
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"Keep mine", "Replace"}));
+    EXPECT_EQ(ReadFileBytes(Quake + "/basemod/progs.dat"), "base progs");
+    const QString backup =
+        QFileInfo(SettingsFile()).dir().filePath("backups/" + QString::fromLatin1(BaseId) + "/basemod/progs.dat");
+    EXPECT_EQ(ReadFileBytes(backup), "my own progs");
+}
+
 TEST_F(CatalogueWindow, EveryControlHasAScreenReaderNameAndEveryAccessKeyIsUnique)
 {
     TCatalogueWindow& catalogue = OpenCatalogue();
