@@ -213,6 +213,9 @@ void TCatalogueWindow::FetchScreenshot(const TRelease& release)
     }
     lbScreenshot->setText(QStringLiteral("Loading the screenshot\u2026"));
     // One screenshot at a time: the one of the release selected last.
+    if (FScreenshotFetch && FScreenshotFetchId == id)
+        return;
+    FScreenshotFetchId = id;
     delete FScreenshotFetch;
     FScreenshotFetch = new TBytesFetch(*FNetwork, this);
     connect(FScreenshotFetch, &TBytesFetch::Finished, this,

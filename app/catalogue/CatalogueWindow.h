@@ -129,6 +129,7 @@ private:
     TCatalogueFetch* FCatalogueFetch = nullptr;
     TFileDownload* FDownload = nullptr;
     TBytesFetch* FScreenshotFetch = nullptr;
+    QString FScreenshotFetchId;   // the release whose screenshot is on its way
     std::shared_ptr<std::atomic<bool>> FCancelled;
     QVector<const TRelease*> FPendingInstalls;   // the rest of an install's chain, its dependencies first
     QString FPendingLocalZip;   // the player's own zip of the chain's last release
