@@ -89,6 +89,7 @@ TCatalogueFigures RunCatalogueBench(int records, int runs)
         QElapsedTimer clock;
         clock.start();
         filter.SetTyped(QStringLiteral("a"));
+        filter.rowCount();   // the proxy filters when asked for its rows
         filterTimes.push_back(double(clock.nsecsElapsed()) / 1e3);
     }
     std::sort(filterTimes.begin(), filterTimes.end());

@@ -49,8 +49,6 @@ int main(int argc, char** argv)
         const TProbeFigures probe = RunProbeBench(kProbeRuns);
         // The maps of one archive, and as many loose ones, each with a titled worldspawn.
         const TTitleFigures titles = RunTitleBench(kArchivedTitledMaps, kLooseTitledMaps, kTitleRuns);
-        // A release's zip installed with its checksum and every file's hash checked, against libzip alone.
-        const TInstallFigures install = RunInstallBench(kInstallFiles, kInstallFileBytes, kInstallRuns);
 
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -61,6 +59,9 @@ int main(int argc, char** argv)
         const TFillFigures fill = RunFillBench(kFillMaps, userLocale, kFillRuns);
         const TFillFigures otherFill = RunFillBench(kFillMaps, otherLocale, kFillRuns);
         const TCatalogueFigures catalogue = RunCatalogueBench(kCatalogueRecords, kCatalogueRuns);
+        // Last, as its zip is large: a release's zip installed with its checksum and every file's hash checked,
+        // against libzip alone.
+        const TInstallFigures install = RunInstallBench(kInstallFiles, kInstallFileBytes, kInstallRuns);
 
         std::printf("# fill_* sorted under the locale %s, %s under %s\n", qPrintable(userLocale.name()),
                     otherLocale.language() == QLocale::C ? "fill_c_*" : "fill_en_us_*", qPrintable(otherLocale.name()));
