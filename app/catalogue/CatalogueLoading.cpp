@@ -37,6 +37,9 @@ TReadCatalogue ReadInBackground(const QByteArray& document)
     TCatalogueReading reading = ReadCatalogue(document);
     if (!reading.Error.isEmpty())
         return {nullptr, nullptr, reading.Error};
+    // A document without a single release would only empty the table: the last good one is worth more.
+    if (reading.Releases.isEmpty())
+        return {nullptr, nullptr, QStringLiteral("The catalogue lists no releases.")};
     auto releases = std::make_shared<const QVector<TRelease>>(std::move(reading.Releases));
     return {releases, std::make_shared<const TReleaseSearch>(*releases), QString()};
 }

@@ -322,7 +322,8 @@ TEST_F(CatalogueWindow, ADocumentThatCannotBeUsedKeepsTheLastGoodCatalogue)
     const QString cache = FCache.filePath("catalogue.document");
     ASSERT_EQ(ReadFileBytes(cache), Catalogue);
     for (const QByteArray& hostile :
-         {QByteArray("not a catalogue"), QByteArray(100, '[') + QByteArray(100, ']'), QByteArray("{\"sha256\": 1}")}) {
+         {QByteArray("not a catalogue"), QByteArray(100, '[') + QByteArray(100, ']'), QByteArray("{\"sha256\": 1}"),
+          QByteArray("[]"), QByteArray("[{\"sha256\": 5}]")}) {
         FServer->Answer("/catalogue.json", {.Body = hostile});
         catalogue.btRefreshCatalogue->click();
         ASSERT_TRUE(WaitUntilIdle(catalogue));
