@@ -82,7 +82,8 @@ TEST(CatalogueCachePath, ItLiesInTheApplicationsCacheFolderWhichSavingCreates)
     const QString applicationName = QCoreApplication::applicationName();
     QCoreApplication::setApplicationName(QStringLiteral("ostryx-catalogue-test"));
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    ASSERT_TRUE(folder.endsWith(QStringLiteral("/ostryx-catalogue-test"))) << folder.toStdString();
+    // The application's own folder, with "/cache" below it on Windows.
+    ASSERT_TRUE(folder.contains(QStringLiteral("/ostryx-catalogue-test"))) << folder.toStdString();
     QDir(folder).removeRecursively();
 
     const QString path = CatalogueCachePath();
