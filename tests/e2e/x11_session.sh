@@ -40,7 +40,9 @@ x11_start_server() {
   : >"$XAUTHORITY"
   # The server takes every cookie of its file whatever display it is filed under; the number is not known yet.
   xauth -q -f "$XAUTHORITY" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -auth "$XAUTHORITY" \
+  # -noreset: the server would otherwise reset when its first client leaves (the accessibility bus launcher, which
+  # only sets a property), and a launcher connecting during that reset is refused.
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset -auth "$XAUTHORITY" \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
   X11_SERVER_PID=$!
   x11_wait_for "Xvfb to announce its display" x11_display_announced "$work/display"
