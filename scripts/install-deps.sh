@@ -7,6 +7,8 @@ packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
   libzip-dev libssl-dev
+  # libzip-dev's CMake package refuses to load unless the library's three tools are installed too.
+  zipcmp zipmerge ziptool
   libgtest-dev googletest
   fonts-dejavu-core
   "$@"
