@@ -6,6 +6,7 @@
 #include "app/ErrorGuard.h"
 #include "app/MainUnit.h"
 #include "app/widgets/FileNameEdit.h"
+#include "app/widgets/PathOffer.h"
 #include "app/widgets/SortedListBox.h"
 
 #include <QCheckBox>
@@ -26,6 +27,8 @@ void TMain::ConnectUserEvents()
         {lbMaps, &TMain::lbMapsSelectionChange, nullptr},
         {cbHipnotic, &TMain::cbHipnoticChange, nullptr},
         {cbRogue, &TMain::cbRogueChange, nullptr},
+        {cbQuoth, &TMain::cbQuothChange, nullptr},
+        {cbNehahra, &TMain::cbNehahraChange, nullptr},
         {cmbMode, &TMain::cbModeChange, &TMain::cbModeExit},
         {cbBpp, &TMain::cbBppChange, nullptr},
         {cbWindow, &TMain::cbWindowChange, nullptr},
@@ -49,6 +52,10 @@ void TMain::ConnectUserEvents()
             [this](QString& path) { RunAction([&] { fnQuakeDirAcceptDirectory(path); }); });
     connect(fnEngine, &TFileNameEdit::FileChosen, this,
             [this](const QString& path) { RunAction([&] { SetFieldText(fnEngine->Edit(), path); }); });
+    connect(fnEngine, &TFileNameEdit::ListRequested, FEngineOffer, &TPathOffer::DropDown);
+    // Only the player's choice of a game brings back what it last ran with: the lists' own selections at start and
+    // after a scan leave the fields as they were stored or typed.
+    connect(lbGames, &TSortedListBox::SelectionChanged, this, [this] { RunAction([this] { RecallGameChoices(); }); });
 }
 
 bool TMain::RunAction(const std::function<void()>& handler)

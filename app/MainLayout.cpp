@@ -3,6 +3,7 @@
 #include "app/MainUnit.h"
 #include "app/widgets/AccessKeyCheckBox.h"
 #include "app/widgets/FileNameEdit.h"
+#include "app/widgets/PathOffer.h"
 #include "app/widgets/SortedListBox.h"
 #include "app/widgets/TitleDelegate.h"
 #include "vocabulary/BuiltInEntries.h"
@@ -88,6 +89,9 @@ void TMain::CreateControls()
     fnEngine->BrowseButton()->setAccessibleName(QStringLiteral("Browse for the engine executable"));
     fnEngine->Edit()->setAccessibleDescription(QStringLiteral("F4 browses for the file"));
     engineLabel = MakeLabel(this, "engineLabel", QStringLiteral("&Engine executable:"), fnEngine->Edit());
+    // The engines found and used, in a list that completes what is typed and drops down whole.
+    fnEngine->AddListButton(QStringLiteral("Known engines"));
+    FEngineOffer = new TPathOffer(fnEngine->Edit(), QStringLiteral("KnownEngines"));
     pathsSeparator = MakeSeparator(this, "pathsSeparator", QFrame::HLine);
 
     lbGames = Named(new TGamesListBox(this), "lbGames");
@@ -130,6 +134,10 @@ void TMain::CreateControls()
     cbRogue = Named(new TAccessKeyCheckBox(QStringLiteral("Ro&gue"), this), "cbRogue");
     // The caption marks g, but "&Games:" owns Alt+G: the box keeps the underline and gets no access key.
     cbRogue->setShortcut(QKeySequence());
+    cbQuoth = Named(new TAccessKeyCheckBox(QStringLiteral("Q&uoth"), this), "cbQuoth");
+    cbNehahra = Named(new TAccessKeyCheckBox(QStringLiteral("&Nehahra"), this), "cbNehahra");
+    cbQuoth->setVisible(false);
+    cbNehahra->setVisible(false);
 
     cmbMode = Named(new QComboBox(this), "cmbMode");
     cmbMode->setEditable(true);
@@ -187,6 +195,8 @@ void TMain::ArrangeControls()
     auto* options = new QHBoxLayout;
     options->addWidget(cbHipnotic);
     options->addWidget(cbRogue);
+    options->addWidget(cbQuoth);
+    options->addWidget(cbNehahra);
     options->addWidget(expansionsSeparator);
     options->addWidget(modeLabel);
     options->addWidget(cmbMode);
@@ -244,23 +254,10 @@ void TMain::FitWindow(int availableHeight)
 
 void TMain::SetTabOrder()
 {
-    const QList<QWidget*> order{fnQuakeDir->Edit(),
-                                fnEngine->Edit(),
-                                lbGames,
-                                lbMaps,
-                                cbHipnotic,
-                                cbRogue,
-                                cmbMode,
-                                cbBpp,
-                                cbWindow,
-                                cmbSkill,
-                                edArgs,
-                                edCmdLine,
-                                btRefresh,
-                                btQuakeInjector,
-                                btCatalogue,
-                                btRun,
-                                btExit};
+    const QList<QWidget*> order{
+        fnQuakeDir->Edit(), fnEngine->Edit(), lbGames,     lbMaps,   cbHipnotic, cbRogue, cbQuoth,
+        cbNehahra,          cmbMode,          cbBpp,       cbWindow, cmbSkill,   edArgs,  edCmdLine,
+        btRefresh,          btQuakeInjector,  btCatalogue, btRun,    btExit};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

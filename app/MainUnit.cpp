@@ -5,8 +5,8 @@
 #include "app/ScreenGeometry.h"
 #include "app/catalogue/CatalogueWindow.h"
 #include "app/widgets/FileNameEdit.h"
-#include "app/widgets/FolderOffer.h"
 #include "app/widgets/InputBlocker.h"
+#include "app/widgets/PathOffer.h"
 #include "discovery/EngineGuess.h"
 #include "discovery/QuakeScan.h"
 #include "filesystem/FileSystem.h"
@@ -141,6 +141,8 @@ void TMain::LoadSettings()
         // Every stored value reaches its control before anything is saved.
         const QScopedValueRollback loading(FLoading, true);
         stored = ReadLauncherSettings(Cfg);
+        FUsedEngines = ReadUsedEngines(Cfg);
+        FGameMemories = ReadGameMemories(Cfg);
         fnQuakeDir->Edit()->setText(stored.QuakeDirectory);
         SetFieldText(fnEngine->Edit(), stored.EngineExecutable);
         SetChecked(cbHipnotic, stored.HipnoticChecked);
@@ -162,6 +164,7 @@ void TMain::LoadSettings()
     if (!fnQuakeDir->text().isEmpty())
         fnQuakeDirExit();
     SelectLastRun(lastRun, stored);
+    UpdateEngineOffer();
 }
 
 void TMain::OfferInstallations()
@@ -200,6 +203,8 @@ void TMain::SaveSettings(const std::optional<TLastRun>& lastRun)
     values.Skill = cmbSkill->currentIndex();
     values.Arguments = edArgs->text();
     StoreLauncherSettings(Cfg, values, lastRun);
+    StoreUsedEngines(Cfg, FUsedEngines);
+    StoreGameMemories(Cfg, FGameMemories);
     FSaveRequested = true;
 }
 
@@ -286,18 +291,30 @@ void TMain::cbWindowChange()
 
 void TMain::cbHipnoticChange()
 {
-    ExcludeOtherExpansion(cbHipnotic, cbRogue);
+    ExcludeOtherExpansions(cbHipnotic);
 }
 void TMain::cbRogueChange()
 {
-    ExcludeOtherExpansion(cbRogue, cbHipnotic);
+    ExcludeOtherExpansions(cbRogue);
+}
+void TMain::cbQuothChange()
+{
+    ExcludeOtherExpansions(cbQuoth);
+}
+void TMain::cbNehahraChange()
+{
+    ExcludeOtherExpansions(cbNehahra);
 }
 
-void TMain::ExcludeOtherExpansion(QCheckBox* changed, QCheckBox* other)
+void TMain::ExcludeOtherExpansions(QCheckBox* changed)
 {
-    // At most one expansion: ticking one unticks the other, whose own handler runs nested first.
-    if (changed->isChecked() && other->isChecked())
-        SetChecked(other, false);
+    // At most one expansion or base mod: ticking one unticks the others, whose own handlers run nested first.
+    if (changed->isChecked()) {
+        for (QCheckBox* other : {cbHipnotic, cbRogue, cbQuoth, cbNehahra}) {
+            if (other != changed && other->isChecked())
+                SetChecked(other, false);
+        }
+    }
     UpdateCommandLine();
     SaveSettings();
 }
@@ -352,6 +369,13 @@ void TMain::SelectLastRun(const TLastRun& lastRun, const TLauncherSettings& stor
     if (!FExpansionsForced) {
         SetChecked(cbHipnotic, lastRun.HipnoticChecked.value_or(stored.HipnoticChecked));
         SetChecked(cbRogue, lastRun.RogueChecked.value_or(stored.RogueChecked));
+        // A base mod it ran on comes back from the game's own choices.
+        if (const TGameMemory* memory = FindGameMemory(FGameMemories, lastRun.Game)) {
+            if (memory->Expansion == QLatin1String("quoth") && !cbQuoth->isHidden())
+                SetChecked(cbQuoth, true);
+            if (memory->Expansion == QLatin1String("nehahra") && !cbNehahra->isHidden())
+                SetChecked(cbNehahra, true);
+        }
     }
 }
 
@@ -403,6 +427,7 @@ void TMain::FillMapList(const TGameChoice& game)
         SelectListIndex(lbMaps, defaultMap);
     if (IsBuiltInGame(game.Kind))
         FollowExpansionsOf(game.Kind);
+    OfferBaseMods(game);
     UpdateCommandLine();
 }
 
@@ -455,6 +480,7 @@ void TMain::ScanFolder()
     FCatalogue.Clear();
     const std::vector<TArchiveFailure> failures = WalkQuakeFolder(quakeDir, FCatalogue);
     FScannedFolder = quakeDir;
+    UpdateEngineOffer();
     FillGameList();
     // The lists are filled first, so the user sees behind the box what the scan did find.
     if (!failures.empty()) {
@@ -473,6 +499,8 @@ TCommandChoices TMain::WindowChoices() const
     TCommandChoices choices{.Engine = fnEngine->text(),
                             .Hipnotic = cbHipnotic->isChecked(),
                             .Rogue = cbRogue->isChecked(),
+                            .Quoth = cbQuoth->isChecked(),
+                            .Nehahra = cbNehahra->isChecked(),
                             .Mode = cmbMode->currentText(),
                             .Bpp32 = cbBpp->isChecked(),
                             .Window = cbWindow->isChecked(),
@@ -547,6 +575,7 @@ void TMain::btRunClick()
         return;
     // A settings file that cannot be written never keeps the player from the game: the failure is shown, and OK
     // goes on to start the engine.
+    RememberRun();
     SaveSettings(
         TLastRun{lbGames->SelectedText(), lbMaps->SelectedText(), cbHipnotic->isChecked(), cbRogue->isChecked()});
     WriteSettingsNow();

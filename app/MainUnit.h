@@ -11,6 +11,7 @@
 #include "discovery/MapCatalogue.h"
 #include "launch/CommandLine.h"
 #include "settings/LauncherSettings.h"
+#include "settings/PlaySettings.h"
 #include "settings/XmlConfig.h"
 
 #include <QDialog>
@@ -28,6 +29,7 @@ class QLineEdit;
 class QPushButton;
 class TCatalogueWindow;
 class TFileNameEdit;
+class TPathOffer;
 
 // The two lists, each row standing for what it names: a game, or a map of the catalogue by its position there.
 using TGamesListBox = TChoiceListBox<TGameChoice>;
@@ -72,6 +74,9 @@ public:
     QLabel* optionsLabel;
     QCheckBox* cbHipnotic;
     QCheckBox* cbRogue;
+    // The base mods' boxes, shown only for a game that is played on one.
+    QCheckBox* cbQuoth;
+    QCheckBox* cbNehahra;
     QComboBox* cmbMode;
     QLabel* modeLabel;
     QFrame* expansionsSeparator;
@@ -116,6 +121,8 @@ private:
     void lbMapsSelectionChange();
     void cbHipnoticChange();
     void cbRogueChange();
+    void cbQuothChange();
+    void cbNehahraChange();
     void cbModeChange();
     void cbModeExit();
     void cbBppChange();
@@ -150,7 +157,12 @@ private:
     void UpdateExpansionAvailability();
     void FollowExpansionsOf(TGameChoice::TKind game);
     void ReleaseExpansions();
-    void ExcludeOtherExpansion(QCheckBox* changed, QCheckBox* other);
+    void ExcludeOtherExpansions(QCheckBox* changed);
+    // Play sessions (MainPlay.cpp): the engines offered, each game's own choices and the base mods it offers.
+    void UpdateEngineOffer();
+    void RememberRun();
+    void RecallGameChoices();
+    void OfferBaseMods(const TGameChoice& game);
     void CleanPathField(QLineEdit* field);
     void CopyCommand();
     void ShowPlainMessage(const QString& text);
@@ -197,5 +209,8 @@ private:
     bool FMovingFocus = false;   // MoveFocus runs the leave handler itself
     std::vector<TControlEvents> FControlEvents;
     TCatalogueWindow* FCatalogueWindow = nullptr;
+    TPathOffer* FEngineOffer = nullptr;
+    QStringList FUsedEngines;   // as stored: the engine run last first
+    std::vector<TGameMemory> FGameMemories;
     QString FCatalogueCacheFile, FScreenshotFolder;
 };

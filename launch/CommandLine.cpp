@@ -77,6 +77,10 @@ TEngineCommand ComposeCommand(const TCommandChoices& c)
         command.Switch(QStringLiteral("-hipnotic"));
     if (c.Rogue)
         command.Switch(QStringLiteral("-rogue"));
+    if (c.Quoth)
+        command.Switch(QStringLiteral("-quoth"));
+    if (c.Nehahra)
+        command.Switch(QStringLiteral("-nehahra"));
     if (!c.Game.isEmpty())
         command.Value(QStringLiteral("-game"), c.Game, ShownName(c.Game));
     if (c.Mode == BuiltInEntry::kDesktopMode) {

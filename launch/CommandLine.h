@@ -12,6 +12,7 @@
 struct TCommandChoices {
     QString Engine{};   // text of the engine field
     bool Hipnotic = false, Rogue = false;   // the expansion switches to pass, as the boxes show them
+    bool Quoth = false, Nehahra = false;   // the base mods' switches, passed after the expansions'
     QString Game{};   // the game folder to pass after -game; empty for the base game and the expansions
     QString Map{};   // the map to pass after +map ("start" for the start map); empty for none
     QString Mode{};   // current text of the mode box
@@ -34,7 +35,7 @@ struct TEngineCommand {
 // The file-name part of an engine path: what follows the last '\\', '/' or ':'; the whole text when none occurs.
 QString EngineFileName(const QString& engineText);
 
-// The command for the choices: the expansion switches, -game, the video mode, -bpp 32, -window, the extra arguments
+// The command for the choices: the expansion switches, the base mods' switches, -game, the video mode, -bpp 32, -window, the extra arguments
 // split by SplitArguments, +skill (none for "Default" or no choice) and +map, in this order.
 TEngineCommand ComposeCommand(const TCommandChoices& choices);
 

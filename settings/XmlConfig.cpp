@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -138,6 +139,47 @@ void TXmlConfig::WriteInteger(const QString& key, int value)
 void TXmlConfig::WriteBoolean(const QString& key, bool value)
 {
     WriteText(key, BooleanToText(value));
+}
+
+std::vector<TXmlItem> TXmlConfig::ReadItems(const QString& section, const QString& itemName) const
+{
+    // A section path followed by "/" reads as the key of an attribute with no name, inside that section.
+    const TElement parent =
+        SectionOf(FDocument, section + u'/', [](TElement, const QString&) { return TXmlDocument::NoElement; });
+    std::vector<TXmlItem> items;
+    if (parent == TXmlDocument::NoElement)
+        return items;
+    for (TElement element : FDocument.FindChildren(parent, itemName))
+        items.push_back(FDocument.Attributes(element));
+    return items;
+}
+
+void TXmlConfig::WriteItems(const QString& section, const QString& itemName, const std::vector<TXmlItem>& items)
+{
+    if (items.empty() && ReadItems(section, itemName).empty())
+        return;
+    const TElement parent = SectionOf(FDocument, section + u'/', [this](TElement parent, const QString& name) {
+        return FDocument.AppendChild(parent, name);
+    });
+    const std::vector<TElement> existing = FDocument.FindChildren(parent, itemName);
+    for (size_t i = 0; i < std::max(existing.size(), items.size()); ++i) {
+        if (i >= items.size()) {
+            FDocument.DetachChild(parent, existing[i]);
+            FChanged = true;
+            continue;
+        }
+        const bool appended = i >= existing.size();
+        const TElement element = appended ? FDocument.AppendChild(parent, itemName) : existing[i];
+        const auto& now = FDocument.Attributes(element);
+        const bool same = !appended && now.size() == items[i].size() &&
+                          std::equal(now.begin(), now.end(), items[i].begin(), [](const auto& a, const auto& b) {
+                              return a.Name == b.Name && a.Value == b.Value;
+                          });
+        if (!same) {
+            FDocument.SetAttributes(element, items[i]);
+            FChanged = true;
+        }
+    }
 }
 
 void TXmlConfig::WriteIfChanged()

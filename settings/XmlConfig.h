@@ -5,6 +5,11 @@
 
 #include <QString>
 
+#include <vector>
+
+// One item of a list kept in the file: an element's attributes, in the order they are set.
+using TXmlItem = std::vector<TXmlDocument::TAttribute>;
+
 // A key names elements from the root down, one per part before the last "/", each the first child of that exact
 // name; the last part names an attribute of the element reached. Reading never changes the document; writing
 // creates missing elements (appended as last child) and marks the store Changed only when a value differs.
@@ -38,6 +43,12 @@ public:
     void WriteText(const QString& key, const QString& value);
     void WriteInteger(const QString& key, int value);
     void WriteBoolean(const QString& key, bool value);
+
+    // A list: the elements named itemName inside the element the section ("Name" or "Name/Name") reaches, each
+    // one item. Reading a missing section gives none. Writing replaces those elements, in place and in order,
+    // keeping the section's other children; a missing section is created only for a list that is not empty.
+    std::vector<TXmlItem> ReadItems(const QString& section, const QString& itemName) const;
+    void WriteItems(const QString& section, const QString& itemName, const std::vector<TXmlItem>& items);
 
     // Writes the document when Changed is set and a file name is given, replacing the file atomically.
     // Throws std::runtime_error "Unable to create file \"<path>\""; the document and Changed then stay as they were.

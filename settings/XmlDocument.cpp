@@ -39,6 +39,22 @@ TXmlDocument::TElement TXmlDocument::FindChild(TElement parent, const QString& n
     return found == children.end() ? NoElement : *found;
 }
 
+std::vector<TXmlDocument::TElement> TXmlDocument::FindChildren(TElement parent, const QString& name) const
+{
+    std::vector<TElement> found;
+    for (TNode child : FNodes[parent].Children) {
+        if (FNodes[child].Kind == TKind::Element && FNodes[child].Name == name)
+            found.push_back(child);
+    }
+    return found;
+}
+
+void TXmlDocument::DetachChild(TElement parent, TNode child)
+{
+    auto& children = FNodes[parent].Children;
+    children.erase(std::remove(children.begin(), children.end(), child), children.end());
+}
+
 const QString* TXmlDocument::AttributeValue(TElement element, const QString& name) const
 {
     for (const auto& attribute : FNodes[element].Attributes) {

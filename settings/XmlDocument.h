@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 // Nodes live in one flat array and refer to their children by index, so that building, walking and destroying
@@ -37,6 +38,10 @@ public:
     TNode AppendComment(TElement parent, const QString& text);
     // The first child element of that exact name, or NoElement.
     TElement FindChild(TElement parent, const QString& name) const;
+    // Every child element of that exact name, in document order.
+    std::vector<TElement> FindChildren(TElement parent, const QString& name) const;
+    // Takes the child out of its parent's children; the node itself stays in the array, unused.
+    void DetachChild(TElement parent, TNode child);
 
     // Comments outside the root element, each side in document order.
     const std::vector<QString>& CommentsBeforeRoot() const { return FCommentsBeforeRoot; }
@@ -49,6 +54,10 @@ public:
     // The attribute's value, or nullptr when the element has no such attribute.
     const QString* AttributeValue(TElement element, const QString& name) const;
     void SetAttribute(TElement element, const QString& name, const QString& value);
+    void SetAttributes(TElement element, std::vector<TAttribute> attributes)
+    {
+        FNodes[element].Attributes = std::move(attributes);
+    }
 
 private:
     struct TNodeData {

@@ -35,8 +35,25 @@ bool TFileNameEdit::eventFilter(QObject* watched, QEvent* event)
             Browse();
             return true;
         }
+        if (FList && key->key() == Qt::Key_Down && key->modifiers() == Qt::AltModifier) {
+            emit ListRequested();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QToolButton* TFileNameEdit::AddListButton(const QString& accessibleName)
+{
+    FList = new QToolButton(this);
+    FList->setArrowType(Qt::DownArrow);
+    FList->setAccessibleName(accessibleName);
+    FList->setToolTip(accessibleName + QStringLiteral(" (Alt+Down)"));
+    FList->setFocusPolicy(Qt::NoFocus);
+    FList->setFixedWidth(FBrowse->minimumWidth());
+    static_cast<QHBoxLayout*>(layout())->insertWidget(1, FList);
+    connect(FList, &QToolButton::clicked, this, &TFileNameEdit::ListRequested);
+    return FList;
 }
 
 QString TFileNameEdit::text() const

@@ -17,6 +17,9 @@ public:
     QLineEdit* Edit() const { return FEdit; }
     QToolButton* BrowseButton() const { return FBrowse; }
     QString text() const;   // the field's text, as Edit()->text()
+    // Adds a button before the browse one that asks for a list of choices, as Alt+Down in the field does
+    // (ListRequested); like the browse button it never takes the focus.
+    QToolButton* AddListButton(const QString& accessibleName);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,6 +30,8 @@ signals:
     void FolderAccepted(QString& path);
     // File kind: the user confirmed a file; the receiver puts it into the field.
     void FileChosen(const QString& path);
+    // The list button was clicked, or Alt+Down pressed in the field while it has one.
+    void ListRequested();
 
 private:
     void Browse();
@@ -36,4 +41,5 @@ private:
     TKind FKind;
     QLineEdit* FEdit;
     QToolButton* FBrowse;
+    QToolButton* FList = nullptr;
 };

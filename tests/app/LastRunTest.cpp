@@ -61,8 +61,10 @@ TEST_F(LastRun, OnlyRunStoresTheChosenGameAndMap)
     TModalAnswerer answerer;
     ClickButton(w.btRun);
     EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
-    EXPECT_TRUE(ReadSettingsFile().endsWith(
-        "  <LastRun Map=\"other\" Game=\"mymod\" RogueChecked=\"False\" HipnoticChecked=\"False\"/>\r\n</Configuration>\r\n"))
+    // After the nine keys' sections; only the play sessions' own elements may follow it.
+    EXPECT_TRUE(ReadSettingsFile().contains(
+        "  <Misc Arguments=\"\"/>\r\n"
+        "  <LastRun Map=\"other\" Game=\"mymod\" RogueChecked=\"False\" HipnoticChecked=\"False\"/>\r\n  <Engines>"))
         << ReadSettingsFile().toStdString();
 
     ClickListEntry(w.lbGames, "(id1)");

@@ -133,6 +133,9 @@ TEST_F(MainWindow, EveryAccessKeyIsTheOnlyOneOfItsLetterAndReachesItsControl)
             EXPECT_EQ(button->shortcut(), QKeySequence(Qt::AltModifier | Qt::Key(key.key().unicode()))) << caption;
             continue;
         }
+        // The base mods' boxes are shown only for a game played on one (tried where they are shown).
+        if (target->isHidden())
+            continue;
         auto* box = qobject_cast<QCheckBox*>(target);
         const bool checked = box && box->isChecked();
         PressKey(Qt::Key(key.key().unicode()), Qt::AltModifier);

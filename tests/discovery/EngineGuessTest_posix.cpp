@@ -32,4 +32,18 @@ TEST_F(EngineGuess, TakesTheFirstExecutableCandidate)
     EXPECT_EQ(GuessEngine(FDir.path() + "/"), FDir.path() + "//vkquake");
 }
 
+TEST_F(EngineGuess, OffersEveryEngineOfTheQuakeFolderThenOfTheSearchPathOnce)
+{
+    WriteFileBytes(Path("quake/Quake_x64_steam"), "", kExecutable);
+    WriteFileBytes(Path("quake/fteqw"), "", kExecutable);
+    WriteFileBytes(Path("quake/glquake"), "", kReadWrite);
+    WriteFileBytes(Path("bin/ironwail"), "", kExecutable);
+    WriteFileBytes(Path("bin/darkplaces"), "", kExecutable);
+    WriteFileBytes(Path("other/vkquake"), "", kExecutable);
+    const QString searchPath = Path("bin") + "::" + Path("missing") + ":" + Path("other") + ":" + Path("quake");
+    EXPECT_EQ(FindEngines(Path("quake"), searchPath), (QStringList{Path("quake/fteqw"), Path("quake/Quake_x64_steam"),
+                                                                   Path("bin/ironwail"), Path("other/vkquake")}));
+    EXPECT_EQ(FindEngines(Path("missing"), QString()), QStringList());
+}
+
 }   // namespace

@@ -26,4 +26,17 @@ TEST_F(EngineGuess, IsGlquakeExeWhenItIsAFile)
     EXPECT_EQ(GuessEngine(quake + "\\"), quake + "\\\\glquake.exe");
 }
 
+TEST_F(EngineGuess, OffersEveryEngineOfTheQuakeFolderThenOfTheSearchPathOnce)
+{
+    const auto native = [this](const QString& relative) { return QDir::toNativeSeparators(Path(relative)); };
+    File("quake/Quake_x64_steam.exe");
+    File("quake/fteqw");
+    MakeFolders(Path("quake/vkquake.exe"));
+    File("bin/IronWail.exe");
+    File("bin/darkplaces.exe");
+    const QString searchPath = native("bin") + ";;" + native("missing") + ";" + native("quake");
+    EXPECT_EQ(FindEngines(native("quake"), searchPath),
+              (QStringList{native("quake") + "\\Quake_x64_steam.exe", native("bin") + "\\IronWail.exe"}));
+}
+
 }   // namespace

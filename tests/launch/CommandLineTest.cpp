@@ -90,6 +90,10 @@ TEST(ComposeCommand, ShowsEveryPieceInOrder)
         {"the expansion switches as the boxes show them",
          {.Engine = "q", .Rogue = true, .Game = "mymod"},
          "q -rogue -game mymod"},
+        {"a base mod's switch after the expansion's, before -game",
+         {.Engine = "q", .Hipnotic = true, .Quoth = true, .Game = "mymod"},
+         "q -hipnotic -quoth -game mymod"},
+        {"nehahra", {.Engine = "q", .Nehahra = true, .Game = "neh1"}, "q -nehahra -game neh1"},
         {"control characters trimmed at the ends only", {.Engine = "\t", .Arguments = "\x01 -a\tb \n"}, "-a\tb"},
         {"Unicode spaces are not trimmed", {.Engine = "q", .Map = "m\u00A0"}, "q +map m\u00A0"},
     };

@@ -1,0 +1,105 @@
+// Play sessions in the launcher's window: the engines offered beside the engine field, what each game last ran
+// with and brings back when the player chooses it again, and the base mods a game is played on.
+
+#include "app/MainUnit.h"
+#include "app/widgets/FileNameEdit.h"
+#include "app/widgets/PathOffer.h"
+#include "discovery/BaseModNeeds.h"
+#include "discovery/EngineGuess.h"
+#include "filesystem/FileSystem.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+using TKind = TGameChoice::TKind;
+
+// The games that remember their choices: game folders and the base game, whose Games texts name them.
+QString MemoryKey(const TGameChoice& game)
+{
+    return game.Kind == TKind::Folder || game.Kind == TKind::BaseGame ? GameText(game) : QString();
+}
+
+}   // namespace
+
+void TMain::UpdateEngineOffer()
+{
+    QStringList offered = FUsedEngines;
+    for (const QString& found : FindEngines(fnQuakeDir->text(), qEnvironmentVariable("PATH"))) {
+        if (!offered.contains(found))
+            offered.append(found);
+    }
+    FEngineOffer->SetPaths(offered);
+}
+
+void TMain::RememberRun()
+{
+    FUsedEngines = WithEngineUsed(FUsedEngines, fnEngine->text());
+    // Under "(all)" the map's own game is the one that runs.
+    const TGameChoice* chosen = lbGames->SelectedItem();
+    const std::uint32_t* map = lbMaps->SelectedItem();
+    const TGameChoice game = map ? GameOfMap(FCatalogue, *map) : chosen ? *chosen : TGameChoice{};
+    if (const QString key = MemoryKey(game); !key.isEmpty()) {
+        QString expansion;
+        for (const auto& [box, name] : {std::pair{cbHipnotic, "hipnotic"}, std::pair{cbRogue, "rogue"},
+                                        std::pair{cbQuoth, "quoth"}, std::pair{cbNehahra, "nehahra"}}) {
+            if (box->isChecked())
+                expansion = QLatin1String(name);
+        }
+        FGameMemories = WithGameMemory(FGameMemories, {key, fnEngine->text(), expansion, edArgs->text()});
+    }
+    UpdateEngineOffer();
+}
+
+void TMain::RecallGameChoices()
+{
+    const TGameChoice* game = lbGames->SelectedItem();
+    const TGameMemory* memory = game ? FindGameMemory(FGameMemories, MemoryKey(*game)) : nullptr;
+    if (!memory)
+        return;
+    const TGameMemory recalled = *memory;
+    if (!recalled.Engine.isEmpty())
+        SetFieldText(fnEngine->Edit(), recalled.Engine);
+    SetFieldText(edArgs, recalled.Arguments);
+    // A built-in game keeps the boxes it locked; a box the Quake folder no longer offers stays unticked.
+    if (!FExpansionsForced) {
+        for (const auto& [box, name] : {std::pair{cbHipnotic, "hipnotic"}, std::pair{cbRogue, "rogue"},
+                                        std::pair{cbQuoth, "quoth"}, std::pair{cbNehahra, "nehahra"}}) {
+            if (recalled.Expansion == QLatin1String(name) && box->isEnabled() && !box->isHidden())
+                SetChecked(box, true);
+        }
+        if (recalled.Expansion.isEmpty()) {
+            for (QCheckBox* box : {cbHipnotic, cbRogue, cbQuoth, cbNehahra})
+                SetChecked(box, false);
+        }
+    }
+    UpdateCommandLine();
+    SaveSettings();
+}
+
+void TMain::OfferBaseMods(const TGameChoice& game)
+{
+    TBaseModNeeds offered;
+    if (game.Kind == TKind::Folder) {
+        offered = BaseModNeeds(fnQuakeDir->text(), game.Folder);
+        // A base mod the player ticked for this game stays offered, whatever its texts say.
+        if (const TGameMemory* memory = FindGameMemory(FGameMemories, MemoryKey(game))) {
+            offered.Quoth = offered.Quoth || memory->Expansion == QLatin1String("quoth");
+            offered.Nehahra = offered.Nehahra || memory->Expansion == QLatin1String("nehahra");
+        }
+    }
+    bool shownChanged = false;
+    for (const auto& [box, shown] : {std::pair{cbQuoth, offered.Quoth}, std::pair{cbNehahra, offered.Nehahra}}) {
+        if (!shown)
+            SetChecked(box, false);
+        shownChanged = shownChanged || box->isHidden() == shown;
+        box->setVisible(shown);
+    }
+    // The window is of fixed size: it widens for the boxes where it must, and never narrows again while shown.
+    if (shownChanged)
+        setFixedWidth(std::max(width(), minimumSizeHint().width()));
+}
