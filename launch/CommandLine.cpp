@@ -42,8 +42,13 @@ public:
     }
     void Value(const QString& name, const QString& value, const QString& shownValue)
     {
-        FArguments << name << value;
-        FShown += QLatin1Char(' ') + name + QLatin1Char(' ') + shownValue;
+        Switch(name);
+        Argument(value, shownValue);
+    }
+    void Argument(const QString& value, const QString& shownValue)
+    {
+        FArguments << value;
+        FShown += QLatin1Char(' ') + shownValue;
     }
     // The extra arguments are shown as typed, blanks and all.
     void Typed(const QString& text)
@@ -101,8 +106,16 @@ TEngineCommand ComposeCommand(const TCommandChoices& c)
         const QString skill = QString::number(c.Skill - 1);
         command.Value(QStringLiteral("+skill"), skill, skill);
     }
-    if (!c.Map.isEmpty())
+    if (!c.Load.isEmpty()) {
+        command.Value(QStringLiteral("+load"), c.Load, ShownName(c.Load));
+    } else if (!c.PlayDemo.isEmpty()) {
+        command.Value(QStringLiteral("+playdemo"), c.PlayDemo, ShownName(c.PlayDemo));
+    } else if (!c.Record.isEmpty() && !c.Map.isEmpty()) {
+        command.Value(QStringLiteral("+record"), c.Record, ShownName(c.Record));
+        command.Argument(c.Map, ShownName(c.Map));
+    } else if (!c.Map.isEmpty()) {
         command.Value(QStringLiteral("+map"), c.Map, ShownName(c.Map));
+    }
     return TEngineCommand{c.Engine, command.TakeArguments(), command.Shown()};
 }
 

@@ -15,6 +15,9 @@ struct TCommandChoices {
     bool Quoth = false, Nehahra = false;   // the base mods' switches, passed after the expansions'
     QString Game{};   // the game folder to pass after -game; empty for the base game and the expansions
     QString Map{};   // the map to pass after +map ("start" for the start map); empty for none
+    // What the engine starts with in place of +map, each empty for none: a save to load, a demo to play, or a demo
+    // to record while Map is played.
+    QString Load{}, PlayDemo{}, Record{};
     QString Mode{};   // current text of the mode box
     bool Bpp32 = false, Window = false;
     QString Arguments{};   // the extra-arguments field, as typed
@@ -36,7 +39,8 @@ struct TEngineCommand {
 QString EngineFileName(const QString& engineText);
 
 // The command for the choices: the expansion switches, the base mods' switches, -game, the video mode, -bpp 32, -window, the extra arguments
-// split by SplitArguments, +skill (none for "Default" or no choice) and +map, in this order.
+// split by SplitArguments, +skill (none for "Default" or no choice), and last what the engine starts with: +load,
+// else +playdemo, else +record with the map, else +map.
 TEngineCommand ComposeCommand(const TCommandChoices& choices);
 
 // The extra arguments as the engine receives them, by one rule on every platform, that of the Windows C runtime:
