@@ -8,10 +8,10 @@ TEST_PKGS := xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyats
 deps:
 	@scripts/install-deps.sh $(EXTRA_PKGS)
 
-$(BUILD)/CMakeCache.txt:
+$(BUILD)/Makefile:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 
-build: deps $(BUILD)/CMakeCache.txt
+build: deps $(BUILD)/Makefile
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: build
@@ -57,7 +57,7 @@ windows-deps:
 	@scripts/install-deps.sh $(WINDOWS_PKGS)
 
 # A build folder configured before a change to where its libraries come from is configured again.
-$(WINDOWS_BUILD)/CMakeCache.txt: scripts/windows-qt.sh scripts/windows-zip.sh | windows-deps
+$(WINDOWS_BUILD)/build.ninja: scripts/windows-qt.sh scripts/windows-zip.sh | windows-deps
 	qt=$$(scripts/windows-qt.sh) && zip=$$(scripts/windows-zip.sh) && \
 	cmake -G Ninja -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64-posix.cmake -DCMAKE_PREFIX_PATH="$$qt;$$zip" \
@@ -65,13 +65,13 @@ $(WINDOWS_BUILD)/CMakeCache.txt: scripts/windows-qt.sh scripts/windows-zip.sh | 
 	  -DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run.sh -DOSTRYX_BUILD_BENCH=OFF \
 	  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
 
-windows: windows-deps $(WINDOWS_BUILD)/CMakeCache.txt
+windows: windows-deps $(WINDOWS_BUILD)/build.ninja
 	cmake --build $(WINDOWS_BUILD) -j$(JOBS) --target ostryx
 
 # The suite under Wine (in a Wine prefix of the build's own), then the packages as a player meets them. Wine now and
 # then hangs a test program as it starts, until the test's time limit ends it; a test that fails is run once more.
 test-windows: export WINEPREFIX = $(CURDIR)/$(WINDOWS_BUILD)/wineprefix
-test-windows: windows-deps $(WINDOWS_BUILD)/CMakeCache.txt
+test-windows: windows-deps $(WINDOWS_BUILD)/build.ninja
 	cmake --build $(WINDOWS_BUILD) -j$(JOBS)
 	cd $(WINDOWS_BUILD) && ctest -j$(JOBS) --output-on-failure --repeat until-pass:2
 	wineserver -k || true
