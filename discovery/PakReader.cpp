@@ -34,14 +34,20 @@ qint64 ReadUpTo(const TReadOnlyFile& archive, qint64 offset, char* data, qint64 
     return got;
 }
 
+// The stored name of a directory entry: up to its first zero byte, or the whole field.
+std::string_view StoredName(const char* entry)
+{
+    const void* zero = std::memchr(entry, '\0', kNameSize);
+    return std::string_view(entry, zero ? std::size_t(static_cast<const char*>(zero) - entry) : kNameSize);
+}
+
 // The map a directory entry stands for, or nothing when the entry is not a map.
 std::optional<QUtf8StringView> EntryMap(const char* entry)
 {
     // Most entries are no maps: their first bytes tell so before the name's end is looked for.
     if (std::memcmp(entry, kMapsPrefix.data(), kMapsPrefix.size()) != 0)
         return std::nullopt;
-    const void* zero = std::memchr(entry, '\0', kNameSize);
-    std::string_view name(entry, zero ? std::size_t(static_cast<const char*>(zero) - entry) : kNameSize);
+    std::string_view name = StoredName(entry);
     if (name.find(kMapExtension) == std::string_view::npos)
         return std::nullopt;
     // Only the last extension goes, and only when no folder separator stands after its dot.
@@ -53,22 +59,10 @@ std::optional<QUtf8StringView> EntryMap(const char* entry)
     return QUtf8StringView(name.data(), qsizetype(name.size()));
 }
 
-}   // namespace
-
-std::runtime_error UnableToOpenError(const QString& path)
-{
-    return std::runtime_error(("Unable to open file \"" + path + "\"").toStdString());
-}
-
-void ScanPakFile(const QString& path, const std::function<void(const TPakMap& map)>& onMap)
-{
-    TReadOnlyFile archive;
-    if (!archive.Open(path))
-        throw UnableToOpenError(path);
-    ListPakMaps(archive, onMap);
-}
-
-void ListPakMaps(const TReadOnlyFile& archive, const std::function<void(const TPakMap& map)>& onMap)
+// Calls onEntry with each whole 64-byte directory entry of the archive, in directory order. A template, so that
+// the map listing, which the scan runs over every archive, pays no call per entry.
+template <typename TOnEntry>
+void WalkDirectory(const TReadOnlyFile& archive, TOnEntry onEntry)
 {
     // Only a file that holds at least the magic can be an archive; a pipe or a device has no size and is skipped
     // without a read that could wait forever.
@@ -98,14 +92,44 @@ void ListPakMaps(const TReadOnlyFile& archive, const std::function<void(const TP
     for (qint64 done = 0; done < wanted;) {
         const qint64 size = std::min(wanted - done, sliceSize);
         const qint64 got = ReadUpTo(archive, directoryOffset + done, slice.get(), size);
-        for (qint64 at = 0; at + kEntrySize <= got; at += kEntrySize) {
-            const char* entry = slice.get() + at;
-            if (const std::optional<QUtf8StringView> map = EntryMap(entry))
-                onMap(TPakMap{*map, qFromLittleEndian<quint32>(entry + kNameSize),
-                              qFromLittleEndian<quint32>(entry + kNameSize + 4)});
-        }
+        for (qint64 at = 0; at + kEntrySize <= got; at += kEntrySize)
+            onEntry(slice.get() + at);
         if (got < size)
             return;   // the file was cut short meanwhile: stop at the first entry that is not whole
         done += size;
     }
+}
+
+}   // namespace
+
+std::runtime_error UnableToOpenError(const QString& path)
+{
+    return std::runtime_error(("Unable to open file \"" + path + "\"").toStdString());
+}
+
+void ScanPakFile(const QString& path, const std::function<void(const TPakMap& map)>& onMap)
+{
+    TReadOnlyFile archive;
+    if (!archive.Open(path))
+        throw UnableToOpenError(path);
+    ListPakMaps(archive, onMap);
+}
+
+void ListPakMaps(const TReadOnlyFile& archive, const std::function<void(const TPakMap& map)>& onMap)
+{
+    WalkDirectory(archive, [&onMap](const char* entry) {
+        if (const std::optional<QUtf8StringView> map = EntryMap(entry))
+            onMap(TPakMap{*map, qFromLittleEndian<quint32>(entry + kNameSize),
+                          qFromLittleEndian<quint32>(entry + kNameSize + 4)});
+    });
+}
+
+void ListPakEntries(const TReadOnlyFile& archive, const std::function<void(const TPakEntry& entry)>& onEntry)
+{
+    WalkDirectory(archive, [&onEntry](const char* entry) {
+        const std::string_view name = StoredName(entry);
+        onEntry(TPakEntry{QUtf8StringView(name.data(), qsizetype(name.size())),
+                          qFromLittleEndian<quint32>(entry + kNameSize),
+                          qFromLittleEndian<quint32>(entry + kNameSize + 4)});
+    });
 }

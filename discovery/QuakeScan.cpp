@@ -1,5 +1,6 @@
 #include "discovery/QuakeScan.h"
 
+#include "discovery/NumberedPaks.h"
 #include "discovery/PakReader.h"
 #include "filesystem/FileSystem.h"
 #include "filesystem/FolderListing.h"
@@ -7,8 +8,6 @@
 #include "vocabulary/AsciiCase.h"
 #include "vocabulary/BuiltInEntries.h"
 
-#include <algorithm>
-#include <charconv>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -17,7 +16,6 @@
 
 namespace {
 
-constexpr int kLastPakNumber = 255;
 constexpr std::string_view kMapsFolder = "maps";
 constexpr std::string_view kMapExtension = ".bsp";
 
@@ -72,18 +70,12 @@ private:
 
     void ScanPakFiles(const TFolderListing& folder, const QString& path, const QString& game)
     {
-        for (int number = 0; number <= kLastPakNumber; ++number) {
-            char name[16] = "pak";
-            char* end = std::to_chars(name + 3, name + sizeof name, number).ptr;
-            end = std::copy_n(".pak", 4, end);
-            const std::optional<std::size_t> entry = folder.Find(std::string_view(name, std::size_t(end - name)));
-            if (!entry || !folder.IsFile(*entry))
-                return;
-            const QString archivePath = JoinPath(path, folder.Name(*entry));
+        for (const std::size_t entry : NumberedPaks(folder)) {
+            const QString archivePath = JoinPath(path, folder.Name(entry));
             // One unreadable archive must not hide every other game: it is reported, and the next one read.
             try {
                 TReadOnlyFile archive;
-                if (!folder.OpenForReading(*entry, archive))
+                if (!folder.OpenForReading(entry, archive))
                     throw UnableToOpenError(archivePath);
                 ListPakMaps(archive, [&](const TPakMap& map) {
                     FCatalogue.AddArchivedMap(game, map.Name, archivePath, map.Offset, map.Size);

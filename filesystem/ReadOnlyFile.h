@@ -1,6 +1,7 @@
 #pragma once
 // A file opened for shared reading, read at given offsets, closed when the object goes.
 
+#include <QDateTime>
 #include <QString>
 
 #include <cstdint>
@@ -19,6 +20,8 @@ public:
     bool IsOpen() const { return FHandle != kClosed; }
     // The size in bytes; -1 when it cannot be told.
     qint64 Size() const;
+    // When the content last changed, in UTC; invalid when it cannot be told.
+    QDateTime LastModified() const;
     // Reads up to size bytes from offset: fewer only at the end of the file; -1 when reading fails.
     qint64 ReadAt(qint64 offset, char* data, qint64 size) const;
 

@@ -23,6 +23,15 @@ qint64 TReadOnlyFile::Size() const
     return ::fstat(int(FHandle), &status) == 0 ? qint64(status.st_size) : -1;
 }
 
+QDateTime TReadOnlyFile::LastModified() const
+{
+    struct stat status;
+    if (::fstat(int(FHandle), &status) != 0)
+        return QDateTime();
+    return QDateTime::fromMSecsSinceEpoch(qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000,
+                                          Qt::UTC);
+}
+
 qint64 TReadOnlyFile::ReadSome(qint64 offset, char* data, qint64 size) const
 {
     ssize_t got;

@@ -35,6 +35,18 @@ qint64 TReadOnlyFile::Size() const
     return GetFileSizeEx(NativeHandle(FHandle), &size) ? qint64(size.QuadPart) : -1;
 }
 
+QDateTime TReadOnlyFile::LastModified() const
+{
+    // FILETIME counts 100-nanosecond steps since 1601-01-01, 11,644,473,600 seconds before the Unix epoch.
+    constexpr qint64 kStepsPerMillisecond = 10000;
+    constexpr qint64 kEpochMilliseconds = 11644473600000;
+    FILETIME written;
+    if (!GetFileTime(NativeHandle(FHandle), nullptr, nullptr, &written))
+        return QDateTime();
+    const qint64 steps = qint64((quint64(written.dwHighDateTime) << 32) | written.dwLowDateTime);
+    return QDateTime::fromMSecsSinceEpoch(steps / kStepsPerMillisecond - kEpochMilliseconds, Qt::UTC);
+}
+
 qint64 TReadOnlyFile::ReadSome(qint64 offset, char* data, qint64 size) const
 {
     OVERLAPPED position{};

@@ -58,3 +58,15 @@ inline int CompareIgnoringAsciiCase(std::string_view a, std::string_view b)
     }
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
+
+// The same order for texts.
+inline int CompareIgnoringAsciiCase(QStringView a, QStringView b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const int difference = UpperAscii(a[i].unicode()) - UpperAscii(b[i].unicode());
+        if (difference != 0)
+            return difference;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}

@@ -1,6 +1,8 @@
 // The pak reader on every platform: which entries are maps, damaged and foreign archives, closing.
 #include "DiscoveryFixtures.h"
 
+#include "filesystem/ReadOnlyFile.h"
+
 #include <optional>
 
 namespace {
@@ -94,6 +96,21 @@ TEST_F(PakReader, DirectoryBeyondTheFileOffersOnlyWholeEntries)
     // A directory that starts past the end, even at the largest offset, holds nothing.
     EXPECT_EQ(MapsOfArchive(PakHeader(1000, 64) + entries), QStringList());
     EXPECT_EQ(MapsOfArchive(PakHeader(0xFFFFFFFFu, 0xFFFFFFFFu) + entries), QStringList());
+}
+
+TEST_F(PakReader, EveryEntryWithItsWholeNameAndPlace)
+{
+    const QByteArray fullField(56, 'x');   // no zero byte: the name is the whole field
+    File("pak0.pak", PakHeader(12, 3 * 64) + PakEntry("demos/intro.dem", 1000, 2000) +
+                         PakEntry("maps/e1m1.bsp", 12, 34) + PakEntry(fullField, 0xFFFFFFFFu, 7));
+    TReadOnlyFile archive;
+    ASSERT_TRUE(archive.Open(Path("pak0.pak")));
+    QStringList entries;
+    ListPakEntries(archive, [&entries](const TPakEntry& entry) {
+        entries << entry.Name.toString() + u' ' + QString::number(entry.Offset) + u' ' + QString::number(entry.Size);
+    });
+    EXPECT_EQ(entries,
+              QStringList({"demos/intro.dem 1000 2000", "maps/e1m1.bsp 12 34", QString(56, u'x') + " 4294967295 7"}));
 }
 
 TEST_F(PakReader, ArchiveIsClosedOnEveryPath)
