@@ -38,6 +38,7 @@ void TMain::ConnectUserEvents()
         {btRun, &TMain::btRunClick, nullptr},
         {btQuakeInjector, &TMain::btQuakeInjectorClick, nullptr},
         {btCatalogue, &TMain::btCatalogueClick, nullptr},
+        {btSessions, &TMain::btSessionsClick, nullptr},
         {btExit, &TMain::btExitClick, nullptr},
     };
     for (const TControlEvents& row : FControlEvents) {

@@ -164,6 +164,7 @@ void TMain::CreateControls()
     // A zip dropped on the window goes to the catalogue's installer.
     setAcceptDrops(true);
     btCatalogue = Named(new QPushButton(QStringLiteral("&Catalogue\u2026"), this), "btCatalogue");
+    btSessions = Named(new QPushButton(QStringLiteral("Sa&ves && demos\u2026"), this), "btSessions");
 }
 
 void TMain::ArrangeControls()
@@ -224,6 +225,7 @@ void TMain::ArrangeControls()
     buttons->addWidget(btRefresh);
     buttons->addWidget(btQuakeInjector);
     buttons->addWidget(btCatalogue);
+    buttons->addWidget(btSessions);
     buttons->addStretch();
     buttons->addWidget(btRun);
     buttons->addWidget(btExit);
@@ -255,9 +257,10 @@ void TMain::FitWindow(int availableHeight)
 void TMain::SetTabOrder()
 {
     const QList<QWidget*> order{
-        fnQuakeDir->Edit(), fnEngine->Edit(), lbGames,     lbMaps,   cbHipnotic, cbRogue, cbQuoth,
-        cbNehahra,          cmbMode,          cbBpp,       cbWindow, cmbSkill,   edArgs,  edCmdLine,
-        btRefresh,          btQuakeInjector,  btCatalogue, btRun,    btExit};
+        fnQuakeDir->Edit(), fnEngine->Edit(), lbGames,     lbMaps,     cbHipnotic, cbRogue, cbQuoth,
+        cbNehahra,          cmbMode,          cbBpp,       cbWindow,   cmbSkill,   edArgs,  edCmdLine,
+        btRefresh,          btQuakeInjector,  btCatalogue, btSessions, btRun,      btExit,
+    };
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

@@ -518,9 +518,8 @@ TCommandChoices TMain::WindowChoices() const
     return choices;
 }
 
-void TMain::UpdateCommandLine()
+TCommandChoices TMain::RowChoices() const
 {
-    // Composed at every change, whatever is selected, so the line always shows what Run starts.
     TCommandChoices choices = WindowChoices();
     // A map starts in its own game, which under "(all)" is not the chosen row's.
     const TGameChoice* chosenGame = lbGames->SelectedItem();
@@ -532,7 +531,14 @@ void TMain::UpdateCommandLine()
         const TMapInfo info = FCatalogue.Maps()[*map];
         choices.Map = info.Start ? QStringLiteral("start") : info.Map.toString();
     }
-    FCommand = ComposeCommand(choices);
+    return choices;
+}
+
+void TMain::UpdateCommandLine()
+{
+    // Composed at every change, whatever is selected, so the line always shows what Run starts.
+    FCommand = ComposeCommand(RowChoices());
+    FollowChoiceInSessions();
     const QSignalBlocker blocker(edCmdLine);
     edCmdLine->setText(FCommand.Shown);
     edCmdLine->setCursorPosition(0);   // a long line shows its start, the engine, not its end

@@ -30,6 +30,8 @@ class QPushButton;
 class TCatalogueWindow;
 class TFileNameEdit;
 class TPathOffer;
+class TSessionsWindow;
+struct TSaveFile;
 
 // The two lists, each row standing for what it names: a game, or a map of the catalogue by its position there.
 using TGamesListBox = TChoiceListBox<TGameChoice>;
@@ -86,6 +88,7 @@ public:
     QComboBox* cmbSkill;
     QPushButton* btQuakeInjector;
     QPushButton* btCatalogue;
+    QPushButton* btSessions;
 
     // The catalogue window, created when first opened.
     TCatalogueWindow* CatalogueWindow() const { return FCatalogueWindow; }
@@ -134,6 +137,7 @@ private:
     void btRunClick();
     void btQuakeInjectorClick();
     void btCatalogueClick();
+    void btSessionsClick();
     void btExitClick();
 
     // Operations.
@@ -143,6 +147,8 @@ private:
     void WriteSettingsNow();
     void SelectLastRun(const TLastRun& lastRun, const TLauncherSettings& stored);
     TCommandChoices WindowChoices() const;
+    // The window's choices with the game and map of the chosen rows: what Run starts.
+    TCommandChoices RowChoices() const;
     void UpdateCommandLine();
     bool CheckEngineStart();
     // Starts the engine and waits; the window the player started it from is active again afterwards.
@@ -163,6 +169,11 @@ private:
     void RememberRun();
     void RecallGameChoices();
     void OfferBaseMods(const TGameChoice& game);
+    // The saves and demos window and what it asks (MainSessions.cpp).
+    void OpenSessions();
+    void FollowChoiceInSessions();
+    void LoadSave(const TSaveFile& save);
+    void RunSession(TCommandChoices choices);
     void CleanPathField(QLineEdit* field);
     void CopyCommand();
     void ShowPlainMessage(const QString& text);
@@ -210,6 +221,7 @@ private:
     std::vector<TControlEvents> FControlEvents;
     TCatalogueWindow* FCatalogueWindow = nullptr;
     TPathOffer* FEngineOffer = nullptr;
+    TSessionsWindow* FSessionsWindow = nullptr;
     QStringList FUsedEngines;   // as stored: the engine run last first
     std::vector<TGameMemory> FGameMemories;
     QString FCatalogueCacheFile, FScreenshotFolder;

@@ -1,6 +1,6 @@
 #include "app/catalogue/CatalogueWindow.h"
 
-#include "app/catalogue/Background.h"
+#include "app/widgets/Background.h"
 #include "app/catalogue/ReleaseDetails.h"
 #include "app/catalogue/ReleaseFilterModel.h"
 #include "app/catalogue/ReleaseTableModel.h"

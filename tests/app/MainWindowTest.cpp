@@ -176,7 +176,7 @@ TEST_F(MainWindow, EveryCaptionAndChoiceHasTheRoomItsTextNeeds)
                                    qobject_cast<QCheckBox*>(child) || qobject_cast<QComboBox*>(child)))
             shown.append(child);
     }
-    ASSERT_EQ(shown.size(), 19);   // nine labels, four buttons, four boxes, two choices
+    ASSERT_EQ(shown.size(), 20);   // nine labels, five buttons, four boxes, two choices
     for (QWidget* control : shown) {
         const QSize needed = qobject_cast<QComboBox*>(control) ? control->minimumSizeHint() : control->sizeHint();
         EXPECT_GE(control->width(), needed.width()) << control->objectName().toStdString();
@@ -187,10 +187,10 @@ TEST_F(MainWindow, EveryCaptionAndChoiceHasTheRoomItsTextNeeds)
 TEST_F(MainWindow, TabVisitsTheControlsInDesignedOrderSkippingHiddenOnes)
 {
     TMain& w = OpenWindow();
-    const QList<QWidget*> expected{w.fnEngine->Edit(), w.lbGames, w.lbMaps,    w.cbHipnotic,
-                                   w.cbRogue,          w.cmbMode, w.cbBpp,     w.cbWindow,
-                                   w.cmbSkill,         w.edArgs,  w.edCmdLine, w.btRefresh,
-                                   w.btCatalogue,      w.btRun,   w.btExit,    w.fnQuakeDir->Edit()};
+    const QList<QWidget*> expected{
+        w.fnEngine->Edit(),  w.lbGames, w.lbMaps,    w.cbHipnotic, w.cbRogue,     w.cmbMode,    w.cbBpp, w.cbWindow,
+        w.cmbSkill,          w.edArgs,  w.edCmdLine, w.btRefresh,  w.btCatalogue, w.btSessions, w.btRun, w.btExit,
+        w.fnQuakeDir->Edit()};
     for (QWidget* next : expected) {
         PressKey(Qt::Key_Tab);
         EXPECT_EQ(Focused(), next) << "expected " << next->objectName().toStdString();

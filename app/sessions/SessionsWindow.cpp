@@ -1,0 +1,186 @@
+#include "app/sessions/SessionsWindow.h"
+
+#include "app/widgets/Background.h"
+#include "sessions/RecordName.h"
+#include "sessions/SaveEngine.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+QTreeWidget* MakeList(QWidget* parent, const char* name, const QString& spokenName, const QStringList& columns)
+{
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setAccessibleName(spokenName);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setHeaderLabels(columns);
+    list->header()->setStretchLastSection(true);
+    return list;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& caption, QWidget* buddy)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QString Where(const TSaveFile& save)
+{
+    const QString engine = SaveFolderEngine(save.Folder);
+    return engine.isEmpty() ? QStringLiteral("game folder") : engine;
+}
+
+}   // namespace
+
+TSessionsWindow::TSessionsWindow(TUserFolders userFolders, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      FUserFolders(std::move(userFolders))
+{
+    setObjectName(QStringLiteral("SessionsWindow"));
+    setWindowTitle(QStringLiteral("Ostryx saves and demos"));
+    SavesList = MakeList(this, "SavesList", QStringLiteral("Saves"),
+                         {QStringLiteral("Level"), QStringLiteral("Kills"), QStringLiteral("Map"),
+                          QStringLiteral("Saved"), QStringLiteral("Name"), QStringLiteral("Kept by")});
+    DemosList = MakeList(this, "DemosList", QStringLiteral("Demos"),
+                         {QStringLiteral("Demo"), QStringLiteral("Map"), QStringLiteral("Stored in")});
+    btLoad = new QPushButton(QStringLiteral("&Load"), this);
+    btLoad->setObjectName(QStringLiteral("btLoad"));
+    btPlayDemo = new QPushButton(QStringLiteral("&Play demo"), this);
+    btPlayDemo->setObjectName(QStringLiteral("btPlayDemo"));
+    btRecord = new QPushButton(QStringLiteral("&Record demo"), this);
+    btRecord->setObjectName(QStringLiteral("btRecord"));
+    StateLabel = new QLabel(this);
+    StateLabel->setObjectName(QStringLiteral("StateLabel"));
+    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MakeLabel(this, QStringLiteral("&Saves:"), SavesList));
+    layout->addWidget(SavesList, 3);
+    auto* saveButtons = new QHBoxLayout;
+    saveButtons->addWidget(btLoad);
+    saveButtons->addStretch();
+    layout->addLayout(saveButtons);
+    layout->addWidget(MakeLabel(this, QStringLiteral("&Demos:"), DemosList));
+    layout->addWidget(DemosList, 2);
+    auto* demoButtons = new QHBoxLayout;
+    demoButtons->addWidget(btPlayDemo);
+    demoButtons->addWidget(btRecord);
+    demoButtons->addStretch();
+    layout->addLayout(demoButtons);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(StateLabel, 1);
+    bottom->addWidget(close);
+    layout->addLayout(bottom);
+    resize(720, 520);
+
+    connect(close, &QDialogButtonBox::rejected, this, &QDialog::close);
+    connect(SavesList, &QTreeWidget::currentItemChanged, this, &TSessionsWindow::UpdateButtons);
+    connect(DemosList, &QTreeWidget::currentItemChanged, this, &TSessionsWindow::UpdateButtons);
+    const auto load = [this] {
+        if (const int row = SavesList->indexOfTopLevelItem(SavesList->currentItem()); row >= 0)
+            emit LoadRequested(FSaves[size_t(row)]);
+    };
+    const auto play = [this] {
+        if (const int row = DemosList->indexOfTopLevelItem(DemosList->currentItem()); row >= 0)
+            emit PlayDemoRequested(FDemos[size_t(row)].Name);
+    };
+    connect(btLoad, &QPushButton::clicked, this, load);
+    connect(SavesList, &QTreeWidget::itemActivated, this, load);
+    connect(btPlayDemo, &QPushButton::clicked, this, play);
+    connect(DemosList, &QTreeWidget::itemActivated, this, play);
+    connect(btRecord, &QPushButton::clicked, this, [this] { emit RecordRequested(FreeRecordName(FDemos, FGame.Map)); });
+    UpdateButtons();
+}
+
+void TSessionsWindow::Open(const TSessionsGame& game)
+{
+    Show(game, true);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TSessionsWindow::Show(const TSessionsGame& game, bool readAgain)
+{
+    if (game == FGame && !readAgain)
+        return;
+    FGame = game;
+    setWindowTitle(QStringLiteral("Ostryx saves and demos: %1").arg(game.Game));
+    UpdateButtons();
+    if (FReading) {
+        FReadAgain = true;
+        return;
+    }
+    ReadLists();
+}
+
+void TSessionsWindow::ReadLists()
+{
+    FReading = true;
+    FReadAgain = false;
+    StateLabel->setText(QStringLiteral("Reading the saves and demos of %1\u2026").arg(FGame.Game));
+    UpdateButtons();
+    RunInBackground(
+        this,
+        [game = FGame, user = FUserFolders] {
+            return std::pair{ListSaves(game.QuakeFolder, game.Game, user), ListDemos(game.QuakeFolder, game.Game)};
+        },
+        [this](std::pair<std::vector<TSaveFile>, std::vector<TDemo>> lists) {
+            FReading = false;
+            if (FReadAgain) {
+                ReadLists();
+                return;
+            }
+            FillLists(std::move(lists.first), std::move(lists.second));
+        });
+}
+
+void TSessionsWindow::FillLists(std::vector<TSaveFile> saves, std::vector<TDemo> demos)
+{
+    FSaves = std::move(saves);
+    FDemos = std::move(demos);
+    SavesList->clear();
+    const QLocale locale;
+    QList<QTreeWidgetItem*> rows;
+    for (const TSaveFile& save : FSaves) {
+        rows << new QTreeWidgetItem(QStringList{save.Header.Title, save.Header.Kills, save.Header.Map,
+                                                locale.toString(save.Modified.toLocalTime(), QLocale::ShortFormat),
+                                                save.Name, Where(save)});
+    }
+    SavesList->addTopLevelItems(rows);
+    rows.clear();
+    DemosList->clear();
+    for (const TDemo& demo : FDemos) {
+        rows << new QTreeWidgetItem(QStringList{
+            demo.Name, demo.Map, demo.Archived ? QFileInfo(demo.Path).fileName() : QStringLiteral("folder")});
+    }
+    DemosList->addTopLevelItems(rows);
+    if (!FSaves.empty())
+        SavesList->setCurrentItem(SavesList->topLevelItem(0));
+    if (!FDemos.empty())
+        DemosList->setCurrentItem(DemosList->topLevelItem(0));
+    StateLabel->setText(QStringLiteral("%1: %2 saves, %3 demos")
+                            .arg(FGame.Game)
+                            .arg(qsizetype(FSaves.size()))
+                            .arg(qsizetype(FDemos.size())));
+    UpdateButtons();
+}
+
+void TSessionsWindow::UpdateButtons()
+{
+    btLoad->setEnabled(!FReading && SavesList->currentItem());
+    btPlayDemo->setEnabled(!FReading && DemosList->currentItem());
+    btRecord->setEnabled(!FReading && !FGame.Map.isEmpty());
+}
