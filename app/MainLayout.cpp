@@ -113,14 +113,25 @@ void TMain::CreateControls()
     copyCommand->setShortcutContext(Qt::WidgetShortcut);
     edCmdLine->addAction(copyCommand);
     connect(copyCommand, &QAction::triggered, this, [this] { CopyCommand(); });
+    // A shortcut that runs the chosen game and map again without the window.
+    auto* createShortcut = new QAction(QStringLiteral("Create Shortcut"), edCmdLine);
+    createShortcut->setObjectName(QStringLiteral("createShortcutAction"));
+    createShortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    createShortcut->setShortcutContext(Qt::WidgetShortcut);
+    edCmdLine->addAction(createShortcut);
+    connect(createShortcut, &QAction::triggered, this, [this] { RunAction([this] { CreateShortcutForChoice(); }); });
+    edCmdLine->setAccessibleDescription(
+        QStringLiteral("Ctrl+Shift+C copies the command, Ctrl+Shift+S creates a shortcut that runs it"));
     edCmdLine->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(edCmdLine, &QWidget::customContextMenuRequested, this, [this, copyCommand](const QPoint& at) {
-        QMenu* menu = edCmdLine->createStandardContextMenu();
-        menu->addSeparator();
-        menu->addAction(copyCommand);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(edCmdLine->mapToGlobal(at));
-    });
+    connect(edCmdLine, &QWidget::customContextMenuRequested, this,
+            [this, copyCommand, createShortcut](const QPoint& at) {
+                QMenu* menu = edCmdLine->createStandardContextMenu();
+                menu->addSeparator();
+                menu->addAction(copyCommand);
+                menu->addAction(createShortcut);
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->popup(edCmdLine->mapToGlobal(at));
+            });
     for (QLineEdit* field : {fnQuakeDir->Edit(), fnEngine->Edit(), edArgs, edCmdLine})
         TakeAnyLength(field);
 

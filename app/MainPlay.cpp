@@ -4,11 +4,14 @@
 #include "app/MainUnit.h"
 #include "app/widgets/FileNameEdit.h"
 #include "app/widgets/PathOffer.h"
+#include "cli/Shortcut.h"
 #include "discovery/BaseModNeeds.h"
 #include "discovery/EngineGuess.h"
 #include "filesystem/FileSystem.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -102,4 +105,33 @@ void TMain::OfferBaseMods(const TGameChoice& game)
     // The window is of fixed size: it widens for the boxes where it must, and never narrows again while shown.
     if (shownChanged)
         setFixedWidth(std::max(width(), minimumSizeHint().width()));
+}
+
+void TMain::CreateShortcutForChoice()
+{
+    // Under "(all)" the map's own game, and the map as that game's list names it.
+    const TGameChoice* chosen = lbGames->SelectedItem();
+    const std::uint32_t* map = lbMaps->SelectedItem();
+    const TGameChoice game = map ? GameOfMap(FCatalogue, *map) : chosen ? *chosen : TGameChoice{};
+    if (!chosen || game.Kind == TKind::All) {
+        ShowPlainMessage(QStringLiteral("Choose a game and a map to create a shortcut for."));
+        return;
+    }
+    QString mapText;
+    if (map) {
+        const TMapInfo info = FCatalogue.Maps()[*map];
+        mapText = info.Start ? QStringLiteral("(start)") : info.Map.toString();
+    }
+    // Index 0 of the skill box is "Default", which the shortcut leaves to the stored choice.
+    const TShortcut shortcut{
+        mapText.isEmpty() ? QStringLiteral("Quake: %1").arg(GameText(game))
+                          : QStringLiteral("Quake: %1, %2").arg(GameText(game), mapText),
+        QCoreApplication::applicationFilePath(),
+        ShortcutArguments(GameText(game), mapText, cmbSkill->currentIndex() - 1, fnEngine->text())};
+    try {
+        const QString path = CreateShortcut(shortcut, ShortcutFolder());
+        ShowPlainMessage(QStringLiteral("The shortcut \"%1\" was created: %2").arg(shortcut.Name, path));
+    } catch (const std::exception& error) {
+        ShowProblem(QString::fromUtf8(error.what()));
+    }
 }

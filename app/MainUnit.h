@@ -169,6 +169,7 @@ private:
     void RememberRun();
     void RecallGameChoices();
     void OfferBaseMods(const TGameChoice& game);
+    void CreateShortcutForChoice();
     // The saves and demos window and what it asks (MainSessions.cpp).
     void OpenSessions();
     void FollowChoiceInSessions();

@@ -1,0 +1,16 @@
+#include "cli/Shortcut.h"
+
+QStringList ShortcutArguments(const QString& game, const QString& map, int skill, const QString& engine)
+{
+    QStringList arguments{QStringLiteral("--run")};
+    // The "=" form takes any value, one that begins with '-' too.
+    if (!game.isEmpty())
+        arguments << QStringLiteral("--game=") + game;
+    if (!map.isEmpty())
+        arguments << QStringLiteral("--map=") + map;
+    if (skill >= 0)
+        arguments << QStringLiteral("--skill=") + QString::number(skill);
+    if (!engine.isEmpty())
+        arguments << QStringLiteral("--engine=") + engine;
+    return arguments;
+}

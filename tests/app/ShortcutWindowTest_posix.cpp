@@ -1,0 +1,50 @@
+// "Create Shortcut" in the command line's menu: a desktop entry in the user's applications folder that runs the
+// chosen game and map again without the window.
+
+#include "QuakeFixture.h"
+#include "WindowHarness.h"
+#include "tests/QStringPrinter.h"
+
+#include "app/widgets/SortedListBox.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace {
+
+class CreateShortcut : public TQuakeWindowTest {
+protected:
+    void SetUp() override
+    {
+        TQuakeWindowTest::SetUp();
+        FDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", FData.path().toUtf8());
+        MakeStandardQuake(Quake);
+    }
+    void TearDown() override
+    {
+        TQuakeWindowTest::TearDown();
+        qputenv("XDG_DATA_HOME", FDataHome);
+    }
+    QTemporaryDir FData;
+    QByteArray FDataHome;
+};
+
+TEST_F(CreateShortcut, WritesADesktopEntryThatRunsTheChosenGameAndMap)
+{
+    const QString engine = WriteFakeEngine(Quake + "/my engine");
+    TMain& w = OpenWindowOnQuake(engine);
+    ClickListEntry(w.lbGames, "mymod");
+    ClickListEntry(w.lbMaps, "other");
+    w.edCmdLine->setFocus();
+    TModalAnswerer answerer;
+    PressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+
+    const QString path = FData.filePath("applications/ostryx-quake--mymod--other.desktop");
+    ASSERT_EQ(answerer.Texts(), QStringList{"The shortcut \"Quake: mymod, other\" was created: " + path});
+    const QByteArray text = ReadFileBytes(path);
+    EXPECT_TRUE(text.contains(" --run --game=mymod --map=other --skill=1 \"--engine=" + engine.toUtf8() + "\"\n"))
+        << text.toStdString();
+}
+
+}   // namespace
