@@ -1,7 +1,8 @@
 # The two commands a new machine needs: `make run` and `make test`.
 BUILD     ?= build
 JOBS      ?= 2
-TEST_PKGS := xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
+TEST_PKGS := xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi \
+             desktop-file-utils shared-mime-info libglib2.0-bin
 
 .PHONY: deps build run test bench fuzz test-sanitize package screenshot clean format format-check windows test-windows package-windows windows-deps screenshot-windows
 

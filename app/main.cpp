@@ -1,16 +1,55 @@
-// Ostryx: a launcher for the Quake engine. It takes no command-line options of its own.
+// Ostryx: a launcher for the Quake engine. `ostryx --help` lists its command-line options.
 
+#include "app/ConsoleOutput.h"
 #include "app/MainUnit.h"
 #include "app/SingleInstance.h"
+#include "cli/CommandLineRequest.h"
+#include "cli/UsageText.h"
 #include "installations/InstallFinder.h"
 #include "settings/SettingsLocation.h"
 
 #include <QApplication>
+#include <QStringList>
+
+namespace {
+
+// The exit status of a command line that is not understood, as command-line tools have it.
+constexpr int kUsageErrorStatus = 2;
+
+// Prints what --help or --version asks for; false for any other request.
+bool AnsweredAtOnce(const TCommandLineRequest& request)
+{
+    if (request.Action == TCommandLineAction::Help)
+        WriteToConsole(TConsoleStream::Output, HelpText());
+    else if (request.Action == TCommandLineAction::Version)
+        WriteToConsole(TConsoleStream::Output, VersionLine() + u'\n');
+    else
+        return false;
+    return true;
+}
+
+}   // namespace
 
 int main(int argc, char** argv)
 {
+    // --help and --version alone are answered before Qt starts its platform, so they need no display. Qt's own
+    // options are known only once it has taken them: every other command line is read after that.
+    QStringList givenArguments;
+    for (int i = 1; i < argc; ++i)
+        givenArguments.append(QString::fromLocal8Bit(argv[i]));
+    if (AnsweredAtOnce(ParseCommandLine(givenArguments)))
+        return 0;
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostryx"));
+    const TCommandLineRequest request = ParseCommandLine(QApplication::arguments().mid(1));
+    if (!request.Error.isEmpty()) {
+        WriteToConsole(TConsoleStream::Error, request.Error + u'\n');
+        return kUsageErrorStatus;
+    }
+    if (AnsweredAtOnce(request))
+        return 0;
+
     const QString settingsFile = SettingsFilePath();
     // A second launcher on the same file would save its values over the first's: it raises the first and ends
     // before it reads or writes anything.

@@ -17,6 +17,8 @@ struct TRunOverrides {
     std::optional<QString> Game{}, Map{}, Engine{};
     std::optional<int> Skill{};   // the engine's skill, 0 to 3
     QStringList EngineArguments{};   // passed to the engine after everything the launcher composes
+
+    bool operator==(const TRunOverrides&) const = default;
 };
 
 // What to start, and where.

@@ -18,7 +18,12 @@ if(WIN32)
   set(CPACK_NSIS_PACKAGE_NAME Ostryx)
   set(CPACK_NSIS_DISPLAY_NAME Ostryx)
   # A 64-bit installer for a 64-bit program: it writes the 64-bit registry view, and a 64-bit-only Wine runs it.
-  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+  # The installer makes .dem and .bsp files open with the program and the uninstaller takes that back
+  # (FileAssociations.nsh, its path in NSIS's back quotes, which CPack writes out as they are); the portable zip
+  # registers nothing.
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode\n!include `${CMAKE_CURRENT_LIST_DIR}/FileAssociations.nsh`")
+  set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!insertmacro OstryxRegisterFileTypes")
+  set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!insertmacro OstryxUnregisterFileTypes")
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
   set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
   set(CPACK_NSIS_MUI_ICON ${OSTRYX_ICON_DIR}/ostryx.ico)

@@ -3,11 +3,12 @@
 # - the portable zip holds the program, the DLLs it needs (with the TLS backend for HTTPS and the JPEG plugin) and its
 #   portable marker, nothing more, and every DLL that anything in it imports is in the zip or in Windows itself;
 # - the installer installs silently under Program Files with a Start-menu entry and an Add/Remove Programs entry
-#   that carries the version;
+#   that carries the version, and makes .dem and .bsp files open with the program;
 # - the installed program, with the real windows platform plugin on an X server and driven by the keyboard alone,
 #   scans a Quake folder, runs an engine (the test engine) in it, takes the keyboard back when the engine ends,
 #   saves its settings in the local application-data folder and ends on Alt+X;
-# - the uninstaller removes it silently.
+# - the uninstaller removes it silently, with its file types, but leaves an extension that another program has
+#   taken since.
 # Usage: package_test.sh BUILD_DIR TEST_ENGINE_EXE [SCREENSHOT.png]
 set -euo pipefail
 
@@ -109,6 +110,31 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ostryx'
 wine reg query "$uninstall_key" /v DisplayVersion </dev/null 2>/dev/null | grep -q "REG_SZ *$version" ||
   x11_fail "Add/Remove Programs does not show version $version"
 
+# The installer installs for all users, so the file types are the machine's.
+classes="HKLM\\Software\\Classes\\"
+# registry_default KEY: the key's default value; nothing when the key or the value is missing.
+registry_default() {
+  wine reg query "$1" /ve </dev/null 2>/dev/null | tr -d '\r' | sed -n 's/^ *([^)]*) *REG_SZ *//p'
+}
+# registry_has KEY [VALUE_NAME]: the key exists, and holds the named value when one is given.
+registry_has() {
+  if [ $# -eq 2 ]; then
+    wine reg query "$1" /v "$2" </dev/null >/dev/null 2>&1
+  else
+    wine reg query "$1" </dev/null >/dev/null 2>&1
+  fi
+}
+open_command='"C:\Program Files\Ostryx\ostryx.exe" "%1"'
+for file_type in .dem=Ostryx.Demo .bsp=Ostryx.Map; do
+  extension=${file_type%%=*}
+  prog_id=${file_type#*=}
+  [ "$(registry_default "$classes$extension")" = "$prog_id" ] ||
+    x11_fail "$extension files do not open with $prog_id but with '$(registry_default "$classes$extension")'"
+  registry_has "$classes$extension\OpenWithProgids" "$prog_id" || x11_fail "$extension does not offer $prog_id"
+  actual_command=$(registry_default "$classes$prog_id\shell\open\command")
+  [ "$actual_command" = "$open_command" ] || x11_fail "$prog_id opens with '$actual_command'"
+done
+
 # --- The installed program, as a player uses it.
 
 quake=$drive_c/Quake
@@ -174,10 +200,17 @@ fi
 
 # --- The uninstaller.
 
+# Another program takes .bsp files before the uninstall: they stay its own.
+wine reg add "$classes.bsp" /ve /d Other.Map /f </dev/null >/dev/null 2>&1
 step "uninstalling silently"
 wine "$install_dir/Uninstall.exe" /S </dev/null
 # The uninstaller copies itself away and works from there: wait for its result.
 uninstalled() { [ ! -e "$install_dir/ostryx.exe" ] && [ ! -e "$start_menu/Ostryx.lnk" ]; }
 X11_WAIT_SECONDS=60 x11_wait_for "the uninstaller to remove the program" uninstalled
 ! wine reg query "$uninstall_key" </dev/null >/dev/null 2>&1 || x11_fail "Add/Remove Programs still lists Ostryx"
+for key in Ostryx.Demo Ostryx.Map .dem .bsp\\OpenWithProgids; do
+  ! registry_has "$classes$key" || x11_fail "the uninstaller left $classes$key"
+done
+[ "$(registry_default "$classes.bsp")" = Other.Map ] ||
+  x11_fail "the uninstaller took .bsp files from the program that had them since"
 step "all checks passed"
