@@ -2,6 +2,7 @@
 
 #include "app/ConsoleOutput.h"
 #include "app/MainUnit.h"
+#include "app/ShellActions.h"
 #include "app/SingleInstance.h"
 #include "cli/CommandLineRequest.h"
 #include "cli/UsageText.h"
@@ -9,6 +10,7 @@
 #include "settings/SettingsLocation.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -37,8 +39,15 @@ int main(int argc, char** argv)
     QStringList givenArguments;
     for (int i = 1; i < argc; ++i)
         givenArguments.append(QString::fromLocal8Bit(argv[i]));
-    if (AnsweredAtOnce(ParseCommandLine(givenArguments)))
+    const TCommandLineRequest given = ParseCommandLine(givenArguments);
+    if (AnsweredAtOnce(given))
         return 0;
+    // The lists, too, are for scripts that may run without a display.
+    if (given.Action == TCommandLineAction::ListGames || given.Action == TCommandLineAction::ListMaps) {
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Ostryx"));
+        return ListFromShell(SettingsFilePath(), given);
+    }
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostryx"));
@@ -51,6 +60,11 @@ int main(int argc, char** argv)
         return 0;
 
     const QString settingsFile = SettingsFilePath();
+    // Runs and lists read the settings only, so they go on beside a window that is open.
+    if (request.Action == TCommandLineAction::Run)
+        return RunFromShell(settingsFile, request.Overrides);
+    if (request.Action == TCommandLineAction::ListGames || request.Action == TCommandLineAction::ListMaps)
+        return ListFromShell(settingsFile, request);
     // A second launcher on the same file would save its values over the first's: it raises the first and ends
     // before it reads or writes anything.
     TSingleInstance instance(settingsFile);

@@ -35,6 +35,9 @@ public:
     void SetFilename(const QString& path);
 
     bool Changed() const { return FChanged; }
+    // Drops the pending changes, so that neither a later write nor the destructor touches the file: for readers
+    // that only read it.
+    void DiscardChanges() { FChanged = false; }
 
     QString ReadText(const QString& key, const QString& defaultValue) const;
     int ReadInteger(const QString& key, int defaultValue) const;
