@@ -20,13 +20,13 @@ struct TSaveRoot {
 };
 
 // The folder below root, or nothing when the platform has no such root.
-QString Under(const QString& root, std::initializer_list<const char*> parts)
+QString Under(const QString& root, std::initializer_list<const char*> names)
 {
     if (root.isEmpty())
         return QString();
     QString folder = root;
-    for (const char* part : parts)
-        folder = JoinPath(folder, QString::fromUtf8(part));
+    for (const char* name : names)
+        folder = JoinPath(folder, QString::fromUtf8(name));
     return folder;
 }
 
