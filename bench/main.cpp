@@ -7,6 +7,7 @@
 #include "bench/InstallBench.h"
 #include "bench/ProbeBench.h"
 #include "bench/ScanBench.h"
+#include "bench/SessionsBench.h"
 #include "bench/TitleBench.h"
 
 #include <QApplication>
@@ -24,6 +25,9 @@ constexpr int kProbeRuns = 101;
 constexpr int kTitleRuns = 11;
 constexpr int kArchivedTitledMaps = 2048;
 constexpr int kLooseTitledMaps = 2000;
+constexpr int kSessionSaves = 2000;
+constexpr int kSessionDemos = 500;
+constexpr int kSessionRuns = 11;
 constexpr int kCatalogueRecords = 2000;
 constexpr int kCatalogueRuns = 7;
 constexpr int kInstallRuns = 5;
@@ -49,6 +53,8 @@ int main(int argc, char** argv)
         const TProbeFigures probe = RunProbeBench(kProbeRuns);
         // The maps of one archive, and as many loose ones, each with a titled worldspawn.
         const TTitleFigures titles = RunTitleBench(kArchivedTitledMaps, kLooseTitledMaps, kTitleRuns);
+        // One game's saves, half in an engine's user folder, and demos, half in its archives, with their headers.
+        const TSessionsFigures sessions = RunSessionsBench(kSessionSaves, kSessionDemos, kSessionRuns);
 
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -74,6 +80,11 @@ int main(int argc, char** argv)
         PrintFigure("titles_baseline_ms", titles.Time.BaselineMs);
         PrintFigure("titles_ratio", titles.Time.Ratio());
         PrintFigure("titles_maps", titles.Titles);
+        PrintFigure("sessions_ours_ms", sessions.Time.OursMs);
+        PrintFigure("sessions_baseline_ms", sessions.Time.BaselineMs);
+        PrintFigure("sessions_ratio", sessions.Time.Ratio());
+        PrintFigure("sessions_saves", sessions.Saves);
+        PrintFigure("sessions_demos", sessions.Demos);
         PrintFigure("install_ours_ms", install.Time.OursMs);
         PrintFigure("install_baseline_ms", install.Time.BaselineMs);
         PrintFigure("install_ratio", install.Time.Ratio());

@@ -14,7 +14,7 @@ struct TDemo {
     QString Map;   // the map the demo starts on; empty when its start does not tell (see MapOfDemoStart)
 };
 
-// The demos of the game's folder below quakeDir (its parts found whatever their letter case): the *.dem files
+// The demos of the game's folder below quakeDir (its folder names found whatever their letter case): the *.dem files
 // directly in it (letter case aside), in listing order, then the entries named *.dem at any depth of its pak0.pak,
 // pak1.pak, … in archive order and directory order. Each map is read from at most the first kDemoStartBytes of the
 // demo. An archive that cannot be read adds the demos its directory gave before the failure.

@@ -7,9 +7,11 @@ std::optional<TGameFolder> FindGameFolder(const QString& root, const QString& ga
     if (root.isEmpty())
         return std::nullopt;
     TGameFolder folder{root, TFolderListing(root)};
-    const QString parts = QString(game).replace(PathSeparator(), u'/');
-    for (const QStringView part : QStringView(parts).tokenize(u'/', Qt::SkipEmptyParts)) {
-        const QByteArray name = part.toUtf8();
+    const QString path = QString(game).replace(PathSeparator(), u'/');
+    for (const QStringView step : QStringView(path).tokenize(u'/')) {
+        if (step.isEmpty())
+            continue;
+        const QByteArray name = step.toUtf8();
         const std::optional<std::size_t> entry =
             folder.Listing.Find(std::string_view(name.constData(), std::size_t(name.size())));
         if (!entry || !folder.Listing.IsFolder(*entry))

@@ -3,31 +3,40 @@
 #include "filesystem/ReadOnlyFile.h"
 #include "vocabulary/QuakeCharacters.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string_view>
-#include <vector>
 
 namespace {
 
 constexpr int kMostLeadingLines = 3;   // lines some engines write before the version
 constexpr int kClassicSpawnParameters = 16;
-constexpr int kFtePlayersSettings = 5;   // the game type, the skill, deathmatch, coop and teamplay, in that order
+constexpr std::size_t kFteSettings = 5;   // the game type, the skill, deathmatch, coop and teamplay, in that order
 constexpr int kLargestSkill = 3;
 constexpr std::string_view kKills = "kills:";
 
-// The whole lines of the text, each without its line end ("\n", or "\r\n" as text files are written on Windows).
-std::vector<std::string_view> WholeLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    for (std::size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1)) {
-        std::string_view line = text.substr(0, end);
+// The whole lines of a text one by one, each without its line end ("\n", or "\r\n" as text files are written on
+// Windows); a last line without its end may be cut short, so it does not count.
+class TLines {
+public:
+    explicit TLines(QByteArrayView text) : FRest(text.data(), std::size_t(text.size())) {}
+
+    std::optional<std::string_view> Next()
+    {
+        const std::size_t end = FRest.find('\n');
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        std::string_view line = FRest.substr(0, end);
+        FRest.remove_prefix(end + 1);
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        lines.push_back(line);
+        return line;
     }
-    return lines;
-}
+
+private:
+    std::string_view FRest;
+};
 
 std::string_view Trimmed(std::string_view text)
 {
@@ -37,7 +46,7 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// The line as a whole number or a number as printf's "%f" writes it; nothing when it is neither.
+// The line as a number of that type, blanks around it aside; nothing when it is not one.
 template <typename TNumber>
 std::optional<TNumber> NumberOf(std::string_view line)
 {
@@ -49,9 +58,31 @@ std::optional<TNumber> NumberOf(std::string_view line)
     return value;
 }
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A number as printf writes one: a sign, digits with at most one point, or "nan" and "inf". Told by its
+// characters alone, as every spawn parameter of every save is asked.
 bool IsNumber(std::string_view line)
 {
-    return NumberOf<double>(line).has_value();
+    line = Trimmed(line);
+    if (line.starts_with('-') || line.starts_with('+'))
+        line.remove_prefix(1);
+    if (line == "nan" || line == "inf")
+        return true;
+    bool digits = false;
+    bool point = false;
+    for (const char c : line) {
+        if (c == '.' && !point)
+            point = true;
+        else if (IsDigit(c))
+            digits = true;
+        else
+            return false;
+    }
+    return digits;
 }
 
 // The skill as the engine takes it from the line: the number, rounded down once a tenth is added.
@@ -81,20 +112,17 @@ bool IsMapName(std::string_view line)
 // The comment with the engine's '_' turned back into blanks and Quake's characters made plain, split at "kills:".
 void ReadComment(std::string_view comment, TSaveHeader& header)
 {
-    QString text;
-    text.reserve(qsizetype(comment.size()));
+    QString text(qsizetype(comment.size()), Qt::Uninitialized);
+    QChar* out = text.data();
     for (const char c : comment)
-        text += c == '_' ? QChar(u' ') : PlainQuakeCharacter(static_cast<unsigned char>(c));
+        *out++ = c == '_' ? QChar(u' ') : PlainQuakeCharacter(static_cast<unsigned char>(c));
     const qsizetype kills = text.indexOf(QLatin1StringView(kKills.data(), qsizetype(kKills.size())));
     if (kills < 0) {
         header.Title = text.trimmed();
         return;
     }
     header.Title = text.left(kills).trimmed();
-    for (const QChar c : QStringView(text).mid(kills + qsizetype(kKills.size()))) {
-        if (c != u' ')
-            header.Kills += c;
-    }
+    header.Kills = text.mid(kills + qsizetype(kKills.size())).remove(u' ');
 }
 
 void ReadSkillAndMap(std::string_view skillLine, std::string_view mapLine, TSaveHeader& header)
@@ -106,32 +134,37 @@ void ReadSkillAndMap(std::string_view skillLine, std::string_view mapLine, TSave
 }
 
 // Versions 5 and 6: the spawn parameters of the one player, the skill, the map.
-void ReadClassicLayout(const std::vector<std::string_view>& lines, std::size_t first, TSaveHeader& header)
+void ReadClassicLayout(TLines& lines, TSaveHeader& header)
 {
-    const std::size_t skill = first + kClassicSpawnParameters;
-    if (lines.size() <= skill + 1)
-        return;
-    for (std::size_t line = first; line < skill; ++line) {
-        if (!IsNumber(lines[line]))
+    for (int parameter = 0; parameter < kClassicSpawnParameters; ++parameter) {
+        const std::optional<std::string_view> line = lines.Next();
+        if (!line || !IsNumber(*line))
             return;
     }
-    ReadSkillAndMap(lines[skill], lines[skill + 1], header);
+    const std::optional<std::string_view> skill = lines.Next();
+    const std::optional<std::string_view> map = lines.Next();
+    if (skill && map)
+        ReadSkillAndMap(*skill, *map, header);
 }
 
 // Version 667: the number of players, each player as a quoted name and its spawn parameters (an absent one as ""
 // alone), then the game's settings, then the map. How many parameters a player has is the engine's own choice, so
 // the map is the first line after the count that is neither quoted nor a number, and the skill the second of the
 // settings before it.
-void ReadFteLayout(const std::vector<std::string_view>& lines, std::size_t first, TSaveHeader& header)
+void ReadFteLayout(TLines& lines, TSaveHeader& header)
 {
-    if (lines.size() <= first || !NumberOf<int>(lines[first]))
+    const std::optional<std::string_view> count = lines.Next();
+    if (!count || !NumberOf<int>(*count))
         return;
-    for (std::size_t line = first + 1; line < lines.size(); ++line) {
-        if (lines[line].starts_with('"') || IsNumber(lines[line]))
-            continue;
-        if (line >= first + 1 + kFtePlayersSettings)
-            ReadSkillAndMap(lines[line - kFtePlayersSettings + 1], lines[line], header);
-        return;
+    std::array<std::string_view, kFteSettings> last;   // the latest lines, as a ring
+    std::size_t seen = 0;
+    while (const std::optional<std::string_view> line = lines.Next()) {
+        if (!line->starts_with('"') && !IsNumber(*line)) {
+            if (seen >= kFteSettings)
+                ReadSkillAndMap(last[(seen + 1) % kFteSettings], *line, header);
+            return;
+        }
+        last[seen++ % kFteSettings] = *line;
     }
 }
 
@@ -139,20 +172,23 @@ void ReadFteLayout(const std::vector<std::string_view>& lines, std::size_t first
 
 TSaveHeader ParseSaveHeader(QByteArrayView start)
 {
-    const std::vector<std::string_view> lines = WholeLines(std::string_view(start.data(), std::size_t(start.size())));
     TSaveHeader header;
-    for (std::size_t line = 0; line < lines.size() && line <= kMostLeadingLines; ++line) {
-        const std::optional<int> version = NumberOf<int>(lines[line]);
+    TLines lines(start);
+    for (int line = 0; line <= kMostLeadingLines; ++line) {
+        const std::optional<std::string_view> text = lines.Next();
+        if (!text)
+            return header;
+        const std::optional<int> version = NumberOf<int>(*text);
         if (!version)
             continue;
-        const std::size_t comment = line + 1;
-        if (comment >= lines.size() || (*version != 5 && *version != 6 && *version != 667))
+        const std::optional<std::string_view> comment = lines.Next();
+        if (!comment || (*version != 5 && *version != 6 && *version != 667))
             return header;
-        ReadComment(lines[comment], header);
+        ReadComment(*comment, header);
         if (*version == 667)
-            ReadFteLayout(lines, comment + 1, header);
+            ReadFteLayout(lines, header);
         else
-            ReadClassicLayout(lines, comment + 1, header);
+            ReadClassicLayout(lines, header);
         return header;
     }
     return header;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -19,13 +20,13 @@ struct TSaveRoot {
 };
 
 // The folder below root, or nothing when the platform has no such root.
-QString Under(const QString& root, std::initializer_list<const char*> parts)
+QString Under(const QString& root, std::initializer_list<const char*> names)
 {
     if (root.isEmpty())
         return QString();
     QString folder = root;
-    for (const char* part : parts)
-        folder = JoinPath(folder, QString::fromUtf8(part));
+    for (const char* name : names)
+        folder = JoinPath(folder, QString::fromUtf8(name));
     return folder;
 }
 
@@ -42,7 +43,13 @@ std::vector<TSaveRoot> SaveRoots(const QString& quakeDir, const TUserFolders& us
     };
 }
 
-void AddSaves(const TGameFolder& folder, TSaveFolder kind, std::vector<TSaveFile>& saves)
+// A save found, with its time as the order takes it: milliseconds since the epoch, the smallest number when unknown.
+struct TFoundSave {
+    qint64 Time;
+    TSaveFile Save;
+};
+
+void AddSaves(const TGameFolder& folder, TSaveFolder kind, std::vector<TFoundSave>& saves)
 {
     const TFolderListing& listing = folder.Listing;
     for (std::size_t entry = 0; entry < listing.Count(); ++entry) {
@@ -56,35 +63,38 @@ void AddSaves(const TGameFolder& folder, TSaveFolder kind, std::vector<TSaveFile
             save.Modified = file.LastModified();
             save.Header = ReadSaveHeader(file);
         }
-        saves.push_back(std::move(save));
+        const qint64 time =
+            save.Modified.isValid() ? save.Modified.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+        saves.push_back(TFoundSave{time, std::move(save)});
     }
 }
 
-// Newest first; an unknown time counts as the oldest.
-bool ListedBefore(const TSaveFile& a, const TSaveFile& b)
+// Newest first, then by name and path.
+bool ListedBefore(const TFoundSave& a, const TFoundSave& b)
 {
-    if (a.Modified != b.Modified) {
-        if (!a.Modified.isValid() || !b.Modified.isValid())
-            return a.Modified.isValid();
-        return a.Modified > b.Modified;
-    }
-    const int byName = CompareIgnoringAsciiCase(a.Name, b.Name);
-    return byName != 0 ? byName < 0 : a.Path < b.Path;
+    if (a.Time != b.Time)
+        return a.Time > b.Time;
+    const int byName = CompareIgnoringAsciiCase(a.Save.Name, b.Save.Name);
+    return byName != 0 ? byName < 0 : a.Save.Path < b.Save.Path;
 }
 
 }   // namespace
 
 std::vector<TSaveFile> ListSaves(const QString& quakeDir, const QString& game, const TUserFolders& user)
 {
-    std::vector<TSaveFile> saves;
+    std::vector<TFoundSave> found;
     std::vector<TFolderId> listed;
     for (const TSaveRoot& root : SaveRoots(quakeDir, user)) {
         const std::optional<TGameFolder> folder = FindGameFolder(root.Root, game);
         if (!folder || std::find(listed.begin(), listed.end(), folder->Listing.Id()) != listed.end())
             continue;
         listed.push_back(folder->Listing.Id());
-        AddSaves(*folder, root.Folder, saves);
+        AddSaves(*folder, root.Folder, found);
     }
-    std::sort(saves.begin(), saves.end(), ListedBefore);
+    std::sort(found.begin(), found.end(), ListedBefore);
+    std::vector<TSaveFile> saves;
+    saves.reserve(found.size());
+    for (TFoundSave& save : found)
+        saves.push_back(std::move(save.Save));
     return saves;
 }

@@ -29,6 +29,6 @@ struct TSaveFile {
 };
 
 // Every *.sav file (letter case aside) directly in the game's folder below quakeDir and in each user folder of the
-// game that exists (game's parts found whatever their letter case), a folder reached by two of these ways listed
+// game that exists (the game's folder names found whatever their letter case), a folder reached by two of these ways listed
 // once. Newest first; saves of the same time by name, letter case of A to Z aside, then by path.
 std::vector<TSaveFile> ListSaves(const QString& quakeDir, const QString& game, const TUserFolders& user);
