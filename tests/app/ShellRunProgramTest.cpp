@@ -9,6 +9,7 @@
 #include "settings/LauncherSettings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -27,6 +28,7 @@ protected:
         TestApplication();   // the stand-in engine is found beside the test program
         MakeStandardQuake(Quake);
         Engine = WriteFakeEngine(Quake + "/engine");
+        QDir().mkpath(QFileInfo(SettingsFile).path());
         TXmlConfig cfg;
         cfg.SetRootName("Configuration");
         cfg.SetFilename(SettingsFile);
