@@ -10,18 +10,36 @@
 
 namespace {
 
-// The game folder the command runs in, and its map: a built-in game passes no -game but its switch.
 TSessionsGame SessionsGameOf(const QString& quakeFolder, const TCommandChoices& choices)
 {
-    QString game = choices.Game;
-    if (game.isEmpty())
-        game = choices.Hipnotic ? QStringLiteral("hipnotic")
-               : choices.Rogue  ? QStringLiteral("rogue")
-                                : QStringLiteral("id1");
-    return {quakeFolder, game, choices.Map};
+    return {quakeFolder, GameFolderOf(choices), choices.Map};
 }
 
 }   // namespace
+
+QString GameFolderOf(const TCommandChoices& choices)
+{
+    // A built-in game passes no -game but its switch.
+    if (!choices.Game.isEmpty())
+        return choices.Game;
+    return choices.Hipnotic ? QStringLiteral("hipnotic")
+           : choices.Rogue  ? QStringLiteral("rogue")
+                            : QStringLiteral("id1");
+}
+
+TCommandChoices TMain::ChoicesInGameFolder(const QString& folder) const
+{
+    TCommandChoices choices = WindowChoices();
+    choices.Quoth = choices.Nehahra = false;
+    const auto is = [&](const char* name) { return folder.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    if (is("id1") || is("hipnotic") || is("rogue")) {
+        choices.Hipnotic = is("hipnotic");
+        choices.Rogue = is("rogue");
+    } else {
+        choices.Game = folder;
+    }
+    return choices;
+}
 
 void TMain::btSessionsClick()
 {

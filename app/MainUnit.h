@@ -92,6 +92,10 @@ public:
 
     // The catalogue window, created when first opened.
     TCatalogueWindow* CatalogueWindow() const { return FCatalogueWindow; }
+    // A file handed to the launcher at its start (ostryx FILE): a demo is played, a map started and a release zip
+    // installed, a file outside the Quake folder first copied into the chosen game's with the player's consent.
+    void OpenGivenFile(const QString& path);
+
     // Where that window keeps the catalogue and finds screenshots, before it is first opened: by default the
     // platform's cache folder and the catalogue site (tests: places of their own).
     void SetCatalogueCache(const QString& cacheFile, const QString& screenshotFolder = QString());
@@ -175,6 +179,12 @@ private:
     void FollowChoiceInSessions();
     void LoadSave(const TSaveFile& save);
     void RunSession(TCommandChoices choices);
+    // The window's choices for a game folder of the Quake folder.
+    TCommandChoices ChoicesInGameFolder(const QString& folder) const;
+    // Files handed over (MainFiles.cpp).
+    void PlayGivenDemo(const QString& path);
+    void PlayGivenMap(const QString& path);
+    QString CopyIntoGame(const QString& path, const QString& what, const QString& game, const QString& subfolder);
     void CleanPathField(QLineEdit* field);
     void CopyCommand();
     void ShowPlainMessage(const QString& text);
@@ -227,3 +237,6 @@ private:
     std::vector<TGameMemory> FGameMemories;
     QString FCatalogueCacheFile, FScreenshotFolder;
 };
+
+// The game folder the choices start: "id1" for the base game, the expansion's folder for an expansion.
+QString GameFolderOf(const TCommandChoices& choices);

@@ -73,6 +73,9 @@ int main(int argc, char** argv)
     TMain window(settingsFile, [] { return FindQuakeInstallations(SystemInstallPlaces()); });
     QObject::connect(&instance, &TSingleInstance::AnotherStartAsked, &window, &TMain::ComeToFront);
     window.ShowCentred();
+    if (request.Action == TCommandLineAction::OpenDemo || request.Action == TCommandLineAction::OpenMap ||
+        request.Action == TCommandLineAction::OpenZip)
+        window.OpenGivenFile(request.File);
     application.exec();
     return 0;
 }

@@ -1,0 +1,167 @@
+// Files handed to the launcher at its start: a demo played, a map started, a release zip installed. A file that
+// lies in a game folder of the Quake folder is taken from there; any other is copied into the chosen game's folder,
+// only when the player agrees, and never over another file.
+
+#include "app/MainUnit.h"
+#include "app/catalogue/CatalogueWindow.h"
+#include "app/widgets/FileNameEdit.h"
+#include "filesystem/FileSystem.h"
+#include "sessions/DemoList.h"
+#include "sessions/GameFolder.h"
+#include "sessions/RecordName.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+// The game folder below quakeDir that holds path, and the path below that folder; empty when none does. The
+// longest of the Games list's folders wins, so "mods/foo" before "mods".
+std::pair<QString, QString> GameHolding(const QString& quakeDir, const QString& path, const QStringList& folders)
+{
+    const QString relative =
+        QDir(QFileInfo(quakeDir).canonicalFilePath()).relativeFilePath(QFileInfo(path).canonicalFilePath());
+    if (relative.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relative))
+        return {};
+    std::pair<QString, QString> best;
+    for (const QString& folder : folders) {
+        const QString prefix = QDir::fromNativeSeparators(folder) + u'/';
+        if (relative.startsWith(prefix, Qt::CaseInsensitive) && prefix.size() > best.first.size() + 1)
+            best = {folder, relative.mid(prefix.size())};
+    }
+    return best;
+}
+
+bool SameBytes(const QString& a, const QString& b)
+{
+    QFile first(a), second(b);
+    return first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly) && first.size() == second.size() &&
+           first.readAll() == second.readAll();
+}
+
+// Every game folder of the Games list, the built-in games by their folders.
+QStringList GameFolders(const TGameRows& rows)
+{
+    QStringList folders{QStringLiteral("id1"), QStringLiteral("hipnotic"), QStringLiteral("rogue")};
+    for (const TGameChoice& game : rows.Items) {
+        if (game.Kind == TGameChoice::TKind::Folder)
+            folders << game.Folder;
+    }
+    return folders;
+}
+
+}   // namespace
+
+void TMain::OpenGivenFile(const QString& path)
+{
+    // An action of its own, as if the player had asked for it in the window.
+    RunAction([&] {
+        if (!FileExists(path)) {
+            ShowProblem(QStringLiteral("The file \"%1\" does not exist.").arg(path));
+            return;
+        }
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if (suffix == QLatin1String("zip")) {
+            OpenCatalogue();
+            FCatalogueWindow->InstallFromFile(path);
+            return;
+        }
+        if (!CheckQuakeDirectory())
+            return;
+        if (fnQuakeDir->text() != FScannedFolder)
+            ScanFolder();
+        if (suffix == QLatin1String("dem"))
+            PlayGivenDemo(path);
+        else if (suffix == QLatin1String("bsp"))
+            PlayGivenMap(path);
+    });
+}
+
+void TMain::PlayGivenDemo(const QString& path)
+{
+    const QString quakeDir = fnQuakeDir->text();
+    auto [game, below] = GameHolding(quakeDir, path, GameFolders(GameRows(FCatalogue)));
+    QString demo = below.left(below.size() - 4);   // without ".dem"
+    if (game.isEmpty()) {
+        game = GameFolderOf(RowChoices());
+        const QString name = FreeRecordName(ListDemos(quakeDir, game), QFileInfo(path).completeBaseName());
+        demo = CopyIntoGame(path, name + QStringLiteral(".dem"), game, QString());
+        if (demo.isEmpty())
+            return;
+        demo.chop(4);
+    }
+    if (!CheckEngineStart())
+        return;
+    TCommandChoices choices = ChoicesInGameFolder(game);
+    choices.PlayDemo = demo;
+    RunEngine(ComposeCommand(choices), this);
+}
+
+void TMain::PlayGivenMap(const QString& path)
+{
+    const QString quakeDir = fnQuakeDir->text();
+    auto [game, below] = GameHolding(quakeDir, path, GameFolders(GameRows(FCatalogue)));
+    QString map = QFileInfo(path).completeBaseName();
+    const bool inMaps = below.compare(QStringLiteral("maps/") + map + QStringLiteral(".bsp"), Qt::CaseInsensitive) == 0;
+    if (game.isEmpty() || !inMaps) {
+        game = GameFolderOf(RowChoices());
+        if (CopyIntoGame(path, QFileInfo(path).fileName(), game, QStringLiteral("maps")).isEmpty())
+            return;
+        // The lists show the map that came, chosen, as the player would have chosen it.
+        ScanFolder();
+        const auto folderOf = [](const TGameChoice& choice) {
+            switch (choice.Kind) {
+            case TGameChoice::TKind::Folder:
+                return choice.Folder;
+            case TGameChoice::TKind::Hipnotic:
+                return QStringLiteral("hipnotic");
+            case TGameChoice::TKind::Rogue:
+                return QStringLiteral("rogue");
+            default:
+                return choice.Kind == TGameChoice::TKind::BaseGame ? QStringLiteral("id1") : QString();
+            }
+        };
+        SelectListIndex(lbGames, lbGames->FindRow([&](const TGameChoice& row) { return folderOf(row) == game; }));
+        SelectListIndex(lbMaps, LookupText(lbMaps->Texts(), map));
+    }
+    if (!CheckEngineStart())
+        return;
+    TCommandChoices choices = ChoicesInGameFolder(game);
+    choices.Map = map;
+    RunEngine(ComposeCommand(choices), this);
+}
+
+QString TMain::CopyIntoGame(const QString& path, const QString& what, const QString& game, const QString& subfolder)
+{
+    const QString quakeDir = fnQuakeDir->text();
+    const std::optional<TGameFolder> folder = FindGameFolder(quakeDir, game);
+    QString target = folder ? folder->Path : JoinPath(quakeDir, game);
+    if (!subfolder.isEmpty()) {
+        const std::optional<TGameFolder> inner = FindGameFolder(target, subfolder);
+        target = inner ? inner->Path : JoinPath(target, subfolder);
+    }
+    const QString copy = JoinPath(target, what);
+    const QString shownPlace = QDir::toNativeSeparators(subfolder.isEmpty() ? game : game + u'/' + subfolder);
+    if (FileExists(copy) && !SameBytes(path, copy)) {
+        ShowPlainMessage(QStringLiteral("Another file named \"%1\" is in \"%2\" already. Rename the file to add it.")
+                             .arg(what, shownPlace));
+        return QString();
+    }
+    if (!FileExists(copy)) {
+        QMessageBox ask(QMessageBox::Question, QStringLiteral("Ostryx"),
+                        QStringLiteral("Copy \"%1\" into \"%2\" of the Quake directory to play it?")
+                            .arg(QFileInfo(path).fileName(), shownPlace),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        ask.setObjectName(QStringLiteral("CopyIntoGameBox"));
+        if (ask.exec() != QMessageBox::Yes)
+            return QString();
+        if (!QDir().mkpath(target) || !QFile::copy(path, copy)) {
+            QFile::remove(copy);
+            ShowProblem(QStringLiteral("Unable to create file \"%1\"").arg(copy));
+            return QString();
+        }
+    }
+    return what;
+}

@@ -1,0 +1,87 @@
+// A demo or map handed to the launcher at its start (ostryx FILE, a double-click): played from the game folder that
+// holds it, or copied into the chosen game's folder first, only with the player's consent and never over another
+// file.
+
+#include "QuakeFixture.h"
+#include "WindowHarness.h"
+#include "tests/QStringPrinter.h"
+#include "tests/support/SessionFiles.h"
+
+#include "app/widgets/SortedListBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class GivenFile : public TQuakeWindowTest {
+protected:
+    void SetUp() override
+    {
+        TQuakeWindowTest::SetUp();
+        MakeStandardQuake(Quake);
+        FEngine = WriteFakeEngine(Quake + "/engine");
+    }
+    // Opens the file with the answer given to any question, and returns the engine's arguments and what was shown.
+    QStringList Open(TMain& w, const QString& path, const QString& answer = "Yes")
+    {
+        ForgetRecords(FEngine);
+        TModalAnswerer answerer(answer);
+        w.OpenGivenFile(path);
+        FShown = answerer.Texts();
+        return RecordedArguments(FEngine);
+    }
+
+    QTemporaryDir FDownloads;
+    QString FEngine;
+    QStringList FShown;
+};
+
+TEST_F(GivenFile, ADemoInAGameFolderPlaysFromThereAndOneOutsideIsCopiedOnlyWithConsent)
+{
+    WriteFileBytes(Quake + "/mymod/demos/run1.dem", DemoBytes(15, "mymod"));
+    const QString outside = FDownloads.filePath("speedrun.dem");
+    WriteFileBytes(outside, DemoBytes(15, "e1m1"));
+    WriteFileBytes(Quake + "/id1/speedrun.dem", "another demo of that name");
+    TMain& w = OpenWindowOnQuake(FEngine);
+
+    const QStringList inGame = Open(w, Quake + "/mymod/demos/run1.dem");
+    EXPECT_TRUE(FShown.isEmpty()) << FShown.join('|').toStdString();
+    EXPECT_EQ(inGame.mid(0, 2), (QStringList{"-game", "mymod"}));
+    EXPECT_EQ(inGame.mid(inGame.size() - 2), (QStringList{"+playdemo", "demos/run1"}));
+
+    // Declined: nothing copied, nothing run.
+    EXPECT_TRUE(Open(w, outside, "No").isEmpty());
+    EXPECT_FALSE(QFile::exists(Quake + "/id1/speedrun_2.dem"));
+    ASSERT_EQ(FShown.size(), 1);
+    EXPECT_EQ(FShown.first(), "Copy \"speedrun.dem\" into \"id1\" of the Quake directory to play it?");
+
+    // Accepted: copied under a name no demo of the game has, and played.
+    const QStringList played = Open(w, outside);
+    EXPECT_EQ(played.mid(played.size() - 2), (QStringList{"+playdemo", "speedrun_2"}));
+    EXPECT_EQ(ReadFileBytes(Quake + "/id1/speedrun_2.dem"), ReadFileBytes(outside));
+    EXPECT_EQ(ReadFileBytes(Quake + "/id1/speedrun.dem"), "another demo of that name");
+}
+
+TEST_F(GivenFile, AMapOutsideIsCopiedIntoTheChosenGamesMapsAndStartedButNeverOverAnother)
+{
+    const QString outside = FDownloads.filePath("newmap.bsp");
+    WriteFileBytes(outside, "BSP2 map");
+    TMain& w = OpenWindowOnQuake(FEngine);
+    ClickListEntry(w.lbGames, "mymod");
+
+    const QStringList started = Open(w, outside);
+    EXPECT_EQ(started.mid(0, 2), (QStringList{"-game", "mymod"}));
+    EXPECT_EQ(started.mid(started.size() - 2), (QStringList{"+map", "newmap"}));
+    EXPECT_EQ(ReadFileBytes(Quake + "/mymod/maps/newmap.bsp"), "BSP2 map");
+    EXPECT_TRUE(w.lbMaps->Texts().contains("newmap")) << "the lists are scanned again";
+
+    WriteFileBytes(outside, "another map");
+    EXPECT_TRUE(Open(w, outside).isEmpty());
+    EXPECT_EQ(FShown, QStringList{"Another file named \"newmap.bsp\" is in \"" +
+                                  QDir::toNativeSeparators("mymod/maps") + "\" already. Rename the file to add it."});
+    EXPECT_EQ(ReadFileBytes(Quake + "/mymod/maps/newmap.bsp"), "BSP2 map");
+}
+
+}   // namespace
