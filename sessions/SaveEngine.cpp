@@ -1,50 +1,44 @@
 #include "sessions/SaveEngine.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
-// The start of the engine family's file names.
-QLatin1StringView FileNameStart(TSaveFolder folder)
+// Each engine's user folder: the start of its family's file names, and its name as players know it.
+struct TFolderEngine {
+    TSaveFolder Folder;
+    QLatin1StringView FileNameStart;
+    QLatin1StringView Name;
+};
+
+constexpr std::array<TFolderEngine, 5> kFolderEngines{{
+    {TSaveFolder::Ironwail, QLatin1StringView("ironwail"), QLatin1StringView("Ironwail")},
+    {TSaveFolder::VkQuake, QLatin1StringView("vkquake"), QLatin1StringView("vkQuake")},
+    {TSaveFolder::QuakeSpasm, QLatin1StringView("quakespasm"), QLatin1StringView("QuakeSpasm")},
+    {TSaveFolder::FteQW, QLatin1StringView("fteqw"), QLatin1StringView("FTEQW")},
+    {TSaveFolder::ReRelease, QLatin1StringView("quake_x64_steam"),
+     QLatin1StringView("the re-release (Quake_x64_steam)")},
+}};
+
+// The entry of the folder; nullptr for the game's folder.
+const TFolderEngine* EngineOf(TSaveFolder folder)
 {
-    switch (folder) {
-    case TSaveFolder::GameFolder:
-        return QLatin1StringView();
-    case TSaveFolder::Ironwail:
-        return QLatin1StringView("ironwail");
-    case TSaveFolder::VkQuake:
-        return QLatin1StringView("vkquake");
-    case TSaveFolder::QuakeSpasm:
-        return QLatin1StringView("quakespasm");
-    case TSaveFolder::FteQW:
-        return QLatin1StringView("fteqw");
-    case TSaveFolder::ReRelease:
-        return QLatin1StringView("quake_x64_steam");
-    }
-    return QLatin1StringView();
+    const auto found = std::find_if(kFolderEngines.begin(), kFolderEngines.end(),
+                                    [folder](const TFolderEngine& entry) { return entry.Folder == folder; });
+    return found == kFolderEngines.end() ? nullptr : &*found;
 }
 
 }   // namespace
 
 QString SaveFolderEngine(TSaveFolder folder)
 {
-    switch (folder) {
-    case TSaveFolder::GameFolder:
-        return QString();
-    case TSaveFolder::ReRelease:
-        return QStringLiteral("the re-release (Quake_x64_steam)");
-    case TSaveFolder::VkQuake:
-        return QStringLiteral("vkQuake");
-    case TSaveFolder::FteQW:
-        return QStringLiteral("FTEQW");
-    case TSaveFolder::QuakeSpasm:
-        return QStringLiteral("QuakeSpasm");
-    case TSaveFolder::Ironwail:
-        return QStringLiteral("Ironwail");
-    }
-    return QString();
+    const TFolderEngine* engine = EngineOf(folder);
+    return engine ? QString(engine->Name) : QString();
 }
 
 bool EngineLoadsSavesOf(const QString& engineFileName, TSaveFolder folder)
 {
-    const QLatin1StringView start = FileNameStart(folder);
-    return start.isEmpty() || engineFileName.startsWith(start, Qt::CaseInsensitive);
+    const TFolderEngine* engine = EngineOf(folder);
+    return !engine || engineFileName.startsWith(engine->FileNameStart, Qt::CaseInsensitive);
 }
