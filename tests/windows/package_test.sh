@@ -192,7 +192,9 @@ expected_settings=$(printf '%s\r\n' '<?xml version="1.0" encoding="utf-8"?>' '<C
   '  <Expansions RogueChecked="False" HipnoticChecked="False"/>' \
   '  <Options Mode="(desktop)" Skill="2" Bpp32Checked="True" WindowChecked="False"/>' \
   '  <Misc Arguments=""/>' '  <LastRun Map="other" Game="mymod" RogueChecked="False" HipnoticChecked="False"/>' \
-  '</Configuration>'; printf x)
+  '  <Engines>' '    <Engine Path="C:\Engines\fakequake.exe"/>' '  </Engines>' \
+  '  <GameChoices>' '    <Game Name="mymod" Engine="C:\Engines\fakequake.exe" Arguments="" Expansion=""/>' \
+  '  </GameChoices>' '</Configuration>'; printf x)
 if [ "$(cat "$settings"; printf x)" != "$expected_settings" ]; then
   x11_fail "the settings file holds other bytes:
 $(od -c "$settings" | head -40)"
