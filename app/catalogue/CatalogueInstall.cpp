@@ -1,9 +1,9 @@
 // The jobs that change the Quake folder: installing a release with what it needs (downloaded, or the player's own
 // zip), uninstalling one, and starting one. One job runs at a time; its files are placed on another thread.
 
-#include "app/widgets/Background.h"
 #include "app/catalogue/CatalogueWindow.h"
 #include "app/catalogue/ReleaseTableModel.h"
+#include "app/widgets/Background.h"
 #include "download/CatalogueFetch.h"
 #include "download/FileDownload.h"
 #include "install/FileHash.h"

@@ -1,10 +1,10 @@
 // The catalogue document: the cache read at once, the source fetched when the cache is old or on request, the
 // document read off the window's thread, and what of it is installed.
 
-#include "app/widgets/Background.h"
 #include "app/catalogue/CatalogueWindow.h"
 #include "app/catalogue/ReleaseFilterModel.h"
 #include "app/catalogue/ReleaseTableModel.h"
+#include "app/widgets/Background.h"
 #include "catalogue/CatalogueCache.h"
 #include "catalogue/CatalogueDocument.h"
 #include "catalogue/CatalogueSource.h"

@@ -1,9 +1,9 @@
 #include "app/catalogue/CatalogueWindow.h"
 
-#include "app/widgets/Background.h"
 #include "app/catalogue/ReleaseDetails.h"
 #include "app/catalogue/ReleaseFilterModel.h"
 #include "app/catalogue/ReleaseTableModel.h"
+#include "app/widgets/Background.h"
 #include "catalogue/ReleaseSearch.h"
 #include "download/CatalogueFetch.h"
 #include "download/FileDownload.h"
