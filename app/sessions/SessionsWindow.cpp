@@ -167,6 +167,9 @@ void TSessionsWindow::FillLists(std::vector<TSaveFile> saves, std::vector<TDemo>
             demo.Name, demo.Map, demo.Archived ? QFileInfo(demo.Path).fileName() : QStringLiteral("folder")});
     }
     DemosList->addTopLevelItems(rows);
+    // Levels and times are read whole; the last column takes what is left.
+    SavesList->header()->resizeSections(QHeaderView::ResizeToContents);
+    DemosList->header()->resizeSections(QHeaderView::ResizeToContents);
     if (!FSaves.empty())
         SavesList->setCurrentItem(SavesList->topLevelItem(0));
     if (!FDemos.empty())
