@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCompleter>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -75,7 +76,8 @@ TEST_F(PlaySession, ChoosingAGameBringsBackWhatItLastRanWithAndAGameWithoutAnEnt
         ClickListEntry(w.lbGames, "mymod");
         EXPECT_EQ(w.fnEngine->text(), FFirst);
         EXPECT_EQ(w.edArgs->text(), "-heapsize 256000");
-        EXPECT_TRUE(w.edCmdLine->text().startsWith("first-engine -game mymod")) << w.edCmdLine->text().toStdString();
+        EXPECT_TRUE(w.edCmdLine->text().startsWith(QFileInfo(FFirst).fileName() + " -game mymod"))
+            << w.edCmdLine->text().toStdString();
         ClickListEntry(w.lbGames, "(id1)");
         EXPECT_EQ(w.fnEngine->text(), FSecond);
         EXPECT_EQ(w.edArgs->text(), "");

@@ -18,19 +18,30 @@
 
 namespace {
 
+// An engine that keeps its saves in a folder of its own, on each platform.
+#ifdef Q_OS_WIN
+constexpr const char* kUserRoot = "APPDATA";
+const QString kEngineSaves = "/vkQuake/id1";
+const QString kEngineName = "vkQuake";
+#else
+constexpr const char* kUserRoot = "HOME";
+const QString kEngineSaves = "/.ironwail/id1";
+const QString kEngineName = "Ironwail";
+#endif
+
 class SessionsWindow : public TQuakeWindowTest {
 protected:
     void SetUp() override
     {
         TQuakeWindowTest::SetUp();
-        // Engines keep their own saves below the home folder; the test's is a folder of its own.
-        FHome = qgetenv("HOME");
-        qputenv("HOME", FUserHome.path().toUtf8());
+        // Engines keep their own saves below the user's folders; the test's are folders of its own.
+        FHome = qgetenv(kUserRoot);
+        qputenv(kUserRoot, FUserHome.path().toUtf8());
         MakeStandardQuake(Quake);
         FEngine = WriteFakeEngine(Quake + "/first-engine");
         const QDateTime now = QDateTime::currentDateTimeUtc();
         SaveAt(Quake + "/id1/s0.sav", ClassicSave(SaveComment("The Slipgate Complex", 3, 10), "e1m1"), now.addDays(-1));
-        SaveAt(FUserHome.path() + "/.ironwail/id1/quick.sav",
+        SaveAt(FUserHome.path() + kEngineSaves + "/quick.sav",
                ClassicSave(SaveComment("Castle of the Damned", 0, 9), "e1m2"), now);
         WriteFileBytes(Quake + "/id1/demo1.dem", DemoBytes(15, "e1m1"));
         WriteFileBytes(Quake + "/id1/start.dem", DemoBytes(666, "start"));
@@ -38,7 +49,7 @@ protected:
     void TearDown() override
     {
         TQuakeWindowTest::TearDown();
-        qputenv("HOME", FHome);
+        qputenv(kUserRoot, FHome);
     }
     static void SaveAt(const QString& path, const QByteArray& bytes, const QDateTime& time)
     {
@@ -93,14 +104,14 @@ TEST_F(SessionsWindow, ListsTheGamesSavesNewestFirstAndItsDemosAndStartsWhatIsCh
     EXPECT_EQ(Column(sessions.SavesList, 4), (QStringList{"quick", "s0"}));
     EXPECT_EQ(Column(sessions.SavesList, 0), (QStringList{"Castle of the Damned", "The Slipgate Complex"}));
     EXPECT_EQ(Column(sessions.SavesList, 1), (QStringList{"0/9", "3/10"}));
-    EXPECT_EQ(Column(sessions.SavesList, 5), (QStringList{"Ironwail", "game folder"}));
+    EXPECT_EQ(Column(sessions.SavesList, 5), (QStringList{kEngineName, "game folder"}));
     EXPECT_EQ(Column(sessions.DemosList, 0), (QStringList{"demo1", "start"}));
     EXPECT_EQ(Column(sessions.DemosList, 1), (QStringList{"e1m1", "start"}));
 
-    // The newest lies in Ironwail's own folder: another engine would not find it.
+    // The newest lies in the engine's own folder: another engine would not find it.
     EXPECT_TRUE(RunFrom(sessions.btLoad).isEmpty());
     ASSERT_EQ(FShown.size(), 1);
-    EXPECT_TRUE(FShown.first().contains("only that engine finds it. Choose Ironwail as the engine"))
+    EXPECT_TRUE(FShown.first().contains("only that engine finds it. Choose " + kEngineName + " as the engine"))
         << FShown.first().toStdString();
 
     sessions.SavesList->setCurrentItem(sessions.SavesList->topLevelItem(1));
