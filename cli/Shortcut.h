@@ -23,5 +23,5 @@ QString CreateShortcut(const TShortcut& shortcut, const QString& folder);
 // Where shortcuts go: $XDG_DATA_HOME/applications (~/.local/share/applications) on Linux, the desktop on Windows.
 QString ShortcutFolder();
 
-// POSIX: the desktop entry's text: the Exec key's arguments quoted as the desktop entry specification requires.
+// POSIX: the desktop entry's text, each argument of its Exec key quoted so the desktop hands it over whole.
 QString DesktopEntryText(const TShortcut& shortcut);

@@ -1,4 +1,4 @@
-// A desktop entry that runs a choice again: its Exec line quoted as the specification asks, and a file the
+// A desktop entry that runs a choice again: its Exec line quoted so every argument arrives whole, and a file the
 // desktop's own validator accepts.
 #include "tests/QStringPrinter.h"
 #include "tests/support/TestFiles.h"
