@@ -29,6 +29,14 @@ QString MemoryKey(const TGameChoice& game)
 
 }   // namespace
 
+std::array<std::pair<QCheckBox*, QLatin1StringView>, 4> TMain::ExpansionBoxes() const
+{
+    return {{{cbHipnotic, QLatin1StringView("hipnotic")},
+             {cbRogue, QLatin1StringView("rogue")},
+             {cbQuoth, QLatin1StringView("quoth")},
+             {cbNehahra, QLatin1StringView("nehahra")}}};
+}
+
 void TMain::UpdateEngineOffer()
 {
     QStringList offered = FUsedEngines;
@@ -42,16 +50,11 @@ void TMain::UpdateEngineOffer()
 void TMain::RememberRun()
 {
     FUsedEngines = WithEngineUsed(FUsedEngines, fnEngine->text());
-    // Under "(all)" the map's own game is the one that runs.
-    const TGameChoice* chosen = lbGames->SelectedItem();
-    const std::uint32_t* map = lbMaps->SelectedItem();
-    const TGameChoice game = map ? GameOfMap(FCatalogue, *map) : chosen ? *chosen : TGameChoice{};
-    if (const QString key = MemoryKey(game); !key.isEmpty()) {
+    if (const QString key = MemoryKey(RowGame()); !key.isEmpty()) {
         QString expansion;
-        for (const auto& [box, name] : {std::pair{cbHipnotic, "hipnotic"}, std::pair{cbRogue, "rogue"},
-                                        std::pair{cbQuoth, "quoth"}, std::pair{cbNehahra, "nehahra"}}) {
+        for (const auto& [box, name] : ExpansionBoxes()) {
             if (box->isChecked())
-                expansion = QLatin1String(name);
+                expansion = name;
         }
         FGameMemories = WithGameMemory(FGameMemories, {key, fnEngine->text(), expansion, edArgs->text()});
     }
@@ -70,13 +73,10 @@ void TMain::RecallGameChoices()
     SetFieldText(edArgs, recalled.Arguments);
     // A built-in game keeps the boxes it locked; a box the Quake folder no longer offers stays unticked.
     if (!FExpansionsForced) {
-        for (const auto& [box, name] : {std::pair{cbHipnotic, "hipnotic"}, std::pair{cbRogue, "rogue"},
-                                        std::pair{cbQuoth, "quoth"}, std::pair{cbNehahra, "nehahra"}}) {
-            if (recalled.Expansion == QLatin1String(name) && box->isEnabled() && !box->isHidden())
+        for (const auto& [box, name] : ExpansionBoxes()) {
+            if (recalled.Expansion == name && box->isEnabled() && !box->isHidden())
                 SetChecked(box, true);
-        }
-        if (recalled.Expansion.isEmpty()) {
-            for (QCheckBox* box : {cbHipnotic, cbRogue, cbQuoth, cbNehahra})
+            else if (recalled.Expansion.isEmpty())
                 SetChecked(box, false);
         }
     }
@@ -110,10 +110,9 @@ void TMain::OfferBaseMods(const TGameChoice& game)
 void TMain::CreateShortcutForChoice()
 {
     // Under "(all)" the map's own game, and the map as that game's list names it.
-    const TGameChoice* chosen = lbGames->SelectedItem();
     const std::uint32_t* map = lbMaps->SelectedItem();
-    const TGameChoice game = map ? GameOfMap(FCatalogue, *map) : chosen ? *chosen : TGameChoice{};
-    if (!chosen || game.Kind == TKind::All) {
+    const TGameChoice game = RowGame();
+    if (!lbGames->SelectedItem() || game.Kind == TKind::All) {
         ShowPlainMessage(QStringLiteral("Choose a game and a map to create a shortcut for."));
         return;
     }

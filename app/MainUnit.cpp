@@ -310,7 +310,7 @@ void TMain::ExcludeOtherExpansions(QCheckBox* changed)
 {
     // At most one expansion or base mod: ticking one unticks the others, whose own handlers run nested first.
     if (changed->isChecked()) {
-        for (QCheckBox* other : {cbHipnotic, cbRogue, cbQuoth, cbNehahra}) {
+        for (const auto& [other, name] : ExpansionBoxes()) {
             if (other != changed && other->isChecked())
                 SetChecked(other, false);
         }
@@ -518,13 +518,19 @@ TCommandChoices TMain::WindowChoices() const
     return choices;
 }
 
+TGameChoice TMain::RowGame() const
+{
+    // A map starts in its own game, which under "(all)" is not the chosen row's.
+    const TGameChoice* chosen = lbGames->SelectedItem();
+    const std::uint32_t* map = lbMaps->SelectedItem();
+    return map ? GameOfMap(FCatalogue, *map) : chosen ? *chosen : TGameChoice{};
+}
+
 TCommandChoices TMain::RowChoices() const
 {
     TCommandChoices choices = WindowChoices();
-    // A map starts in its own game, which under "(all)" is not the chosen row's.
-    const TGameChoice* chosenGame = lbGames->SelectedItem();
+    const TGameChoice game = RowGame();
     const std::uint32_t* map = lbMaps->SelectedItem();
-    const TGameChoice game = map ? GameOfMap(FCatalogue, *map) : chosenGame ? *chosenGame : TGameChoice{};
     if (game.Kind == TKind::Folder)
         choices.Game = game.Folder;
     if (map) {

@@ -17,8 +17,10 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -153,6 +155,10 @@ private:
     TCommandChoices WindowChoices() const;
     // The window's choices with the game and map of the chosen rows: what Run starts.
     TCommandChoices RowChoices() const;
+    // The game the chosen rows start: under "(all)" the chosen map's own game.
+    TGameChoice RowGame() const;
+    // The expansion and base-mod boxes with the switch each stands for, without its dash.
+    std::array<std::pair<QCheckBox*, QLatin1StringView>, 4> ExpansionBoxes() const;
     void UpdateCommandLine();
     bool CheckEngineStart();
     // Starts the engine and waits; the window the player started it from is active again afterwards.
