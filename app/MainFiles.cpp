@@ -2,6 +2,7 @@
 // lies in a game folder of the Quake folder is taken from there; any other is copied into the chosen game's folder,
 // only when the player agrees, and never over another file.
 
+#include "app/ErrorGuard.h"
 #include "app/MainUnit.h"
 #include "app/catalogue/CatalogueWindow.h"
 #include "app/widgets/FileNameEdit.h"
@@ -10,6 +11,7 @@
 #include "sessions/GameFolder.h"
 #include "sessions/RecordName.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,6 +57,25 @@ QStringList GameFolders(const TGameRows& rows)
 }   // namespace
 
 void TMain::OpenGivenFile(const QString& path)
+{
+    FGivenFiles.append(path);
+    OpenWaitingFiles();
+}
+
+void TMain::OpenWaitingFiles()
+{
+    // A file handed over while the engine runs or a question is open waits until the window is free: it would start
+    // a second engine, or put a question over the one the player is answering.
+    if (HandlerRunning() || QApplication::activeModalWidget()) {
+        FGivenFilesWait.start();
+        return;
+    }
+    FGivenFilesWait.stop();
+    while (!FGivenFiles.isEmpty())
+        OpenFileNow(FGivenFiles.takeFirst());
+}
+
+void TMain::OpenFileNow(const QString& path)
 {
     // An action of its own, as if the player had asked for it in the window.
     RunAction([&] {

@@ -59,6 +59,8 @@ TMain::TMain(const QString& settingsFile, TInstallationSearch findInstallations,
     ConnectUserEvents();
     // Titles arrive from the reading thread, for the list lbMaps shows at the time.
     connect(&FMapTitles, &TMapTitleFeed::TitleRead, lbMaps, &TSortedListBox::SetTitle);
+    FGivenFilesWait.setInterval(250);
+    connect(&FGivenFilesWait, &QTimer::timeout, this, &TMain::OpenWaitingFiles);
     move(549, 198);
     fnQuakeDir->Edit()->setFocus();
     Cfg.SetRootName(QStringLiteral("Configuration"));

@@ -16,6 +16,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -188,6 +189,8 @@ private:
     // The window's choices for a game folder of the Quake folder.
     TCommandChoices ChoicesInGameFolder(const QString& folder) const;
     // Files handed over (MainFiles.cpp).
+    void OpenWaitingFiles();
+    void OpenFileNow(const QString& path);
     void PlayGivenDemo(const QString& path);
     void PlayGivenMap(const QString& path);
     QString CopyIntoGame(const QString& path, const QString& what, const QString& game, const QString& subfolder);
@@ -242,6 +245,8 @@ private:
     QStringList FUsedEngines;   // as stored: the engine run last first
     std::vector<TGameMemory> FGameMemories;
     QString FCatalogueCacheFile, FScreenshotFolder;
+    QStringList FGivenFiles;   // handed over, not opened yet
+    QTimer FGivenFilesWait;   // looks again whether the window is free to open them
 };
 
 // The game folder the choices start: "id1" for the base game, the expansion's folder for an expansion.

@@ -4,11 +4,18 @@
 #include <QLocalSocket>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 // How long a later start tries to reach the first and waits for its answer. The first answers once its event loop
 // runs; a later start ends after this even without an answer, since the first still holds the settings file.
 constexpr int AskingTimeMs = 10000;
+
+// A later start's request is the given file's path in UTF-8, ended by a NUL, which no path holds. A request longer
+// than the longest path of either system is not a request.
+constexpr char RequestEnd = '\0';
+constexpr qint64 MaxRequestBytes = 128 * 1024;
 
 }   // namespace
 
@@ -17,7 +24,7 @@ TSingleInstance::TSingleInstance(const QString& settingsFile, QObject* parent)
 {
 }
 
-bool TSingleInstance::Claim()
+bool TSingleInstance::Claim(const QString& givenFile)
 {
     if (FPlace.LockFile.isEmpty())
         return true;
@@ -30,7 +37,7 @@ bool TSingleInstance::Claim()
     }
     if (FLock->error() != QLockFile::LockFailedError)
         return true;
-    AskToComeToFront();
+    AskToComeToFront(givenFile);
     return false;
 }
 
@@ -48,14 +55,28 @@ void TSingleInstance::Listen()
 void TSingleInstance::AnswerLaterStarts()
 {
     while (QLocalSocket* socket = FServer.nextPendingConnection()) {
-        // Closing is the answer, for which the later start waits before it ends.
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        socket->disconnectFromServer();
-        emit AnotherStartAsked();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadRequest(socket); });
+        ReadRequest(socket);
     }
 }
 
-void TSingleInstance::AskToComeToFront()
+void TSingleInstance::ReadRequest(QLocalSocket* socket)
+{
+    const QByteArray waiting = socket->peek(std::min(socket->bytesAvailable(), MaxRequestBytes + 1));
+    const qsizetype end = waiting.indexOf(RequestEnd);
+    if (end < 0) {
+        if (waiting.size() > MaxRequestBytes)
+            socket->abort();
+        return;
+    }
+    socket->disconnect(this);
+    // Closing is the answer, for which the later start waits before it ends.
+    socket->disconnectFromServer();
+    emit AnotherStartAsked(QString::fromUtf8(waiting.first(end)));
+}
+
+void TSingleInstance::AskToComeToFront(const QString& givenFile)
 {
     qint64 holder = 0;
     if (FLock->getLockInfo(&holder, nullptr, nullptr))
@@ -66,6 +87,8 @@ void TSingleInstance::AskToComeToFront()
     do {
         socket.connectToServer(FPlace.ServerName);
         if (socket.waitForConnected(int(deadline.remainingTime()))) {
+            socket.write(givenFile.toUtf8() + RequestEnd);
+            socket.waitForBytesWritten(int(deadline.remainingTime()));
             socket.waitForDisconnected(int(deadline.remainingTime()));
             return;
         }

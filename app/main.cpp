@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -67,15 +68,20 @@ int main(int argc, char** argv)
         return ListFromShell(settingsFile, request);
     // A second launcher on the same file would save its values over the first's: it raises the first and ends
     // before it reads or writes anything.
+    // A file given to it goes to the first, which opens it (a double-click while the launcher is open).
+    const QString givenFile = request.File.isEmpty() ? QString() : QFileInfo(request.File).absoluteFilePath();
     TSingleInstance instance(settingsFile);
-    if (!instance.Claim())
+    if (!instance.Claim(givenFile))
         return 0;
     TMain window(settingsFile, [] { return FindQuakeInstallations(SystemInstallPlaces()); });
-    QObject::connect(&instance, &TSingleInstance::AnotherStartAsked, &window, &TMain::ComeToFront);
+    QObject::connect(&instance, &TSingleInstance::AnotherStartAsked, &window, [&window](const QString& file) {
+        window.ComeToFront();
+        if (!file.isEmpty())
+            window.OpenGivenFile(file);
+    });
     window.ShowCentred();
-    if (request.Action == TCommandLineAction::OpenDemo || request.Action == TCommandLineAction::OpenMap ||
-        request.Action == TCommandLineAction::OpenZip)
-        window.OpenGivenFile(request.File);
+    if (!givenFile.isEmpty())
+        window.OpenGivenFile(givenFile);
     application.exec();
     return 0;
 }

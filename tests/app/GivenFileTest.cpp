@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -82,6 +84,35 @@ TEST_F(GivenFile, AMapOutsideIsCopiedIntoTheChosenGamesMapsAndStartedButNeverOve
     EXPECT_EQ(FShown, QStringList{"Another file named \"newmap.bsp\" is in \"" +
                                   QDir::toNativeSeparators("mymod/maps") + "\" already. Rename the file to add it."});
     EXPECT_EQ(ReadFileBytes(Quake + "/mymod/maps/newmap.bsp"), "BSP2 map");
+}
+
+TEST_F(GivenFile, AFileHandedOverWhileTheEngineRunsWaitsForItToEnd)
+{
+    // The first demo's engine runs until the test lets it end; the second demo, handed over meanwhile (a
+    // double-click while playing), must not start an engine of its own then, but after the first has ended.
+    WriteFileBytes(Quake + "/id1/first.dem", DemoBytes(15, "e1m1"));
+    WriteFileBytes(Quake + "/id1/second.dem", DemoBytes(15, "e1m2"));
+    const QString release = Quake + "/release";
+    const TEngineBehaviour waiting{{"OSTRYX_ENGINE_WAIT_FOR", QFile::encodeName(release)}};
+    TMain& w = OpenWindowOnQuake(FEngine);
+    QStringList whileRunning{"the first engine did not run"};
+    QTimer handOver;   // dies with the test, so it never fires into a later one
+    QObject::connect(&handOver, &QTimer::timeout, [&] {
+        if (RecordedArguments(FEngine).isEmpty())
+            return;
+        handOver.stop();
+        ForgetRecords(FEngine);
+        w.OpenGivenFile(Quake + "/id1/second.dem");
+        whileRunning = RecordedArguments(FEngine);
+        QFile(release).open(QIODevice::WriteOnly);
+    });
+    handOver.start(50);
+
+    Open(w, Quake + "/id1/first.dem");
+    EXPECT_EQ(whileRunning, QStringList{});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !RecordedArguments(FEngine).isEmpty(); }, 60000));
+    const QStringList second = RecordedArguments(FEngine);
+    EXPECT_EQ(second.mid(second.size() - 2), (QStringList{"+playdemo", "second"}));
 }
 
 }   // namespace

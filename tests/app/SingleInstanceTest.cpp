@@ -1,5 +1,6 @@
-// One launcher per user and settings file: a later start on the same file asks the first to come to the front and
-// ends, starts on other files run, and a lock whose holder is gone, however it ended, does not keep anyone out.
+// One launcher per user and settings file: a later start on the same file asks the first to come to the front, hands
+// it the file it was given and ends; starts on other files run, and a lock whose holder is gone, however it ended,
+// does not keep anyone out.
 #include "tests/QStringPrinter.h"
 
 #include "app/SingleInstance.h"
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -26,11 +28,12 @@ class SingleInstance : public TApplicationTest<> {
 protected:
     // Starts the probe built beside this test on the settings file, from the folder given, and returns the line it
     // prints on its claim. Events are handled meanwhile: this process may be the launcher the probe asks.
-    static QString ProbeClaim(QProcess& probe, const QString& settingsFile, const QString& workingFolder)
+    static QString ProbeClaim(QProcess& probe, const QString& settingsFile, const QString& workingFolder,
+                              const QString& givenFile = QString())
     {
         probe.setWorkingDirectory(workingFolder);
         probe.start(QStandardPaths::findExecutable("single_instance_probe", {QCoreApplication::applicationDirPath()}),
-                    {settingsFile});
+                    {settingsFile, givenFile});
         if (!QTest::qWaitFor([&] { return probe.canReadLine() || probe.state() == QProcess::NotRunning; }, WaitMs))
             return "the probe said nothing";
         if (!probe.canReadLine())
@@ -48,17 +51,18 @@ protected:
     const QString Settings = Dir.filePath("ostryx.cfg");
 };
 
-TEST_F(SingleInstance, ALaterStartOnTheSameFileEndsAndTheFirstIsAskedToComeToTheFront)
+TEST_F(SingleInstance, ALaterStartOnTheSameFileEndsAndTheFirstIsAskedToComeToTheFrontAndOpenItsFile)
 {
     ASSERT_TRUE(QDir(Dir.path()).mkdir("sub"));
     struct {
         const char* Spelling;   // from the temporary folder
+        QString Given;   // the file handed over
     } const cases[] = {
-        {"ostryx.cfg"},
-        {"sub/../ostryx.cfg"},
-        {"./sub//..//ostryx.cfg"},
+        {"ostryx.cfg", ""},
+        {"sub/../ostryx.cfg", Dir.filePath("demos/Ünïcode run 1.dem")},
+        {"./sub//..//ostryx.cfg", "C:\\Games\\a line\nbreak.bsp"},
 #ifdef Q_OS_WIN
-        {"SUB\\..\\OSTRYX.CFG"},   // file names ignore letter case there
+        {"SUB\\..\\OSTRYX.CFG", ""},   // file names ignore letter case there
 #endif
     };
     TSingleInstance first(Settings);
@@ -68,8 +72,10 @@ TEST_F(SingleInstance, ALaterStartOnTheSameFileEndsAndTheFirstIsAskedToComeToThe
         SCOPED_TRACE(c.Spelling);
         const qsizetype before = asked.size();
         QProcess later;
-        EXPECT_EQ(ProbeClaim(later, c.Spelling, Dir.path()), "later");
+        EXPECT_EQ(ProbeClaim(later, c.Spelling, Dir.path(), c.Given), "later");
         EXPECT_TRUE(asked.size() > before || asked.wait(WaitMs));
+        ASSERT_EQ(asked.size(), before + 1);
+        EXPECT_EQ(asked.last().value(0).toString(), c.Given);
         ASSERT_TRUE(Ended(later));
         EXPECT_EQ(later.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(later.exitCode(), 0);
@@ -123,6 +129,20 @@ TEST_F(SingleInstance, ALockLeftByAKilledLauncherIsTakenOverAndLaterStartsReachT
     EXPECT_EQ(ProbeClaim(later, Settings, Dir.path()), "later");
     EXPECT_TRUE(asked.size() > 0 || asked.wait(WaitMs));
     EXPECT_TRUE(Ended(later));
+}
+
+TEST_F(SingleInstance, AConnectionThatSaysTooMuchWithoutEndingItsRequestIsDroppedUnanswered)
+{
+    TSingleInstance first(Settings);
+    ASSERT_TRUE(first.Claim());
+    QSignalSpy asked(&first, &TSingleInstance::AnotherStartAsked);
+    QLocalSocket socket;
+    socket.connectToServer(InstancePlaceOf(Settings).ServerName);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::ConnectedState; }, WaitMs));
+    socket.write(QByteArray(256 * 1024, 'x'));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }, WaitMs));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked.size(), 0);
 }
 
 }   // namespace
