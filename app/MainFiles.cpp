@@ -132,19 +132,7 @@ void TMain::PlayGivenMap(const QString& path)
             return;
         // The lists show the map that came, chosen, as the player would have chosen it.
         ScanFolder();
-        const auto folderOf = [](const TGameChoice& choice) {
-            switch (choice.Kind) {
-            case TGameChoice::TKind::Folder:
-                return choice.Folder;
-            case TGameChoice::TKind::Hipnotic:
-                return QStringLiteral("hipnotic");
-            case TGameChoice::TKind::Rogue:
-                return QStringLiteral("rogue");
-            default:
-                return choice.Kind == TGameChoice::TKind::BaseGame ? QStringLiteral("id1") : QString();
-            }
-        };
-        SelectListIndex(lbGames, lbGames->FindRow([&](const TGameChoice& row) { return folderOf(row) == game; }));
+        SelectListIndex(lbGames, lbGames->FindRow([&](const TGameChoice& row) { return GameFolderName(row) == game; }));
         SelectListIndex(lbMaps, LookupText(lbMaps->Texts(), map));
     }
     if (!CheckEngineStart())

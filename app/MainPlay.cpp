@@ -47,18 +47,27 @@ void TMain::UpdateEngineOffer()
     FEngineOffer->SetPaths(offered);
 }
 
-void TMain::RememberRun()
+bool TMain::RememberEngine()
 {
-    FUsedEngines = WithEngineUsed(FUsedEngines, fnEngine->text());
-    if (const QString key = MemoryKey(RowGame()); !key.isEmpty()) {
-        QString expansion;
-        for (const auto& [box, name] : ExpansionBoxes()) {
-            if (box->isChecked())
-                expansion = name;
-        }
-        FGameMemories = WithGameMemory(FGameMemories, {key, fnEngine->text(), expansion, edArgs->text()});
-    }
+    const QStringList used = WithEngineUsed(FUsedEngines, fnEngine->text());
+    if (used == FUsedEngines)
+        return false;
+    FUsedEngines = used;
     UpdateEngineOffer();
+    return true;
+}
+
+void TMain::RememberGameChoices()
+{
+    const QString key = MemoryKey(RowGame());
+    if (key.isEmpty())
+        return;
+    QString expansion;
+    for (const auto& [box, name] : ExpansionBoxes()) {
+        if (box->isChecked())
+            expansion = name;
+    }
+    FGameMemories = WithGameMemory(FGameMemories, {key, fnEngine->text(), expansion, edArgs->text()});
 }
 
 void TMain::RecallGameChoices()

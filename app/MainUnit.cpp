@@ -587,12 +587,10 @@ void TMain::btRunClick()
 {
     if (!CheckEngineStart())
         return;
-    // A settings file that cannot be written never keeps the player from the game: the failure is shown, and OK
-    // goes on to start the engine.
-    RememberRun();
+    RememberGameChoices();
+    RememberEngine();
     SaveSettings(
         TLastRun{lbGames->SelectedText(), lbMaps->SelectedText(), cbHipnotic->isChecked(), cbRogue->isChecked()});
-    WriteSettingsNow();
     UpdateCommandLine();
     RunEngine(FCommand, this);
 }
@@ -624,6 +622,13 @@ void TMain::PlayRelease(const TReleaseStart& start, const QString& map)
 
 void TMain::RunEngine(const TEngineCommand& command, QWidget* startedFrom)
 {
+    // Every start, from whichever window, makes the engine one the player has used. What changed is written before
+    // the engine starts: a settings file that cannot be written never keeps the player from the game (the failure
+    // is shown, and OK goes on to start the engine).
+    if (RememberEngine())
+        SaveSettings();
+    if (FSaveRequested)
+        WriteSettingsNow();
     const QString quakeDir = fnQuakeDir->text();
     TEngineLog output;
     TProcessEnd end;

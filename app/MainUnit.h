@@ -177,7 +177,8 @@ private:
     void ExcludeOtherExpansions(QCheckBox* changed);
     // Play sessions (MainPlay.cpp): the engines offered, each game's own choices and the base mods it offers.
     void UpdateEngineOffer();
-    void RememberRun();
+    bool RememberEngine();   // true when the list of engines used changed
+    void RememberGameChoices();
     void RecallGameChoices();
     void OfferBaseMods(const TGameChoice& game);
     void CreateShortcutForChoice();

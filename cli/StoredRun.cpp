@@ -12,17 +12,18 @@ namespace {
 
 using TKind = TGameChoice::TKind;
 
-// The scanned Quake folder with the game chosen from its list.
+// The stored choices, read once, and the scanned Quake folder with the game chosen from its list.
 struct TScannedGame {
+    TLauncherSettings Stored;
+    TLastRun LastRun;
     QString QuakeDirectory;
     TMapCatalogue Catalogue;
     TGameRows Games;
     int GameRow = -1;
 };
 
-QString QuakeDirectoryOf(const TXmlConfig& cfg)
+QString CheckedQuakeDirectory(const QString& quakeDir)
 {
-    const QString quakeDir = ReadLauncherSettings(cfg).QuakeDirectory;
     if (quakeDir.isEmpty())
         throw TStoredRunError("No Quake directory is set: choose one in the window first.");
     if (!FolderExists(quakeDir))
@@ -32,7 +33,9 @@ QString QuakeDirectoryOf(const TXmlConfig& cfg)
 
 void Scan(const TXmlConfig& cfg, TScannedGame& scanned)
 {
-    scanned.QuakeDirectory = QuakeDirectoryOf(cfg);
+    scanned.Stored = ReadLauncherSettings(cfg);
+    scanned.LastRun = ReadLastRun(cfg);
+    scanned.QuakeDirectory = CheckedQuakeDirectory(scanned.Stored.QuakeDirectory);
     // An archive that cannot be read keeps only its own maps out of the lists, as in the window.
     (void)WalkQuakeFolder(scanned.QuakeDirectory, scanned.Catalogue);
     scanned.Games = GameRows(scanned.Catalogue);
@@ -51,7 +54,7 @@ void ScanAndChooseGame(const TXmlConfig& cfg, const std::optional<QString>& game
                                       .toStdString());
         return;
     }
-    const QString lastGame = ReadLastRun(cfg).Game;
+    const QString lastGame = scanned.LastRun.Game;
     scanned.GameRow = int(scanned.Games.Texts.indexOf(lastGame.isEmpty() ? baseGame : lastGame));
     if (scanned.GameRow < 0)
         scanned.GameRow = int(scanned.Games.Texts.indexOf(baseGame));
@@ -62,8 +65,7 @@ void ScanAndChooseGame(const TXmlConfig& cfg, const std::optional<QString>& game
 
 // The row of the map named ("start" standing for the start map), else the last run's, else the default one; -1 for
 // a game without maps.
-int ChooseMapRow(const TXmlConfig& cfg, const TScannedGame& scanned, const TMapRows& maps,
-                 const std::optional<QString>& map)
+int ChooseMapRow(const TScannedGame& scanned, const TMapRows& maps, const std::optional<QString>& map)
 {
     const TGameChoice& game = scanned.Games.Items[size_t(scanned.GameRow)];
     if (map) {
@@ -77,7 +79,7 @@ int ChooseMapRow(const TXmlConfig& cfg, const TScannedGame& scanned, const TMapR
                     .toStdString());
         return row;
     }
-    const TLastRun lastRun = ReadLastRun(cfg);
+    const TLastRun& lastRun = scanned.LastRun;
     if (lastRun.Game == scanned.Games.Texts[scanned.GameRow] && !lastRun.Map.isEmpty()) {
         if (const int row = int(maps.Texts.indexOf(lastRun.Map)); row >= 0)
             return row;
@@ -93,10 +95,10 @@ TStoredRun StoredRunCommand(const TXmlConfig& cfg, const TRunOverrides& override
     ScanAndChooseGame(cfg, overrides.Game, scanned);
     const TGameChoice chosen = scanned.Games.Items[size_t(scanned.GameRow)];
     const TMapRows maps = MapRows(scanned.Catalogue, chosen);
-    const int mapRow = ChooseMapRow(cfg, scanned, maps, overrides.Map);
+    const int mapRow = ChooseMapRow(scanned, maps, overrides.Map);
 
-    const TLauncherSettings stored = ReadLauncherSettings(cfg);
-    const TLastRun lastRun = ReadLastRun(cfg);
+    const TLauncherSettings& stored = scanned.Stored;
+    const TLastRun& lastRun = scanned.LastRun;
     TCommandChoices choices{.Engine = stored.EngineExecutable,
                             .Hipnotic = lastRun.HipnoticChecked.value_or(stored.HipnoticChecked),
                             .Rogue = lastRun.RogueChecked.value_or(stored.RogueChecked),

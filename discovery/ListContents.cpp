@@ -90,6 +90,23 @@ QString GameText(const TGameChoice& game)
     return game.Folder;
 }
 
+QString GameFolderName(const TGameChoice& game)
+{
+    switch (game.Kind) {
+    case TKind::All:
+        return QString();
+    case TKind::BaseGame:
+        return QStringLiteral("id1");
+    case TKind::Hipnotic:
+        return QStringLiteral("hipnotic");
+    case TKind::Rogue:
+        return QStringLiteral("rogue");
+    case TKind::Folder:
+        break;
+    }
+    return game.Folder;
+}
+
 TGameChoice GameOfText(const QString& text)
 {
     for (const TKind kind : {TKind::All, TKind::BaseGame, TKind::Hipnotic, TKind::Rogue}) {

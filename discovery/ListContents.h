@@ -44,6 +44,8 @@ bool MapListHolds(const TMapCatalogue& catalogue, const TGameChoice& game, QStri
 
 // The text a Games row shows for the choice.
 QString GameText(const TGameChoice& game);
+// The game folder the choice plays from ("id1", "hipnotic", "rogue" or its folder); empty for "(all)".
+QString GameFolderName(const TGameChoice& game);
 // The choice a Games text stands for: the built-in texts their own, any other text a game folder.
 TGameChoice GameOfText(const QString& text);
 // The game a map of the catalogue belongs to, as the Games list offers it.

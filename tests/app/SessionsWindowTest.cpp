@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -114,9 +115,15 @@ TEST_F(SessionsWindow, ListsTheGamesSavesNewestFirstAndItsDemosAndStartsWhatIsCh
     EXPECT_TRUE(FShown.first().contains("only that engine finds it. Choose " + kEngineName + " as the engine"))
         << FShown.first().toStdString();
 
+    EXPECT_FALSE(ReadSettingsFile().contains("<Engines>")) << "a load refused used no engine";
+
     sessions.SavesList->setCurrentItem(sessions.SavesList->topLevelItem(1));
     EXPECT_EQ(Tail(RunFrom(sessions.btLoad), 2), (QStringList{"+load", "s0"}));
     EXPECT_TRUE(FShown.isEmpty()) << FShown.join('|').toStdString();
+    // A start from this window, too, makes the engine one the player has used.
+    const QByteArray settings = ReadSettingsFile();
+    EXPECT_TRUE(settings.contains("<Engines>") && settings.contains(QFileInfo(FEngine).fileName().toUtf8() + "\"/>"))
+        << settings.toStdString();
     EXPECT_EQ(Tail(RunFrom(sessions.btPlayDemo), 2), (QStringList{"+playdemo", "demo1"}));
     // The start map is being recorded, under a name no demo of the game has.
     EXPECT_EQ(Tail(RunFrom(sessions.btRecord), 3), (QStringList{"+record", "start_2", "start"}));

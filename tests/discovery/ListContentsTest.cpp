@@ -100,23 +100,25 @@ TEST_F(ListContents, AGameFolderIsOneWhateverItsNameBeginsWith)
     EXPECT_EQ(GameOfMap(catalogue, MapRows(catalogue, {TKind::BaseGame}).Items[0]), TGameChoice{TKind::BaseGame});
 }
 
-TEST_F(ListContents, TheTextOfAGameTellsWhichGameItIs)
+TEST_F(ListContents, TheTextOfAGameTellsWhichGameItIsAndItsFolder)
 {
     const struct {
         QString Text;
         TGameChoice Game;
+        QString Folder;
     } cases[] = {
-        {"(all)", {TKind::All}},
-        {"(id1)", {TKind::BaseGame}},
-        {"(hipnotic)", {TKind::Hipnotic}},
-        {"(rogue)", {TKind::Rogue}},
-        {"mymod", {TKind::Folder, "mymod"}},
-        {"(weird)mod", {TKind::Folder, "(weird)mod"}},
-        {"(ALL)", {TKind::Folder, "(ALL)"}},   // the texts of the built-in games are exact
+        {"(all)", {TKind::All}, ""},
+        {"(id1)", {TKind::BaseGame}, "id1"},
+        {"(hipnotic)", {TKind::Hipnotic}, "hipnotic"},
+        {"(rogue)", {TKind::Rogue}, "rogue"},
+        {"mymod", {TKind::Folder, "mymod"}, "mymod"},
+        {"(weird)mod", {TKind::Folder, "(weird)mod"}, "(weird)mod"},
+        {"(ALL)", {TKind::Folder, "(ALL)"}, "(ALL)"},   // the texts of the built-in games are exact
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GameOfText(c.Text), c.Game) << c.Text.toStdString();
         EXPECT_EQ(GameText(c.Game), c.Text);
+        EXPECT_EQ(GameFolderName(c.Game), c.Folder) << c.Text.toStdString();
     }
 }
 
