@@ -4,7 +4,7 @@ JOBS      ?= 2
 TEST_PKGS := xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi \
              desktop-file-utils shared-mime-info libglib2.0-bin
 
-.PHONY: deps build run test bench fuzz test-sanitize package screenshot clean format format-check windows test-windows package-windows windows-deps screenshot-windows
+.PHONY: deps build run test bench fuzz shellcheck test-sanitize package screenshot clean format format-check windows test-windows package-windows windows-deps screenshot-windows
 
 deps:
 	@scripts/install-deps.sh $(EXTRA_PKGS)
@@ -25,12 +25,18 @@ test: build
 bench: build
 	$(BUILD)/bench/ostryx-bench
 
+# FUZZ_SECONDS sets the time each fuzzer runs (CI gives each a short run).
 fuzz:
 	@scripts/install-deps.sh clang libclang-rt-14-dev
 	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DOSTRYX_FUZZ=ON -DOSTRYX_BUILD_TESTS=OFF -DOSTRYX_BUILD_BENCH=OFF
-	cmake --build build-fuzz -j$(JOBS)
+	cmake --build build-fuzz -j$(JOBS) --target fuzzers
 	scripts/run-fuzzers.sh build-fuzz
+
+# The shell scripts: the project's own and the shell tests.
+shellcheck:
+	@scripts/install-deps.sh shellcheck
+	git ls-files -z '*.sh' .ci/run | xargs -0 shellcheck -x
 
 test-sanitize:
 	@scripts/install-deps.sh $(TEST_PKGS)

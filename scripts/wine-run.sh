@@ -9,7 +9,8 @@ export WINEPREFIX=${WINEPREFIX:-$top/build-windows/wineprefix}   # make test-win
 mingw_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 # Wine shows the Unix root as drive Z:.
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
-export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$mingw_runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)"
+WINEPATH="$(windows_path "$qt/bin");$(windows_path "$mingw_runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)"
+export WINEPATH
 # Wine hands a program no QT_* variable of the Unix environment; WINEQT_X reaches it as QT_X.
 [ -z "${QT_QPA_PLATFORM:-}" ] || export WINEQT_QPA_PLATFORM=$QT_QPA_PLATFORM
 # shellcheck source-path=SCRIPTDIR source=wine-prefix.sh

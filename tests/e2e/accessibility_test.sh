@@ -14,7 +14,7 @@ if [ "${OSTRYX_A11Y_PRIVATE_BUS:-}" != 1 ]; then
   OSTRYX_A11Y_PRIVATE_BUS=1 exec dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
 fi
 
-# shellcheck source=x11_session.sh
+# shellcheck source-path=SCRIPTDIR source=x11_session.sh
 source "$here/x11_session.sh"
 
 [ -x "$ostryx" ] || x11_fail "no launcher executable at $ostryx"

@@ -2,11 +2,12 @@
 # Writes the seed maps of fuzz-bsp_title into seeds/bsp_title/. Run it again after changing it; the seeds are kept
 # in git.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=seed_bytes.sh
+source "$(dirname "$0")/seed_bytes.sh"
 export LC_ALL=C   # lengths in bytes
 mkdir -p "$(dirname "$0")/seeds/bsp_title"
 cd "$(dirname "$0")/seeds/bsp_title"
 
-le32() { printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"; }
 # A map: the version (29, or four letters), the entity lump right after the 124-byte header, the other 14 lumps
 # empty, then the text.
 map() {
@@ -22,7 +23,7 @@ titled='{
 {
 "classname" "light"
 }'
-map 29 "$(printf "$titled")" > quake.bsp
+map 29 "$(printf '%b' "$titled")" > quake.bsp
 map BSP2 '{ "message" "Vaults of Zin" }' > bsp2.bsp
 map 2PSB '// by hand
 { message Bare "message" "cut' > 2psb-cut.bsp

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Writes the seed archives of fuzz-pak into seeds/pak/. Run it again after changing it; the seeds are kept in git.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=seed_bytes.sh
+source "$(dirname "$0")/seed_bytes.sh"
 cd "$(dirname "$0")/seeds/pak"
 
-le32() { printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"; }
 # One 64-byte directory entry: the name zero-padded to 56 bytes, then data offset and size.
 entry() { printf '%s' "$1"; head -c $((56 - ${#1})) /dev/zero; le32 0; le32 0; }
 header() { printf 'PACK'; le32 "$1"; le32 "$2"; }

@@ -2,6 +2,8 @@
 # Writes the seeds of fuzz-save_header into seeds/save_header/ and of fuzz-demo_map into seeds/demo_map/. Run it
 # again after changing it; the seeds are kept in git.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=seed_bytes.sh
+source "$(dirname "$0")/seed_bytes.sh"
 cd "$(dirname "$0")/seeds"
 mkdir -p save_header demo_map
 
@@ -12,7 +14,6 @@ comment='The_Slipgate_Complex__kills:__3/_65____'
 { printf '667\n%s\n2\n"ranger"\n' "$comment"; parameters 64; printf '""\n3\n2.000000\n0.000000\n1.000000\n0.000000\ne1m2\n'; } \
   > save_header/fte-players.sav
 
-le32() { printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"; }
 # svc_print with the banner, then svc_serverinfo: protocol (and flags for 999), one client, single player, the
 # title, the world and one more model, no sounds.
 messages() {
