@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <windows.h>
 
 namespace {
@@ -47,9 +49,10 @@ TEST_F(LightThemeValueInTheRegistry, IsReadWithItsType)
         const auto& c = cases[i];
         SCOPED_TRACE(c.Case);
         const QString key = FTestKey + "\\" + QString::number(i);
-        if (c.ValueName)
+        if (c.ValueName) {
             ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, Wide(key), c.ValueName, c.Type, c.Data, c.Size),
                       ERROR_SUCCESS);
+        }
         const TLightThemeValue read = ReadLightThemeValue(key);
         EXPECT_EQ(read.Stored, c.Stored);
         EXPECT_EQ(read.Dword, c.Dword);
