@@ -1,4 +1,5 @@
-// Which scheme Windows' setting asks for, and the dark palette Ostryx then uses: complete and readable.
+// Which scheme Windows' setting asks for, the dark palette Ostryx then uses (complete and readable), and the map
+// titles Ostryx computes, readable in both schemes.
 
 #include "tests/app/widgets/RowOption.h"
 #include "tests/app/widgets/WidgetTest.h"
