@@ -4,7 +4,7 @@ JOBS      ?= 2
 TEST_PKGS := xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi \
              desktop-file-utils shared-mime-info libglib2.0-bin
 
-.PHONY: deps build run test bench fuzz shellcheck test-sanitize package screenshot clean format format-check windows test-windows package-windows windows-deps screenshot-windows
+.PHONY: deps build run test bench fuzz shellcheck test-sanitize package screenshot clean format format-check windows test-windows package-windows windows-deps screenshot-windows screenshot-windows-dark
 
 deps:
 	@scripts/install-deps.sh $(EXTRA_PKGS)
@@ -94,6 +94,11 @@ screenshot-windows: deps package-windows
 	cmake --build $(WINDOWS_BUILD) --target ostryx_test_engine
 	tests/windows/package_test.sh $(WINDOWS_BUILD) $(WINDOWS_BUILD)/tests/support/ostryx-test-engine.exe \
 	  $(CURDIR)/docs/ostryx-windows.png
+
+# The Windows build with the apps set to dark, in a throwaway Wine prefix, as docs/ostryx-windows-dark.png.
+screenshot-windows-dark: EXTRA_PKGS = $(TEST_PKGS) x11-apps imagemagick
+screenshot-windows-dark: deps windows
+	scripts/screenshot-windows-dark.sh $(WINDOWS_BUILD) docs/ostryx-windows-dark.png
 
 # The C++ sources as .clang-format lays them out: `make format` rewrites them, `make format-check` only reports.
 FORMAT_SOURCES = $(shell git ls-files '*.cpp' '*.h')

@@ -1,5 +1,6 @@
 // Ostryx: a launcher for the Quake engine. `ostryx --help` lists its command-line options.
 
+#include "app/ColourScheme.h"
 #include "app/ConsoleOutput.h"
 #include "app/MainUnit.h"
 #include "app/ShellActions.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostryx"));
+    FollowSystemColourScheme();
     const TCommandLineRequest request = ParseCommandLine(QApplication::arguments().mid(1));
     if (!request.Error.isEmpty()) {
         WriteToConsole(TConsoleStream::Error, request.Error + u'\n');

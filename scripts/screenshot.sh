@@ -91,22 +91,5 @@ xdotool type --delay 100 cold
 xdotool key --delay 100 alt+m
 xdotool type --delay 100 cf_t
 
-# Mapped is not yet painted: wait for a picture that has content and stays the same for a moment.
-capture() {
-  xwd -silent -id "$X11_WINDOW" >"$work/shot.xwd"
-}
-painted_and_settled() {
-  capture
-  local colours
-  colours=$(convert "xwd:$work/shot.xwd" -format '%k' info:)
-  if [ "$colours" -gt 8 ] && [ -f "$work/previous.xwd" ] && cmp -s "$work/shot.xwd" "$work/previous.xwd"; then
-    return 0
-  fi
-  mv "$work/shot.xwd" "$work/previous.xwd"
-  sleep 0.2
-  return 1
-}
-x11_wait_for "the window to be painted" painted_and_settled
-
-convert "xwd:$work/shot.xwd" "png:$output"
+x11_capture_painted "$work" "$output"
 echo "Wrote $output ($(xwininfo -id "$X11_WINDOW" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'))"

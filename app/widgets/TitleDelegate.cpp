@@ -25,17 +25,28 @@ TRowColors RowColors(const QStyleOptionViewItem& item, const QStyle* style)
 {
     const QPalette& palette = item.palette;
     const QPalette::ColorGroup group = ColorGroupOf(item);
-    if (!(item.state & QStyle::State_Selected))
-        return {palette.color(group, QPalette::Text), palette.color(group, QPalette::Base)};
+    const bool enabled = group != QPalette::Disabled;
+    if (!(item.state & QStyle::State_Selected)) {
+        const bool alternate = item.features & QStyleOptionViewItem::Alternate;
+        return {palette.color(group, QPalette::Text),
+                palette.color(group, alternate ? QPalette::AlternateBase : QPalette::Base), enabled};
+    }
     // Windows' own style paints a selected row pale, with the ordinary text colour on it.
     if (style && style->inherits("QWindowsVistaStyle"))
-        return {palette.color(QPalette::Active, QPalette::Text), palette.base().color().darker(108)};
-    return {palette.color(group, QPalette::HighlightedText), palette.color(group, QPalette::Highlight)};
+        return {palette.color(QPalette::Active, QPalette::Text), palette.base().color().darker(108), enabled};
+    return {palette.color(group, QPalette::HighlightedText), palette.color(group, QPalette::Highlight), enabled};
 }
 
 QColor TitleColor(const TRowColors& row)
 {
-    return DimmedText(row.Text, row.Background, kTitleDimming);
+    if (!row.Enabled || ContrastRatio(row.Text, row.Background) >= kReadableContrast)
+        return DimmedText(row.Text, row.Background, kTitleDimming);
+    // Black or white, whichever the background leaves more contrast (at least 4.58:1 on any background), moved
+    // towards the background as far as it stays readable: the least prominent colour that can be read there.
+    const QColor far = ContrastRatio(Qt::black, row.Background) >= ContrastRatio(Qt::white, row.Background)
+                           ? QColor(Qt::black)
+                           : QColor(Qt::white);
+    return DimmedText(far, row.Background, 1.0);
 }
 
 void TTitleDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

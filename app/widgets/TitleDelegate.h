@@ -8,10 +8,13 @@
 struct TRowColors {
     QColor Text;
     QColor Background;
+    bool Enabled = true;   // a disabled row's text is faint on purpose
 };
 TRowColors RowColors(const QStyleOptionViewItem& item, const QStyle* style);
 
-// The title's colour: the row's text colour dimmed, still readable against the row's background.
+// The title's colour: the row's text colour dimmed, still readable against the row's background. Where the row's own
+// text is not readable there (white on a mid-blue selection), the readable colour nearest the background; on a disabled
+// row, the row's text colour.
 QColor TitleColor(const TRowColors& row);
 
 class TTitleDelegate : public QStyledItemDelegate {

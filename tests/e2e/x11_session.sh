@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Shared by the end-to-end test and scripts/screenshot.sh (source it from bash): a private X server and a launcher
+# Shared by the end-to-end tests and the screenshot scripts (source it from bash): a private X server and a launcher
 # that runs on it with its own empty home. Every wait is bounded so that a hang ends in a failure, not a stuck job.
 
 # Seconds any single wait may take before it counts as a hang.
@@ -102,6 +102,26 @@ x11_find_launcher_window() {
   x11_require xdotool
   X11_WINDOW=$(timeout "$X11_WAIT_SECONDS" xdotool search --sync --onlyvisible --name '^Ostryx$' | head -n 1) || true
   [ -n "$X11_WINDOW" ] || x11_fail "no window titled Ostryx appeared within ${X11_WAIT_SECONDS} s"
+}
+
+# x11_capture_painted WORK_DIR OUTPUT.png: saves the launcher's window as PNG once it is painted. Mapped is not yet
+# painted: waits for a picture that has content and stays the same for a moment. Needs xwd and convert.
+x11_capture_painted() {
+  local work=$1 output=$2
+  x11_wait_for "the window to be painted" x11_painted_and_settled "$work"
+  convert "xwd:$work/shot.xwd" "png:$output"
+}
+
+x11_painted_and_settled() {
+  local work=$1 colours
+  xwd -silent -id "$X11_WINDOW" >"$work/shot.xwd"
+  colours=$(convert "xwd:$work/shot.xwd" -format '%k' info:)
+  if [ "$colours" -gt 8 ] && [ -f "$work/previous.xwd" ] && cmp -s "$work/shot.xwd" "$work/previous.xwd"; then
+    return 0
+  fi
+  mv "$work/shot.xwd" "$work/previous.xwd"
+  sleep 0.2
+  return 1
 }
 
 # x11_stop PID...: ends the given processes (those still running) and reaps them; one that ignores the request

@@ -1,5 +1,6 @@
 // A map's title beside its name: dimmer than the name, and readable on the row, selected or not.
 
+#include "RowOption.h"
 #include "WidgetTest.h"
 
 #include "app/widgets/TextContrast.h"
@@ -8,9 +9,8 @@
 #include <QApplication>
 #include <QListView>
 #include <QStyle>
-#include <QStyleOptionViewItem>
 
-#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -31,6 +31,7 @@ std::vector<QPalette> Palettes()
 {
     QPalette dark;
     dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::AlternateBase, QColor(0x28, 0x28, 0x28));
     dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
     dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
     dark.setColor(QPalette::HighlightedText, Qt::white);
@@ -40,47 +41,58 @@ std::vector<QPalette> Palettes()
     return {QApplication::palette(), dark, paleHighlight};
 }
 
-TEST_F(MapTitleColor, TheTitleIsDimmerThanItsRowsTextAndStillReadable)
+TEST_F(MapTitleColor, TheTitleIsReadableOnEveryRowAndDimmerWhereTheTextLeavesRoom)
 {
     QListView view;   // the style the rows are painted in
     for (const QPalette& palette : Palettes()) {
-        for (const bool selected : {false, true}) {
-            QStyleOptionViewItem item;
-            item.palette = palette;
-            item.widget = &view;
-            item.state = QStyle::State_Enabled | QStyle::State_Active;
-            if (selected)
-                item.state |= QStyle::State_Selected;
-            const TRowColors row = RowColors(item, view.style());
+        for (const TRowKind kind : kRowKinds) {
+            const TRowColors row = RowColors(RowOption(palette, kind), view.style());
             const QColor title = TitleColor(row);
-            SCOPED_TRACE(
-                (row.Text.name() + " on " + row.Background.name() + (selected ? ", selected" : "")).toStdString());
+            SCOPED_TRACE((row.Text.name() + " on " + row.Background.name() + ", " + RowKindName(kind)).toStdString());
             const double text = ContrastRatio(row.Text, row.Background);
+            const double titleContrast = ContrastRatio(title, row.Background);
+            EXPECT_GE(titleContrast, kReadableContrast);
             if (text >= kReadableContrast + 0.5) {
-                EXPECT_GE(ContrastRatio(title, row.Background), kReadableContrast);
-                EXPECT_LT(ContrastRatio(title, row.Background), text);
-            } else {
-                // A palette whose own text is barely readable gets no dimmer title.
-                EXPECT_GE(ContrastRatio(title, row.Background), std::min(text, kReadableContrast));
+                EXPECT_LT(titleContrast, text);
+            } else if (text < kReadableContrast) {
+                // White on a mid-blue selection: readable, and no bolder than that takes.
+                EXPECT_LT(titleContrast, kReadableContrast + 0.1);
             }
         }
     }
 }
 
-TEST_F(MapTitleColor, ARowsTextIsTheOneItsStylePaints)
+TEST_F(MapTitleColor, ARowsColoursAreTheOnesItsStylePaints)
 {
     QListView view;
-    QStyleOptionViewItem item;
-    item.palette = Palettes()[2];
-    item.widget = &view;
-    item.state = QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected;
-    const TRowColors row = RowColors(item, view.style());
-    // Windows' own style paints the selection pale and keeps the ordinary text colour; the others use the palette's
-    // highlight colours.
-    if (view.style()->inherits("QWindowsVistaStyle"))
-        EXPECT_EQ(row.Text, item.palette.color(QPalette::Active, QPalette::Text));
-    else
-        EXPECT_EQ(row.Background, item.palette.color(QPalette::Active, QPalette::Highlight));
+    const QPalette palette = Palettes()[2];
+    const struct {
+        TRowKind Kind;
+        QPalette::ColorGroup Group;
+        QPalette::ColorRole Text, Background;
+    } rows[]{{TRowKind::Plain, QPalette::Active, QPalette::Text, QPalette::Base},
+             {TRowKind::Alternate, QPalette::Inactive, QPalette::Text, QPalette::AlternateBase},
+             {TRowKind::Plain, QPalette::Disabled, QPalette::Text, QPalette::Base},
+             {TRowKind::Selected, QPalette::Active, QPalette::HighlightedText, QPalette::Highlight}};
+    for (const auto& expected : rows) {
+        SCOPED_TRACE(std::string(RowKindName(expected.Kind)) + ", group " + std::to_string(expected.Group));
+        const TRowColors row = RowColors(RowOption(palette, expected.Kind, expected.Group), view.style());
+        EXPECT_EQ(row.Enabled, expected.Group != QPalette::Disabled);
+        // Windows' own style paints the selection pale and keeps the ordinary text colour.
+        if (expected.Kind == TRowKind::Selected && view.style()->inherits("QWindowsVistaStyle")) {
+            EXPECT_EQ(row.Text, palette.color(QPalette::Active, QPalette::Text));
+            continue;
+        }
+        EXPECT_EQ(row.Text, palette.color(expected.Group, expected.Text));
+        EXPECT_EQ(row.Background, palette.color(expected.Group, expected.Background));
+    }
+}
+
+TEST_F(MapTitleColor, ADisabledRowsTitleStaysAsFaintAsItsText)
+{
+    const QColor faint(0xbe, 0xbe, 0xbe), background(0xef, 0xef, 0xef);
+    EXPECT_EQ(TitleColor({faint, background, false}), faint);
+    EXPECT_GE(ContrastRatio(TitleColor({faint, background, true}), background), kReadableContrast);
 }
 
 TEST_F(MapTitleColor, TextThatIsAlreadyFaintIsNotDimmedFurther)
