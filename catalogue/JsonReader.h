@@ -80,12 +80,12 @@ bool TJsonReader::ReadObject(TMember&& member)
         SkipBlanks();
         TJsonString key;
         if (FAt == FEnd || *FAt != '"')
-            return Fail("a member's name is missing");
+            return Fail(QT_TRANSLATE_NOOP("Catalogue", "a member's name is missing"));
         if (!ReadString(key))
             return false;
         SkipBlanks();
         if (FAt == FEnd || *FAt != ':')
-            return Fail("a colon is missing after a member's name");
+            return Fail(QT_TRANSLATE_NOOP("Catalogue", "a colon is missing after a member's name"));
         ++FAt;
         if (!member(key))
             return false;
@@ -97,7 +97,7 @@ bool TJsonReader::ReadObject(TMember&& member)
             --FNesting;
             return true;
         } else {
-            return Fail("a comma or closing brace is missing");
+            return Fail(QT_TRANSLATE_NOOP("Catalogue", "a comma or closing brace is missing"));
         }
     }
 }
@@ -124,7 +124,7 @@ bool TJsonReader::ReadArray(TElement&& element)
             --FNesting;
             return true;
         } else {
-            return Fail("a comma or closing bracket is missing");
+            return Fail(QT_TRANSLATE_NOOP("Catalogue", "a comma or closing bracket is missing"));
         }
     }
 }
