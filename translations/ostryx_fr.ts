@@ -124,7 +124,7 @@
     <name>CommandLine</name>
     <message>
         <source>ostryx: %1; try &apos;ostryx --help&apos;.</source>
-        <translation>ostryx&#xa0;: %1&#xa0;; voir &apos;ostryx --help&apos;.</translation>
+        <translation>ostryx: %1&#xa0;; voir &apos;ostryx --help&apos;.</translation>
     </message>
     <message>
         <source>%1 is given twice</source>
