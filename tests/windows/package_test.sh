@@ -11,8 +11,8 @@
 #   taken since.
 # Usage: package_test.sh BUILD_DIR TEST_ENGINE_EXE [SCREENSHOT.png]
 set -euo pipefail
-# The program speaks the system's language; the keys pressed here are those of its English window.
-export LC_ALL=C.UTF-8
+# The program speaks the system's language (LANGUAGE first); the keys pressed here are those of its English window.
+export LC_ALL=C.UTF-8 LANGUAGE=
 
 build=$(cd "${1:?usage: package_test.sh BUILD_DIR TEST_ENGINE_EXE [SCREENSHOT.png]}" && pwd)
 test_engine=${2:?usage: package_test.sh BUILD_DIR TEST_ENGINE_EXE [SCREENSHOT.png]}
