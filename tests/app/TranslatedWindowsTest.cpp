@@ -2,6 +2,7 @@
 // entry, tool tip, placeholder and screen-reader text that the English windows show reads otherwise, but for the
 // words a language writes as English does, and every access key is the only one of its letter in its window.
 
+#include "AccessKeys.h"
 #include "QuakeFixture.h"
 #include "WindowHarness.h"
 #include "tests/QStringPrinter.h"
@@ -94,18 +95,6 @@ QList<TShownText> ShownTexts(QWidget& window)
         }
     }
     return texts;
-}
-
-// The letter a caption marks with '&' for its access key ("&&" shows one '&'), or none.
-QChar AccessLetter(const QString& caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] == u'&' && caption[i + 1] != u'&')
-            return caption[i + 1].toUpper();
-        if (caption[i] == u'&')
-            ++i;
-    }
-    return {};
 }
 
 // The captions that own each access key of the window: labels (for their buddies) and buttons with a key.
