@@ -142,6 +142,7 @@ void TMain::CreateControls()
 
     optionsLabel = MakeLabel(this, "optionsLabel", tr("Options:"), nullptr);
     cbHipnotic = Named(new TAccessKeyCheckBox(tr("&Hipnotic"), this), "cbHipnotic");
+    //: The box has no access key: Alt+G is the Games list's. A translation marks no letter.
     cbRogue = Named(new TAccessKeyCheckBox(tr("Ro&gue"), this), "cbRogue");
     // The caption marks g, but "&Games:" owns Alt+G: the box keeps the underline and gets no access key.
     cbRogue->setShortcut(QKeySequence());

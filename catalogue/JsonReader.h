@@ -58,6 +58,7 @@ private:
     int FNesting = 0;
     QString FError;
 
+    // Keeps the first failure, what (a text of the "Catalogue" translation context) at the reader's byte.
     bool Fail(const char* what);
     void SkipBlanks();
     bool Enter(char opening);

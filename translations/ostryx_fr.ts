@@ -1109,6 +1109,7 @@ Annuler arrête le programme sur-le-champ.</translation>
     </message>
     <message>
         <source>Ro&amp;gue</source>
+        <extracomment>The box has no access key: Alt+G is the Games list&apos;s. A translation marks no letter.</extracomment>
         <translation>Rogue</translation>
     </message>
     <message>
