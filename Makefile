@@ -4,7 +4,7 @@ JOBS      ?= 2
 TEST_PKGS := xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi \
              desktop-file-utils shared-mime-info libglib2.0-bin
 
-.PHONY: deps build run test bench fuzz shellcheck test-sanitize package screenshot clean format format-check windows test-windows package-windows windows-deps screenshot-windows screenshot-windows-dark
+.PHONY: deps build run test bench fuzz shellcheck test-sanitize package screenshot clean format format-check translations windows test-windows package-windows windows-deps screenshot-windows screenshot-windows-dark
 
 deps:
 	@scripts/install-deps.sh $(EXTRA_PKGS)
@@ -21,6 +21,10 @@ run: build
 test: EXTRA_PKGS = $(TEST_PKGS)
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest -j$(JOBS) --output-on-failure
+
+# The texts of the sources into translations/ostryx_*.ts (lupdate): new ones come unfinished, to be translated there.
+translations: deps $(BUILD)/Makefile
+	cmake --build $(BUILD) --target ostryx_update_translations
 
 bench: build
 	$(BUILD)/bench/ostryx-bench

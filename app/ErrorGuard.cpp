@@ -21,7 +21,9 @@ QString DefaultErrorBoxText(const QString& message)
     QString text = message;
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
-    return text + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.");
+    return text + QStringLiteral("\n\n") +
+           QApplication::translate("ErrorGuard",
+                                   "Press OK to ignore and risk data corruption.\nPress Cancel to kill the program.");
 }
 
 void ShowDefaultErrorBox(QWidget* parent, const QString& message)

@@ -80,7 +80,7 @@ void TMain::OpenFileNow(const QString& path)
     // An action of its own, as if the player had asked for it in the window.
     RunAction([&] {
         if (!FileExists(path)) {
-            ShowProblem(QStringLiteral("The file \"%1\" does not exist.").arg(path));
+            ShowProblem(tr("The file \"%1\" does not exist.").arg(path));
             return;
         }
         const QString suffix = QFileInfo(path).suffix().toLower();
@@ -154,13 +154,13 @@ QString TMain::CopyIntoGame(const QString& path, const QString& what, const QStr
     const QString copy = JoinPath(target, what);
     const QString shownPlace = QDir::toNativeSeparators(subfolder.isEmpty() ? game : game + u'/' + subfolder);
     if (FileExists(copy) && !SameBytes(path, copy)) {
-        ShowPlainMessage(QStringLiteral("Another file named \"%1\" is in \"%2\" already. Rename the file to add it.")
-                             .arg(what, shownPlace));
+        ShowPlainMessage(
+            tr("Another file named \"%1\" is in \"%2\" already. Rename the file to add it.").arg(what, shownPlace));
         return QString();
     }
     if (!FileExists(copy)) {
         QMessageBox ask(QMessageBox::Question, QStringLiteral("Ostryx"),
-                        QStringLiteral("Copy \"%1\" into \"%2\" of the Quake directory to play it?")
+                        tr("Copy \"%1\" into \"%2\" of the Quake directory to play it?")
                             .arg(QFileInfo(path).fileName(), shownPlace),
                         QMessageBox::Yes | QMessageBox::No, this);
         ask.setObjectName(QStringLiteral("CopyIntoGameBox"));
@@ -168,7 +168,7 @@ QString TMain::CopyIntoGame(const QString& path, const QString& what, const QStr
             return QString();
         if (!QDir().mkpath(target) || !QFile::copy(path, copy)) {
             QFile::remove(copy);
-            ShowProblem(QStringLiteral("Unable to create file \"%1\"").arg(copy));
+            ShowProblem(tr("Unable to create file \"%1\"").arg(copy));
             return QString();
         }
     }

@@ -33,7 +33,7 @@ TWidget* Named(TWidget* widget, const char* name)
 }
 
 // The caption as a screen reader should read it: without the access-key marker ("&&" stays one "&") and
-// without the trailing colon.
+// without the trailing colon (and the blank French puts before it).
 QString SpokenCaption(const QString& caption)
 {
     QString spoken;
@@ -44,7 +44,7 @@ QString SpokenCaption(const QString& caption)
     }
     if (spoken.endsWith(u':'))
         spoken.chop(1);
-    return spoken;
+    return spoken.trimmed();
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy)
@@ -82,46 +82,46 @@ QFrame* MakeSeparator(QWidget* parent, const char* name, QFrame::Shape shape)
 void TMain::CreateControls()
 {
     fnQuakeDir = Named(new TFileNameEdit(TFileNameEdit::TKind::Folder, this), "fnQuakeDir");
-    fnQuakeDir->BrowseButton()->setAccessibleName(QStringLiteral("Browse for the Quake directory"));
-    fnQuakeDir->Edit()->setAccessibleDescription(QStringLiteral("F4 browses for the folder"));
-    quakeDirLabel = MakeLabel(this, "quakeDirLabel", QStringLiteral("&Quake directory:"), fnQuakeDir->Edit());
+    fnQuakeDir->BrowseButton()->setAccessibleName(tr("Browse for the Quake directory"));
+    fnQuakeDir->Edit()->setAccessibleDescription(tr("F4 browses for the folder"));
+    quakeDirLabel = MakeLabel(this, "quakeDirLabel", tr("&Quake directory:"), fnQuakeDir->Edit());
     fnEngine = Named(new TFileNameEdit(TFileNameEdit::TKind::File, this), "fnEngine");
-    fnEngine->BrowseButton()->setAccessibleName(QStringLiteral("Browse for the engine executable"));
-    fnEngine->Edit()->setAccessibleDescription(QStringLiteral("F4 browses for the file"));
-    engineLabel = MakeLabel(this, "engineLabel", QStringLiteral("&Engine executable:"), fnEngine->Edit());
+    fnEngine->BrowseButton()->setAccessibleName(tr("Browse for the engine executable"));
+    fnEngine->Edit()->setAccessibleDescription(tr("F4 browses for the file"));
+    engineLabel = MakeLabel(this, "engineLabel", tr("&Engine executable:"), fnEngine->Edit());
     // The engines found and used, in a list that completes what is typed and drops down whole.
-    fnEngine->AddListButton(QStringLiteral("Known engines"));
+    fnEngine->AddListButton(tr("Known engines"));
     FEngineOffer = new TPathOffer(fnEngine->Edit(), QStringLiteral("KnownEngines"));
     pathsSeparator = MakeSeparator(this, "pathsSeparator", QFrame::HLine);
 
     lbGames = Named(new TGamesListBox(this), "lbGames");
-    gamesLabel = MakeLabel(this, "gamesLabel", QStringLiteral("&Games:"), lbGames);
+    gamesLabel = MakeLabel(this, "gamesLabel", tr("&Games:"), lbGames);
     lbMaps = Named(new TMapsListBox(this), "lbMaps");
     lbMaps->setItemDelegate(new TTitleDelegate(lbMaps));
-    mapsLabel = MakeLabel(this, "mapsLabel", QStringLiteral("&Maps:"), lbMaps);
+    mapsLabel = MakeLabel(this, "mapsLabel", tr("&Maps:"), lbMaps);
 
     edArgs = Named(new QLineEdit(this), "edArgs");
-    argsLabel = MakeLabel(this, "argsLabel", QStringLiteral("&Additional arguments:"), edArgs);
+    argsLabel = MakeLabel(this, "argsLabel", tr("&Additional arguments:"), edArgs);
     edCmdLine = Named(new QLineEdit(this), "edCmdLine");
     edCmdLine->setReadOnly(true);
-    cmdLineLabel = MakeLabel(this, "cmdLineLabel", QStringLiteral("Command line:"), edCmdLine);
+    cmdLineLabel = MakeLabel(this, "cmdLineLabel", tr("Command line:"), edCmdLine);
     // The field shows the engine's file name; what really runs, with the full path and the platform's quoting, is
     // copied from its menu or with Ctrl+Shift+C.
-    auto* copyCommand = new QAction(QStringLiteral("Copy Command to Run"), edCmdLine);
+    auto* copyCommand = new QAction(tr("Copy Command to Run"), edCmdLine);
     copyCommand->setObjectName(QStringLiteral("copyCommandAction"));
     copyCommand->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copyCommand->setShortcutContext(Qt::WidgetShortcut);
     edCmdLine->addAction(copyCommand);
     connect(copyCommand, &QAction::triggered, this, [this] { CopyCommand(); });
     // A shortcut that runs the chosen game and map again without the window.
-    auto* createShortcut = new QAction(QStringLiteral("Create Shortcut"), edCmdLine);
+    auto* createShortcut = new QAction(tr("Create Shortcut"), edCmdLine);
     createShortcut->setObjectName(QStringLiteral("createShortcutAction"));
     createShortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     createShortcut->setShortcutContext(Qt::WidgetShortcut);
     edCmdLine->addAction(createShortcut);
     connect(createShortcut, &QAction::triggered, this, [this] { RunAction([this] { CreateShortcutForChoice(); }); });
     edCmdLine->setAccessibleDescription(
-        QStringLiteral("Ctrl+Shift+C copies the command, Ctrl+Shift+S creates a shortcut that runs it"));
+        tr("Ctrl+Shift+C copies the command, Ctrl+Shift+S creates a shortcut that runs it"));
     edCmdLine->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(edCmdLine, &QWidget::customContextMenuRequested, this,
             [this, copyCommand, createShortcut](const QPoint& at) {
@@ -135,18 +135,19 @@ void TMain::CreateControls()
     for (QLineEdit* field : {fnQuakeDir->Edit(), fnEngine->Edit(), edArgs, edCmdLine})
         TakeAnyLength(field);
 
-    btRefresh = Named(new QPushButton(QStringLiteral("Re&fresh"), this), "btRefresh");
-    btRun = Named(new QPushButton(QStringLiteral("&Run"), this), "btRun");
+    btRefresh = Named(new QPushButton(tr("Re&fresh"), this), "btRefresh");
+    btRun = Named(new QPushButton(tr("&Run"), this), "btRun");
     btRun->setDefault(true);
-    btExit = Named(new QPushButton(QStringLiteral("E&xit"), this), "btExit");
+    btExit = Named(new QPushButton(tr("E&xit"), this), "btExit");
 
-    optionsLabel = MakeLabel(this, "optionsLabel", QStringLiteral("Options:"), nullptr);
-    cbHipnotic = Named(new TAccessKeyCheckBox(QStringLiteral("&Hipnotic"), this), "cbHipnotic");
-    cbRogue = Named(new TAccessKeyCheckBox(QStringLiteral("Ro&gue"), this), "cbRogue");
+    optionsLabel = MakeLabel(this, "optionsLabel", tr("Options:"), nullptr);
+    cbHipnotic = Named(new TAccessKeyCheckBox(tr("&Hipnotic"), this), "cbHipnotic");
+    //: The box has no access key: Alt+G is the Games list's. A translation marks no letter.
+    cbRogue = Named(new TAccessKeyCheckBox(tr("Ro&gue"), this), "cbRogue");
     // The caption marks g, but "&Games:" owns Alt+G: the box keeps the underline and gets no access key.
     cbRogue->setShortcut(QKeySequence());
-    cbQuoth = Named(new TAccessKeyCheckBox(QStringLiteral("Q&uoth"), this), "cbQuoth");
-    cbNehahra = Named(new TAccessKeyCheckBox(QStringLiteral("&Nehahra"), this), "cbNehahra");
+    cbQuoth = Named(new TAccessKeyCheckBox(tr("Q&uoth"), this), "cbQuoth");
+    cbNehahra = Named(new TAccessKeyCheckBox(tr("&Nehahra"), this), "cbNehahra");
     cbQuoth->setVisible(false);
     cbNehahra->setVisible(false);
 
@@ -156,26 +157,25 @@ void TMain::CreateControls()
     cmbMode->setCompleter(nullptr);
     cmbMode->addItems({BuiltInEntry::kDefaultMode.toString(), BuiltInEntry::kDesktopMode.toString()});
     cmbMode->setCurrentIndex(1);
-    modeLabel = MakeLabel(this, "modeLabel", QStringLiteral("Mo&de:"), cmbMode);
+    modeLabel = MakeLabel(this, "modeLabel", tr("Mo&de:"), cmbMode);
     // The text field inside the box is a control of its own to a screen reader; it takes the box's name.
     cmbMode->lineEdit()->setAccessibleName(cmbMode->accessibleName());
     expansionsSeparator = MakeSeparator(this, "expansionsSeparator", QFrame::VLine);
-    cbWindow = Named(new TAccessKeyCheckBox(QStringLiteral("&Window"), this), "cbWindow");
-    cbBpp = Named(new TAccessKeyCheckBox(QStringLiteral("32 bpp"), this), "cbBpp");
+    cbWindow = Named(new TAccessKeyCheckBox(tr("&Window"), this), "cbWindow");
+    cbBpp = Named(new TAccessKeyCheckBox(tr("32 bpp"), this), "cbBpp");
     cbBpp->setChecked(true);
 
     cmbSkill = Named(new QComboBox(this), "cmbSkill");
-    cmbSkill->addItems({QStringLiteral("Default"), QStringLiteral("Easy"), QStringLiteral("Normal"),
-                        QStringLiteral("Hard"), QStringLiteral("Nightmare")});
+    cmbSkill->addItems({tr("Default"), tr("Easy"), tr("Normal"), tr("Hard"), tr("Nightmare")});
     cmbSkill->setCurrentIndex(2);
-    skillLabel = MakeLabel(this, "skillLabel", QStringLiteral("&Skill:"), cmbSkill);
+    skillLabel = MakeLabel(this, "skillLabel", tr("&Skill:"), cmbSkill);
 
-    btQuakeInjector = Named(new QPushButton(QStringLiteral("Quake &Injector"), this), "btQuakeInjector");
+    btQuakeInjector = Named(new QPushButton(tr("Quake &Injector"), this), "btQuakeInjector");
     btQuakeInjector->setVisible(false);
     // A zip dropped on the window goes to the catalogue's installer.
     setAcceptDrops(true);
-    btCatalogue = Named(new QPushButton(QStringLiteral("&Catalogue\u2026"), this), "btCatalogue");
-    btSessions = Named(new QPushButton(QStringLiteral("Sa&ves && demos\u2026"), this), "btSessions");
+    btCatalogue = Named(new QPushButton(tr("&Catalogue…"), this), "btCatalogue");
+    btSessions = Named(new QPushButton(tr("Sa&ves && demos…"), this), "btSessions");
 }
 
 void TMain::ArrangeControls()

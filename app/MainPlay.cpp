@@ -122,7 +122,7 @@ void TMain::CreateShortcutForChoice()
     const std::uint32_t* map = lbMaps->SelectedItem();
     const TGameChoice game = RowGame();
     if (!lbGames->SelectedItem() || game.Kind == TKind::All) {
-        ShowPlainMessage(QStringLiteral("Choose a game and a map to create a shortcut for."));
+        ShowPlainMessage(tr("Choose a game and a map to create a shortcut for."));
         return;
     }
     QString mapText;
@@ -130,7 +130,8 @@ void TMain::CreateShortcutForChoice()
         const TMapInfo info = FCatalogue.Maps()[*map];
         mapText = info.Start ? QStringLiteral("(start)") : info.Map.toString();
     }
-    // Index 0 of the skill box is "Default", which the shortcut leaves to the stored choice.
+    // Index 0 of the skill box is "Default", which the shortcut leaves to the stored choice. The name, which the
+    // shortcut's file name is made of, is the same in every language.
     const TShortcut shortcut{
         mapText.isEmpty() ? QStringLiteral("Quake: %1").arg(GameText(game))
                           : QStringLiteral("Quake: %1, %2").arg(GameText(game), mapText),
@@ -138,7 +139,7 @@ void TMain::CreateShortcutForChoice()
         ShortcutArguments(GameText(game), mapText, cmbSkill->currentIndex() - 1, fnEngine->text())};
     try {
         const QString path = CreateShortcut(shortcut, ShortcutFolder());
-        ShowPlainMessage(QStringLiteral("The shortcut \"%1\" was created: %2").arg(shortcut.Name, path));
+        ShowPlainMessage(tr("The shortcut \"%1\" was created: %2").arg(shortcut.Name, path));
     } catch (const std::exception& error) {
         ShowProblem(QString::fromUtf8(error.what()));
     }

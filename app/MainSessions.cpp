@@ -82,8 +82,8 @@ void TMain::LoadSave(const TSaveFile& save)
 {
     // An engine finds the saves of its own user folder only; the save says which engine that is.
     if (!EngineLoadsSavesOf(EngineFileName(fnEngine->text()), save.Folder)) {
-        ShowPlainMessage(QStringLiteral("The save \"%1\" lies in %2's own folder, where only that engine finds it. "
-                                        "Choose %2 as the engine to load it.")
+        ShowPlainMessage(tr("The save \"%1\" lies in %2's own folder, where only that engine finds it. "
+                            "Choose %2 as the engine to load it.")
                              .arg(save.Name, SaveFolderEngine(save.Folder)));
         return;
     }

@@ -454,13 +454,13 @@ bool TMain::CheckQuakeDirectory()
 {
     const QString quakeDir = fnQuakeDir->text();
     if (quakeDir.isEmpty()) {
-        ShowPlainMessage(QStringLiteral("Select the directory where Quake is located"));
+        ShowPlainMessage(tr("Select the directory where Quake is located"));
         MoveFocus(fnQuakeDir->Edit());
         return false;
     }
     if (!FolderExists(quakeDir)) {
-        ShowPlainMessage(QStringLiteral("The directory \"%1\" does not exist. Please give the correct directory path")
-                             .arg(quakeDir));
+        ShowPlainMessage(
+            tr("The directory \"%1\" does not exist. Please give the correct directory path").arg(quakeDir));
         MoveFocus(fnQuakeDir->Edit());
         return false;
     }
@@ -488,7 +488,7 @@ void TMain::ScanFolder()
     if (!failures.empty()) {
         QStringList lines;
         for (const TArchiveFailure& failure : failures)
-            lines.push_back(failure.Archive + QStringLiteral(": ") + failure.Message);
+            lines.push_back(tr("%1: %2").arg(failure.Archive, failure.Message));
         ShowPlainMessage(lines.join(u'\n'));
     }
 }
@@ -567,13 +567,12 @@ bool TMain::CheckEngineStart()
     const QString quakeDir = fnQuakeDir->text();
     const QString engine = fnEngine->text();
     if (engine.isEmpty()) {
-        ShowPlainMessage(QStringLiteral("Select an engine executable to use"));
+        ShowPlainMessage(tr("Select an engine executable to use"));
         MoveFocus(fnEngine->Edit());
         return false;
     }
     if (!FileExists(EngineFile(engine, quakeDir))) {
-        ShowPlainMessage(
-            QStringLiteral("The engine executable was not found. Please select a valid engine executable"));
+        ShowPlainMessage(tr("The engine executable was not found. Please select a valid engine executable"));
         MoveFocus(fnEngine->Edit());
         return false;
     }
@@ -657,8 +656,8 @@ void TMain::btQuakeInjectorClick()
         const TInputBlocker noInputWhileStarting(this);
         StartQuakeInjector(fnQuakeDir->text());
     } catch (const std::exception& error) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                        QStringLiteral("Failed to launch Quake Injector"), QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Critical, tr("Error"), tr("Failed to launch Quake Injector"), QMessageBox::Ok,
+                        this);
         box.setObjectName(QStringLiteral("QuakeInjectorErrorBox"));
         box.setInformativeText(QString::fromUtf8(error.what()));
         box.exec();

@@ -9,10 +9,12 @@
 #include "cli/UsageText.h"
 #include "installations/InstallFinder.h"
 #include "settings/SettingsLocation.h"
+#include "translations/Translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringList>
 
 namespace {
@@ -36,24 +38,30 @@ bool AnsweredAtOnce(const TCommandLineRequest& request)
 
 int main(int argc, char** argv)
 {
-    // --help and --version alone are answered before Qt starts its platform, so they need no display. Qt's own
-    // options are known only once it has taken them: every other command line is read after that.
+    // --help, --version and the lists alone are answered before Qt starts its platform, so they need no display. Qt's
+    // own options are known only once it has taken them: every other command line is read after that.
     QStringList givenArguments;
     for (int i = 1; i < argc; ++i)
         givenArguments.append(QString::fromLocal8Bit(argv[i]));
     const TCommandLineRequest given = ParseCommandLine(givenArguments);
-    if (AnsweredAtOnce(given))
+    if (given.Action == TCommandLineAction::Version && AnsweredAtOnce(given))
         return 0;
-    // The lists, too, are for scripts that may run without a display.
-    if (given.Action == TCommandLineAction::ListGames || given.Action == TCommandLineAction::ListMaps) {
+    // The help, in the system's language, and the lists, which are for scripts that may run without a display too.
+    if (given.Action == TCommandLineAction::Help || given.Action == TCommandLineAction::ListGames ||
+        given.Action == TCommandLineAction::ListMaps) {
         QCoreApplication core(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Ostryx"));
+        const TTranslations translations(QLocale(), ProgramTranslationFolders());
+        if (AnsweredAtOnce(given))
+            return 0;
         return ListFromShell(SettingsFilePath(), given);
     }
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostryx"));
     FollowSystemColourScheme();
+    // Every text from here on, the command line's errors among them, in the system's language.
+    const TTranslations translations(QLocale(), ProgramTranslationFolders());
     const TCommandLineRequest request = ParseCommandLine(QApplication::arguments().mid(1));
     if (!request.Error.isEmpty()) {
         WriteToConsole(TConsoleStream::Error, request.Error + u'\n');

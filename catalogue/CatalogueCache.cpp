@@ -2,6 +2,7 @@
 
 #include "settings/AtomicSave.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
@@ -29,6 +30,7 @@ void SaveCatalogueCache(const QString& path, const QByteArray& document)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        throw std::runtime_error(QStringLiteral("Unable to create folder \"%1\"").arg(folder).toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("Catalogue", "Unable to create folder \"%1\"").arg(folder).toStdString());
     SaveFileAtomically(path, [&](QIODevice& file) { file.write(document); });
 }

@@ -3,6 +3,7 @@
 #include "catalogue/JsonCatalogue.h"
 #include "catalogue/XmlCatalogue.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -42,10 +43,10 @@ TCatalogueReading Refused(const QString& error)
 TCatalogueReading ReadCatalogue(const QByteArray& document)
 {
     if (document.size() > MaxCatalogueBytes)
-        return Refused(QStringLiteral("The catalogue is larger than 100 MB."));
+        return Refused(QCoreApplication::translate("Catalogue", "The catalogue is larger than 100 MB."));
     const qsizetype first = FirstMeaningfulByte(document);
     if (first == document.size())
-        return Refused(QStringLiteral("The catalogue is empty."));
+        return Refused(QCoreApplication::translate("Catalogue", "The catalogue is empty."));
 
     TCatalogueReading reading;
     const char opening = document[first];
@@ -54,7 +55,8 @@ TCatalogueReading ReadCatalogue(const QByteArray& document)
     else if (opening == '<')
         reading = ReadXmlCatalogue(document);
     else
-        return Refused(QStringLiteral("The catalogue is neither a JSON nor an XML catalogue document."));
+        return Refused(
+            QCoreApplication::translate("Catalogue", "The catalogue is neither a JSON nor an XML catalogue document."));
     if (!reading.Error.isEmpty())
         reading.Releases.clear();
     DropRepeatedIds(reading.Releases);

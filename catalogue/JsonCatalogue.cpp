@@ -3,6 +3,8 @@
 #include "catalogue/JsonReader.h"
 #include "catalogue/JsonRecord.h"
 
+#include <QCoreApplication>
+
 TCatalogueReading ReadJsonCatalogue(const QByteArray& document)
 {
     TCatalogueReading reading;
@@ -20,6 +22,6 @@ TCatalogueReading ReadJsonCatalogue(const QByteArray& document)
     if (!json.Finish())
         reading.Error = json.Error();
     else if (!isArray)
-        reading.Error = QStringLiteral("The JSON catalogue is not a list of records.");
+        reading.Error = QCoreApplication::translate("Catalogue", "The JSON catalogue is not a list of records.");
     return reading;
 }

@@ -1,5 +1,7 @@
 #include "catalogue/JsonReader.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -157,9 +159,8 @@ TJsonReader::TJsonReader(QByteArrayView json, int maxNesting)
 bool TJsonReader::Fail(const char* what)
 {
     if (FError.isEmpty())
-        FError = QStringLiteral("The JSON catalogue cannot be read: %1 at byte %2.")
-                     .arg(QLatin1String(what))
-                     .arg(FAt - FBegin);
+        FError = QCoreApplication::translate("Catalogue", "The JSON catalogue cannot be read: %1 at byte %2.")
+                     .arg(QCoreApplication::translate("Catalogue", what), QString::number(FAt - FBegin));
     FAt = FEnd;
     return false;
 }
@@ -176,7 +177,7 @@ TJsonReader::TKind TJsonReader::Next()
     if (Failed())
         return TKind::Fault;
     if (FAt == FEnd) {
-        Fail("the document ends too early");
+        Fail(QT_TRANSLATE_NOOP("Catalogue", "the document ends too early"));
         return TKind::Fault;
     }
     switch (*FAt) {
@@ -195,7 +196,7 @@ TJsonReader::TKind TJsonReader::Next()
     default:
         if (*FAt == '-' || IsDigit(*FAt))
             return TKind::Number;
-        Fail("a value is expected");
+        Fail(QT_TRANSLATE_NOOP("Catalogue", "a value is expected"));
         return TKind::Fault;
     }
 }
@@ -204,10 +205,12 @@ bool TJsonReader::Enter(char opening)
 {
     SkipBlanks();
     if (FAt == FEnd || *FAt != opening)
-        return Fail(opening == '{' ? "an object is expected" : "an array is expected");
+        return Fail(opening == '{' ? QT_TRANSLATE_NOOP("Catalogue", "an object is expected")
+                                   : QT_TRANSLATE_NOOP("Catalogue", "an array is expected"));
     if (++FNesting > FMaxNesting) {
         if (FError.isEmpty())
-            FError = QStringLiteral("The catalogue is nested deeper than %1 levels.").arg(FMaxNesting);
+            FError = QCoreApplication::translate("Catalogue", "The catalogue is nested deeper than %1 levels.")
+                         .arg(FMaxNesting);
         FAt = FEnd;
         return false;
     }
@@ -219,7 +222,7 @@ bool TJsonReader::ReadEscape()
 {
     // FAt is past the backslash.
     if (FAt == FEnd)
-        return Fail("a string is not closed");
+        return Fail(QT_TRANSLATE_NOOP("Catalogue", "a string is not closed"));
     switch (*FAt++) {
     case '"':
     case '\\':
@@ -233,22 +236,22 @@ bool TJsonReader::ReadEscape()
     case 'u': {
         const std::optional<char16_t> unit = HexUnit(FAt, FEnd);
         if (!unit)
-            return Fail("a \\u escape lacks its four hex digits");
+            return Fail(QT_TRANSLATE_NOOP("Catalogue", "a \\u escape lacks its four hex digits"));
         FAt += 4;
         if (IsLowSurrogate(*unit))
-            return Fail("a \\u escape is half of a character");
+            return Fail(QT_TRANSLATE_NOOP("Catalogue", "a \\u escape is half of a character"));
         if (!IsHighSurrogate(*unit))
             return true;
         const std::optional<char16_t> low =
             FEnd - FAt >= 2 && FAt[0] == '\\' && FAt[1] == 'u' ? HexUnit(FAt + 2, FEnd) : std::nullopt;
         if (!low || !IsLowSurrogate(*low))
-            return Fail("a \\u escape is half of a character");
+            return Fail(QT_TRANSLATE_NOOP("Catalogue", "a \\u escape is half of a character"));
         FAt += 6;
         return true;
     }
     default:
         --FAt;
-        return Fail("a backslash begins no escape");
+        return Fail(QT_TRANSLATE_NOOP("Catalogue", "a backslash begins no escape"));
     }
 }
 
@@ -256,14 +259,14 @@ bool TJsonReader::ReadString(TJsonString& string)
 {
     SkipBlanks();
     if (FAt == FEnd || *FAt != '"')
-        return Fail("a string is expected");
+        return Fail(QT_TRANSLATE_NOOP("Catalogue", "a string is expected"));
     const char* const start = ++FAt;
     bool escaped = false;
     for (;;) {
         while (FAt < FEnd && PlainStringBytes[static_cast<unsigned char>(*FAt)])
             ++FAt;
         if (FAt == FEnd)
-            return Fail("a string is not closed");
+            return Fail(QT_TRANSLATE_NOOP("Catalogue", "a string is not closed"));
         const auto byte = static_cast<unsigned char>(*FAt);
         if (byte == '"') {
             string = TJsonString{QByteArrayView(start, FAt - start), escaped};
@@ -276,12 +279,12 @@ bool TJsonReader::ReadString(TJsonString& string)
             if (!ReadEscape())
                 return false;
         } else if (byte < 0x20) {
-            return Fail("a string holds a control character");
+            return Fail(QT_TRANSLATE_NOOP("Catalogue", "a string holds a control character"));
         } else {
             const int length = Utf8SequenceLength(reinterpret_cast<const unsigned char*>(FAt),
                                                   reinterpret_cast<const unsigned char*>(FEnd));
             if (length == 0)
-                return Fail("a string is not UTF-8");
+                return Fail(QT_TRANSLATE_NOOP("Catalogue", "a string is not UTF-8"));
             FAt += length;
         }
     }
@@ -303,13 +306,13 @@ bool TJsonReader::ReadNumber(std::optional<qint64>* wholeCount)
     if (FAt < FEnd && *FAt == '0')
         ++FAt;
     else if (!skipDigits())
-        return Fail("a number lacks its digits");
+        return Fail(QT_TRANSLATE_NOOP("Catalogue", "a number lacks its digits"));
     const char* const digitsEnd = FAt;
     bool whole = !negative;
     if (FAt < FEnd && *FAt == '.') {
         ++FAt;
         if (!skipDigits())
-            return Fail("a number lacks the digits of its fraction");
+            return Fail(QT_TRANSLATE_NOOP("Catalogue", "a number lacks the digits of its fraction"));
         whole = false;
     }
     if (FAt < FEnd && (*FAt == 'e' || *FAt == 'E')) {
@@ -317,7 +320,7 @@ bool TJsonReader::ReadNumber(std::optional<qint64>* wholeCount)
         if (FAt < FEnd && (*FAt == '+' || *FAt == '-'))
             ++FAt;
         if (!skipDigits())
-            return Fail("a number lacks the digits of its exponent");
+            return Fail(QT_TRANSLATE_NOOP("Catalogue", "a number lacks the digits of its exponent"));
         whole = false;
     }
     if (wholeCount) {
@@ -340,7 +343,7 @@ bool TJsonReader::ReadLiteral()
             return true;
         }
     }
-    return Fail("a value is expected");
+    return Fail(QT_TRANSLATE_NOOP("Catalogue", "a value is expected"));
 }
 
 bool TJsonReader::SkipValue()
@@ -370,6 +373,6 @@ bool TJsonReader::Finish()
 {
     SkipBlanks();
     if (FAt != FEnd)
-        return Fail("something follows the end of the document");
+        return Fail(QT_TRANSLATE_NOOP("Catalogue", "something follows the end of the document"));
     return !Failed();
 }

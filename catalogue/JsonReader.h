@@ -58,6 +58,7 @@ private:
     int FNesting = 0;
     QString FError;
 
+    // Keeps the first failure, what (a text of the "Catalogue" translation context) at the reader's byte.
     bool Fail(const char* what);
     void SkipBlanks();
     bool Enter(char opening);
@@ -80,12 +81,12 @@ bool TJsonReader::ReadObject(TMember&& member)
         SkipBlanks();
         TJsonString key;
         if (FAt == FEnd || *FAt != '"')
-            return Fail("a member's name is missing");
+            return Fail(QT_TRANSLATE_NOOP("Catalogue", "a member's name is missing"));
         if (!ReadString(key))
             return false;
         SkipBlanks();
         if (FAt == FEnd || *FAt != ':')
-            return Fail("a colon is missing after a member's name");
+            return Fail(QT_TRANSLATE_NOOP("Catalogue", "a colon is missing after a member's name"));
         ++FAt;
         if (!member(key))
             return false;
@@ -97,7 +98,7 @@ bool TJsonReader::ReadObject(TMember&& member)
             --FNesting;
             return true;
         } else {
-            return Fail("a comma or closing brace is missing");
+            return Fail(QT_TRANSLATE_NOOP("Catalogue", "a comma or closing brace is missing"));
         }
     }
 }
@@ -124,7 +125,7 @@ bool TJsonReader::ReadArray(TElement&& element)
             --FNesting;
             return true;
         } else {
-            return Fail("a comma or closing bracket is missing");
+            return Fail(QT_TRANSLATE_NOOP("Catalogue", "a comma or closing bracket is missing"));
         }
     }
 }

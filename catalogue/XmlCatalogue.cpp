@@ -3,6 +3,7 @@
 #include "catalogue/RecordText.h"
 #include "catalogue/SafeNames.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -32,7 +33,8 @@ public:
         TCatalogueReading reading;
         if (NextChild(0)) {
             if (FXml.name() != u"files")
-                Fail(QStringLiteral("The XML catalogue's root element is <%1>, not <files>.").arg(FXml.name()));
+                Fail(QCoreApplication::translate("Catalogue", "The XML catalogue's root element is <%1>, not <files>.")
+                         .arg(FXml.name()));
             while (NextChild(1)) {
                 if (FXml.name() == u"file")
                     ReadFile(reading.Releases);
@@ -43,9 +45,8 @@ public:
         if (!FError.isEmpty())
             reading.Error = FError;
         else if (FXml.hasError())
-            reading.Error = QStringLiteral("The XML catalogue cannot be read: %1 (line %2).")
-                                .arg(FXml.errorString())
-                                .arg(FXml.lineNumber());
+            reading.Error = QCoreApplication::translate("Catalogue", "The XML catalogue cannot be read: %1 (line %2).")
+                                .arg(FXml.errorString(), QString::number(FXml.lineNumber()));
         return reading;
     }
 
@@ -66,14 +67,16 @@ private:
         switch (FXml.readNext()) {
         case QXmlStreamReader::StartElement:
             if (++FDepth > MaxCatalogueNesting)
-                Fail(QStringLiteral("The catalogue is nested deeper than %1 levels.").arg(MaxCatalogueNesting));
+                Fail(QCoreApplication::translate("Catalogue", "The catalogue is nested deeper than %1 levels.")
+                         .arg(MaxCatalogueNesting));
             break;
         case QXmlStreamReader::EndElement:
             --FDepth;
             break;
         case QXmlStreamReader::DTD:
             if (!FXml.entityDeclarations().isEmpty())
-                Fail(QStringLiteral("The XML catalogue declares entities, which a catalogue never has."));
+                Fail(QCoreApplication::translate("Catalogue",
+                                                 "The XML catalogue declares entities, which a catalogue never has."));
             break;
         default:
             break;

@@ -2,6 +2,7 @@
 
 #include "vocabulary/AsciiCase.h"
 
+#include <QCoreApplication>
 #include <QLatin1String>
 #include <QStringView>
 
@@ -70,7 +71,7 @@ QString Quoted(const QString& text)
 
 TCommandLineRequest Refused(const QString& what)
 {
-    return {.Error = "ostryx: " + what + "; try 'ostryx --help'."};
+    return {.Error = QCoreApplication::translate("CommandLine", "ostryx: %1; try 'ostryx --help'.").arg(what)};
 }
 
 }   // namespace
@@ -87,9 +88,9 @@ TCommandLineRequest ParseCommandLine(const QStringList& arguments)
     // Takes the action; the reason for refusing the command line when it already has one.
     const auto takeAction = [&](TAction action, const QString& word) -> QString {
         if (actionWord == word)
-            return word + " is given twice";
+            return QCoreApplication::translate("CommandLine", "%1 is given twice").arg(word);
         if (!actionWord.isEmpty())
-            return actionWord + " and " + word + " cannot go together";
+            return QCoreApplication::translate("CommandLine", "%1 and %2 cannot go together").arg(actionWord, word);
         request.Action = action;
         actionWord = word;
         return {};
@@ -105,7 +106,9 @@ TCommandLineRequest ParseCommandLine(const QStringList& arguments)
         if (!argument.startsWith(u'-')) {
             const std::optional<TAction> opening = OpeningAction(argument);
             if (!opening)
-                return Refused("cannot open " + Quoted(argument) + ": Ostryx opens .dem, .bsp and .zip files");
+                return Refused(
+                    QCoreApplication::translate("CommandLine", "cannot open %1: Ostryx opens .dem, .bsp and .zip files")
+                        .arg(Quoted(argument)));
             if (const QString clash = takeAction(*opening, Quoted(argument)); !clash.isEmpty())
                 return Refused(clash);
             request.File = argument;
@@ -130,30 +133,31 @@ TCommandLineRequest ParseCommandLine(const QStringList& arguments)
             if (*action == TAction::ListMaps) {
                 listedGame = takeValue();
                 if (listedGame && listedGame->isEmpty())
-                    return Refused(name + " got an empty game");
+                    return Refused(QCoreApplication::translate("CommandLine", "%1 got an empty game").arg(name));
             } else if (equals >= 0) {
-                return Refused(name + " takes no value");
+                return Refused(QCoreApplication::translate("CommandLine", "%1 takes no value").arg(name));
             }
             continue;
         }
 
         const auto textOverride = Lookup(kTextOverrides, name);
         if (!textOverride && name != kSkillOption)
-            return Refused("unknown option " + Quoted(name));
+            return Refused(QCoreApplication::translate("CommandLine", "unknown option %1").arg(Quoted(name)));
         const QString value = takeValue().value_or(QString());
         if (value.isEmpty())
-            return Refused(name + " needs a value");
+            return Refused(QCoreApplication::translate("CommandLine", "%1 needs a value").arg(name));
         if (textOverride) {
             std::optional<QString>& slot = overrides.*(*textOverride);
             if (slot)
-                return Refused(name + " is given twice");
+                return Refused(QCoreApplication::translate("CommandLine", "%1 is given twice").arg(name));
             slot = value;
         } else {
             if (overrides.Skill)
-                return Refused(name + " is given twice");
+                return Refused(QCoreApplication::translate("CommandLine", "%1 is given twice").arg(name));
             overrides.Skill = SkillNumber(value);
             if (!overrides.Skill)
-                return Refused(name + " takes 0, 1, 2 or 3, not " + Quoted(value));
+                return Refused(QCoreApplication::translate("CommandLine", "%1 takes 0, 1, 2 or 3, not %2")
+                                   .arg(name, Quoted(value)));
         }
         if (firstOverride.isEmpty())
             firstOverride = name;
@@ -161,9 +165,9 @@ TCommandLineRequest ParseCommandLine(const QStringList& arguments)
 
     if (request.Action != TAction::Run) {
         if (!firstOverride.isEmpty())
-            return Refused(firstOverride + " needs --run");
+            return Refused(QCoreApplication::translate("CommandLine", "%1 needs --run").arg(firstOverride));
         if (engineArgumentsGiven)
-            return Refused("'--' needs --run");
+            return Refused(QCoreApplication::translate("CommandLine", "%1 needs --run").arg(QStringLiteral("'--'")));
     }
     if (request.Action == TAction::ListMaps)
         request.ListedGame = listedGame;

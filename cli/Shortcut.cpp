@@ -1,5 +1,7 @@
 #include "cli/Shortcut.h"
 
+#include <QCoreApplication>
+
 QStringList ShortcutArguments(const QString& game, const QString& map, int skill, const QString& engine)
 {
     QStringList arguments{QStringLiteral("--run")};
@@ -13,4 +15,9 @@ QStringList ShortcutArguments(const QString& game, const QString& map, int skill
     if (!engine.isEmpty())
         arguments << QStringLiteral("--engine=") + engine;
     return arguments;
+}
+
+QString ShortcutComment()
+{
+    return QCoreApplication::translate("Shortcut", "Starts Quake with this choice through Ostryx");
 }

@@ -16,6 +16,9 @@ struct TShortcut {
 // 0 is none).
 QStringList ShortcutArguments(const QString& game, const QString& map, int skill, const QString& engine);
 
+// What a shortcut says it does (the menu's or the link's tool tip), in the player's language.
+QString ShortcutComment();
+
 // Writes the shortcut into folder (created when missing), under a file name made of its name's letters and digits,
 // replacing one of that name. The path written. Throws std::runtime_error "Unable to create file \"<path>\"".
 QString CreateShortcut(const TShortcut& shortcut, const QString& folder);

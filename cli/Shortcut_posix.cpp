@@ -65,12 +65,12 @@ QString DesktopEntryText(const TShortcut& shortcut)
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=%1\n"
-                          "Comment=Starts Quake with this choice through Ostryx\n"
+                          "Comment=%2\n"
                           "Icon=ostryx\n"
-                          "Exec=%2\n"
+                          "Exec=%3\n"
                           "Terminal=false\n"
                           "Categories=Game;ActionGame;\n")
-        .arg(StringValue(shortcut.Name), StringValue(exec.join(u' ')));
+        .arg(StringValue(shortcut.Name), StringValue(ShortcutComment()), StringValue(exec.join(u' ')));
 }
 
 QString CreateShortcut(const TShortcut& shortcut, const QString& folder)

@@ -2,6 +2,7 @@
 
 #include "launch/CommandLineQuoting.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -24,7 +25,8 @@ QString FileNameOf(const QString& name)
 
 std::runtime_error UnableToCreate(const QString& path)
 {
-    return std::runtime_error(QStringLiteral("Unable to create file \"%1\"").arg(path).toStdString());
+    return std::runtime_error(
+        QCoreApplication::translate("Shortcut", "Unable to create file \"%1\"").arg(path).toStdString());
 }
 
 // Releases a COM interface when it goes.
@@ -66,7 +68,7 @@ QString CreateShortcut(const TShortcut& shortcut, const QString& folder)
     link.Pointer->SetPath(reinterpret_cast<LPCWSTR>(program.utf16()));
     link.Pointer->SetArguments(reinterpret_cast<LPCWSTR>(arguments.utf16()));
     link.Pointer->SetIconLocation(reinterpret_cast<LPCWSTR>(program.utf16()), 0);
-    const QString description = QStringLiteral("Starts Quake with this choice through Ostryx");
+    const QString description = ShortcutComment();
     link.Pointer->SetDescription(reinterpret_cast<LPCWSTR>(description.utf16()));
 
     TComPointer<IPersistFile> file;

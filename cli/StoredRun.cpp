@@ -8,6 +8,8 @@
 #include "settings/PlaySettings.h"
 #include "vocabulary/BuiltInEntries.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using TKind = TGameChoice::TKind;
@@ -25,9 +27,13 @@ struct TScannedGame {
 QString CheckedQuakeDirectory(const QString& quakeDir)
 {
     if (quakeDir.isEmpty())
-        throw TStoredRunError("No Quake directory is set: choose one in the window first.");
+        throw TStoredRunError(
+            QCoreApplication::translate("StoredRun", "No Quake directory is set: choose one in the window first.")
+                .toStdString());
     if (!FolderExists(quakeDir))
-        throw TStoredRunError(QStringLiteral("The Quake directory \"%1\" does not exist.").arg(quakeDir).toStdString());
+        throw TStoredRunError(QCoreApplication::translate("StoredRun", "The Quake directory \"%1\" does not exist.")
+                                  .arg(quakeDir)
+                                  .toStdString());
     return quakeDir;
 }
 
@@ -49,9 +55,11 @@ void ScanAndChooseGame(const TXmlConfig& cfg, const std::optional<QString>& game
     if (game) {
         scanned.GameRow = LookupText(scanned.Games.Texts, *game);
         if (scanned.GameRow < 0)
-            throw TStoredRunError(QStringLiteral("There is no game \"%1\" in \"%2\" (ostryx --list-games lists them).")
-                                      .arg(*game, scanned.QuakeDirectory)
-                                      .toStdString());
+            throw TStoredRunError(
+                QCoreApplication::translate("StoredRun",
+                                            "There is no game \"%1\" in \"%2\" (ostryx --list-games lists them).")
+                    .arg(*game, scanned.QuakeDirectory)
+                    .toStdString());
         return;
     }
     const QString lastGame = scanned.LastRun.Game;
@@ -59,8 +67,9 @@ void ScanAndChooseGame(const TXmlConfig& cfg, const std::optional<QString>& game
     if (scanned.GameRow < 0)
         scanned.GameRow = int(scanned.Games.Texts.indexOf(baseGame));
     if (scanned.GameRow < 0)
-        throw TStoredRunError(
-            QStringLiteral("\"%1\" holds no Quake game (no id1 folder).").arg(scanned.QuakeDirectory).toStdString());
+        throw TStoredRunError(QCoreApplication::translate("StoredRun", "\"%1\" holds no Quake game (no id1 folder).")
+                                  .arg(scanned.QuakeDirectory)
+                                  .toStdString());
 }
 
 // The row of the map named ("start" standing for the start map), else the last run's, else the default one; -1 for
@@ -74,7 +83,8 @@ int ChooseMapRow(const TScannedGame& scanned, const TMapRows& maps, const std::o
         const int row = LookupText(maps.Texts, text);
         if (row < 0)
             throw TStoredRunError(
-                QStringLiteral("The game \"%1\" has no map \"%2\" (ostryx --list-maps \"%1\" lists them).")
+                QCoreApplication::translate("StoredRun",
+                                            "The game \"%1\" has no map \"%2\" (ostryx --list-maps \"%1\" lists them).")
                     .arg(scanned.Games.Texts[scanned.GameRow], *map)
                     .toStdString());
         return row;
@@ -146,9 +156,13 @@ TStoredRun StoredRunCommand(const TXmlConfig& cfg, const TRunOverrides& override
         choices.Skill = *overrides.Skill + 1;   // the window's index: 0 is "Default"
 
     if (choices.Engine.isEmpty())
-        throw TStoredRunError("No engine is set: choose one in the window or give --engine.");
+        throw TStoredRunError(
+            QCoreApplication::translate("StoredRun", "No engine is set: choose one in the window or give --engine.")
+                .toStdString());
     if (!FileExists(EngineFile(choices.Engine, scanned.QuakeDirectory)))
-        throw TStoredRunError(QStringLiteral("The engine \"%1\" was not found.").arg(choices.Engine).toStdString());
+        throw TStoredRunError(QCoreApplication::translate("StoredRun", "The engine \"%1\" was not found.")
+                                  .arg(choices.Engine)
+                                  .toStdString());
     TEngineCommand command = ComposeCommand(choices);
     command.Arguments += overrides.EngineArguments;
     return {command, scanned.QuakeDirectory};

@@ -45,6 +45,8 @@ else()
   # dpkg-shlibdeps turns the libraries the binary really links into exact
   # dependencies (libqt6widgets6, libqt6gui6, libqt6core6, libc6, ...).
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # Qt's own German and French texts (its dialogs and standard buttons), beside the package's own translations.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 endif()
 
 include(CPack)

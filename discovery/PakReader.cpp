@@ -2,6 +2,7 @@
 
 #include "filesystem/ReadOnlyFile.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <algorithm>
@@ -22,7 +23,7 @@ constexpr std::string_view kMapExtension = ".bsp";
 
 std::runtime_error StreamReadError()
 {
-    return std::runtime_error("Stream read error");
+    return std::runtime_error(QCoreApplication::translate("Scan", "Stream read error").toStdString());
 }
 
 // Reads up to size bytes. Reaching the end early is the caller's business; a failing read is an error.
@@ -104,7 +105,8 @@ void WalkDirectory(const TReadOnlyFile& archive, TOnEntry onEntry)
 
 std::runtime_error UnableToOpenError(const QString& path)
 {
-    return std::runtime_error(("Unable to open file \"" + path + "\"").toStdString());
+    return std::runtime_error(
+        QCoreApplication::translate("Scan", "Unable to open file \"%1\"").arg(path).toStdString());
 }
 
 void ScanPakFile(const QString& path, const std::function<void(const TPakMap& map)>& onMap)

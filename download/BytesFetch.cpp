@@ -9,7 +9,7 @@ TBytesFetch::TBytesFetch(QNetworkAccessManager& network, QObject* parent) : QObj
         if (failure.isEmpty())
             emit Finished(true, bytes, {});
         else
-            emit Finished(false, {}, FUrl.toDisplayString() + QStringLiteral(": ") + failure);
+            emit Finished(false, {}, tr("%1: %2").arg(FUrl.toDisplayString(), failure));
     });
 }
 

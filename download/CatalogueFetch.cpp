@@ -77,11 +77,11 @@ void TCatalogueFetch::CheckPage(const QByteArray& page)
 
 void TCatalogueFetch::TakePage(const QByteArray& page, std::optional<qsizetype> records)
 {
-    const QString address = FPageUrl.toDisplayString() + QStringLiteral(": ");
+    const QString address = FPageUrl.toDisplayString();
     if (!records)
-        return FallBack(address + QStringLiteral("the answer is not a list of records"));
+        return FallBack(tr("%1: the answer is not a list of records").arg(address));
     if (*records == 0 && FStart == 0)
-        return FallBack(address + QStringLiteral("the answer holds no records"));
+        return FallBack(tr("%1: the answer holds no records").arg(address));
     FPages << page;
     FPagesBytes += page.size();
     if (*records != FRows)
@@ -103,5 +103,5 @@ void TCatalogueFetch::Finish(bool ok, const QByteArray& document)
 {
     FPages.clear();
     emit Finished(ok, ok ? document : QByteArray(),
-                  ok ? QString() : QStringLiteral("Could not fetch the catalogue: %1.").arg(FFailures.join("; ")));
+                  ok ? QString() : tr("Could not fetch the catalogue: %1.").arg(FFailures.join("; ")));
 }

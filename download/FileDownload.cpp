@@ -53,18 +53,18 @@ void TFileDownload::Cancel()
     if (!FRunning)
         return;
     FTransfer.Abort();
-    Finish(false, QStringLiteral("The download of %1 was cancelled.").arg(FileName()));
+    Finish(false, tr("The download of %1 was cancelled.").arg(FileName()));
 }
 
 void TFileDownload::TryNext()
 {
     if (FWriteFailed || FNext == FUrls.size()) {
-        const QString reasons = FFailures.isEmpty() ? QStringLiteral("no address is known") : FFailures.join("; ");
-        return Finish(false, QStringLiteral("Could not download %1: %2.").arg(FileName(), reasons));
+        const QString reasons = FFailures.isEmpty() ? tr("no address is known") : FFailures.join("; ");
+        return Finish(false, tr("Could not download %1: %2.").arg(FileName(), reasons));
     }
     FFile = std::make_unique<QSaveFile>(FDestination);
     if (!FFile->open(QIODevice::WriteOnly)) {
-        FFailures = {QStringLiteral("%1 cannot be written: %2").arg(FDestination, FFile->errorString())};
+        FFailures = {tr("%1 cannot be written: %2").arg(FDestination, FFile->errorString())};
         FWriteFailed = true;
         return TryNext();
     }
@@ -80,22 +80,22 @@ QString TFileDownload::TakePiece(const QByteArray& piece)
     if (FFile->write(piece) == piece.size())
         return {};
     FWriteFailed = true;
-    return QStringLiteral("%1 cannot be written: %2").arg(FDestination, FFile->errorString());
+    return tr("%1 cannot be written: %2").arg(FDestination, FFile->errorString());
 }
 
 void TFileDownload::EndTry(const QString& transferFailure)
 {
     QString failure = transferFailure;
     if (failure.isEmpty() && !FExpected.isEmpty() && FHash->result().toHex() != FExpected)
-        failure = QStringLiteral("the checksum does not match");
+        failure = tr("the checksum does not match");
     if (failure.isEmpty()) {
         if (FFile->commit())
             return Finish(true, {});
-        failure = QStringLiteral("%1 cannot be written: %2").arg(FDestination, FFile->errorString());
+        failure = tr("%1 cannot be written: %2").arg(FDestination, FFile->errorString());
         FWriteFailed = true;
     }
     FFile.reset();
-    FFailures << FUrls[FNext] + QStringLiteral(": ") + failure;
+    FFailures << tr("%1: %2").arg(FUrls[FNext], failure);
     ++FNext;
     TryNext();
 }

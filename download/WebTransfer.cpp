@@ -19,7 +19,7 @@ bool IsWebAddress(const QUrl& url)
 
 QString TooLarge(qint64 maxBytes)
 {
-    return QStringLiteral("the answer is larger than %1 bytes").arg(maxBytes);
+    return TWebTransfer::tr("the answer is larger than %1 bytes").arg(maxBytes);
 }
 
 // The HTTP status of the answer, 0 before it has come.
@@ -43,7 +43,7 @@ QString StatusText(const QNetworkReply& reply)
 {
     const int status = StatusOf(reply);
     const QString reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-    return reason.isEmpty() ? QStringLiteral("status %1").arg(status) : QString::number(status) + ' ' + reason;
+    return reason.isEmpty() ? TWebTransfer::tr("status %1").arg(status) : QString::number(status) + ' ' + reason;
 }
 
 qint64 AnnouncedLength(const QNetworkReply& reply)
@@ -72,7 +72,7 @@ void TWebTransfer::Start(const QUrl& url, qint64 maxBytes, TSink sink)
             this,
             [this, run = FRun] {
                 if (run == FRun)
-                    Stop(QStringLiteral("not an http or https address"));
+                    Stop(tr("not an http or https address"));
             },
             Qt::QueuedConnection);
         return;
@@ -152,12 +152,13 @@ void TWebTransfer::End()
         return Redirect();
     // Only the transfer timeout cancels a reply that is still connected here.
     if (FReply->error() == QNetworkReply::OperationCanceledError)
-        return Stop(QStringLiteral("nothing came for %1 seconds").arg(FTimeoutMs / 1000.0));
+        return Stop(tr("nothing came for %1 seconds").arg(FTimeoutMs / 1000.0));
     if (status != 0 && !IsSuccess(status))
         return Stop(StatusText(*FReply));
     const qint64 announced = AnnouncedLength(*FReply);
     if (announced >= 0 && FReceived < announced)
-        return Stop(QStringLiteral("the answer ended after %1 of %2 bytes").arg(FReceived).arg(announced));
+        return Stop(
+            tr("the answer ended after %1 of %2 bytes").arg(QString::number(FReceived), QString::number(announced)));
     Stop(FReply->error() == QNetworkReply::NoError ? QString() : FReply->errorString());
 }
 
@@ -167,9 +168,9 @@ void TWebTransfer::Redirect()
     const QUrl to = from.resolved(QUrl::fromEncoded(FReply->rawHeader("Location")));
     // Only to the web, and never from https down to http.
     if (!IsWebAddress(to) || (from.scheme() == QLatin1String("https") && to.scheme() != from.scheme()))
-        return Stop(QStringLiteral("the redirect to %1 is refused").arg(to.toDisplayString()));
+        return Stop(tr("the redirect to %1 is refused").arg(to.toDisplayString()));
     if (++FRedirects > MaxRedirects)
-        return Stop(QStringLiteral("it redirects more than %1 times").arg(MaxRedirects));
+        return Stop(tr("it redirects more than %1 times").arg(MaxRedirects));
     Release();
     Get(to);
 }

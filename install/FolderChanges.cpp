@@ -2,6 +2,7 @@
 
 #include "filesystem/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -48,7 +49,8 @@ bool TFolderChanges::MoveIn(const QString& target)
     const QString from = FStagingFolder + u'/' + moving;
     const QString path = FQuakeFolder + u'/' + moving;
     if (!QDir().rename(from, path))
-        return Fail(QStringLiteral("Unable to create \"%1\".").arg(QDir::toNativeSeparators(path)));
+        return Fail(
+            QCoreApplication::translate("Install", "Unable to create \"%1\".").arg(QDir::toNativeSeparators(path)));
     FChanges.append(TChange{TKind::MovedIn, path, from});
     if (!missing.isEmpty()) {
         FMovedFolders.append(missing);
@@ -63,7 +65,7 @@ bool TFolderChanges::SetAside(const QString& target, const QString& backupPath)
     if (!MakeFoldersAbove(backupPath))
         return false;
     if (!QFile::rename(path, backupPath))
-        return Fail(QStringLiteral("Unable to move \"%1\" to \"%2\".")
+        return Fail(QCoreApplication::translate("Install", "Unable to move \"%1\" to \"%2\".")
                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(backupPath)));
     FChanges.append(TChange{TKind::SetAside, backupPath, path});
     return true;
@@ -84,7 +86,8 @@ QString TFolderChanges::Undo()
     }
     if (left.isEmpty())
         return QString();
-    return QStringLiteral("These could not be put back as they were: %1.").arg(left.join(QLatin1String(", ")));
+    return QCoreApplication::translate("Install", "These could not be put back as they were: %1.")
+        .arg(left.join(QLatin1String(", ")));
 }
 
 QStringList TFolderChanges::CreatedFolders() const
@@ -116,7 +119,8 @@ bool TFolderChanges::MakeFoldersAbove(const QString& path)
     }
     for (const QString& folder : missing) {
         if (!QDir().mkdir(folder))
-            return Fail(QStringLiteral("Unable to create folder \"%1\".").arg(QDir::toNativeSeparators(folder)));
+            return Fail(QCoreApplication::translate("Install", "Unable to create folder \"%1\".")
+                            .arg(QDir::toNativeSeparators(folder)));
         FChanges.append(TChange{TKind::MadeFolder, folder, {}});
     }
     return true;

@@ -4,6 +4,7 @@
 #include "install/EntryPlacement.h"
 #include "install/FolderCase.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace {
@@ -26,13 +27,15 @@ TZipFiles FilesOf(const QVector<TZipEntry>& entries)
     for (int index = 0; index < entries.size(); ++index) {
         const TZipEntry& entry = entries[index];
         if (entry.IsLink) {
-            files.Error = QStringLiteral("The zip's entry \"%1\" is a symbolic link, which Ostryx does not install.")
+            files.Error = QCoreApplication::translate(
+                              "Install", "The zip's entry \"%1\" is a symbolic link, which Ostryx does not install.")
                               .arg(entry.Name);
             return files;
         }
         const std::optional<QString> path = SafeRelativePath(entry.Name);
         if (!path) {
-            files.Error = QStringLiteral("The zip's entry \"%1\" would be written outside the Quake folder or under a "
+            files.Error = QCoreApplication::translate(
+                              "Install", "The zip's entry \"%1\" would be written outside the Quake folder or under a "
                                          "name the system cannot hold.")
                               .arg(entry.Name);
             return files;
@@ -81,12 +84,14 @@ TInstallPlan Finish(const QVector<TZipEntry>& entries, const TZipFiles& files, c
         const std::optional<QString> target = SafeRelativePath(placement.Targets[k]);
         if (!target || target->isEmpty())
             return refused(
-                QStringLiteral("The catalogue puts the zip's entry \"%1\" at \"%2\", outside the Quake folder.")
+                QCoreApplication::translate(
+                    "Install", "The catalogue puts the zip's entry \"%1\" at \"%2\", outside the Quake folder.")
                     .arg(name, placement.Targets[k]));
         const QString spelled = folderCase.Apply(*target);
         const QString folded = FoldedPath(spelled);
         if (const auto other = taken.constFind(folded); other != taken.constEnd())
-            return refused(QStringLiteral("The zip's entries \"%1\" and \"%2\" would be the same file \"%3\".")
+            return refused(QCoreApplication::translate(
+                               "Install", "The zip's entries \"%1\" and \"%2\" would be the same file \"%3\".")
                                .arg(entries[*other].Name, name, spelled));
         taken.insert(folded, files.Indexes[k]);
         plan.Entries.append(TPlacedEntry{files.Indexes[k], spelled});
@@ -95,12 +100,13 @@ TInstallPlan Finish(const QVector<TZipEntry>& entries, const TZipFiles& files, c
         const QString folded = FoldedPath(entry.Target);
         for (qsizetype slash = folded.indexOf(u'/'); slash >= 0; slash = folded.indexOf(u'/', slash + 1)) {
             if (const auto file = taken.constFind(folded.left(slash)); file != taken.constEnd())
-                return refused(QStringLiteral("The zip's entry \"%1\" needs a folder where its entry \"%2\" is a file.")
+                return refused(QCoreApplication::translate(
+                                   "Install", "The zip's entry \"%1\" needs a folder where its entry \"%2\" is a file.")
                                    .arg(entries[entry.ZipIndex].Name, entries[*file].Name));
         }
     }
     if (plan.Entries.isEmpty())
-        return refused(QStringLiteral("The zip holds no file to install."));
+        return refused(QCoreApplication::translate("Install", "The zip holds no file to install."));
     plan.GameFolder = CommonTopFolder(plan.Entries);
     return plan;
 }

@@ -3,6 +3,7 @@
 #include "install/EntryPath.h"
 #include "settings/AtomicSave.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -85,23 +86,26 @@ TInstalledLedger TInstalledLedger::Load(const QString& path)
     QFile file(path);
     if (!file.exists())
         return ledger;
-    const auto fail = [&](const QString& why) {
-        ledger.FError = QStringLiteral("The list of installed releases \"%1\" %2.").arg(path, why);
+    const auto fail = [&](const QString& sentence) {
+        ledger.FError = sentence.arg(path);
         ledger.FSetAsideOnSave = true;
         return ledger;
     };
     if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot be read"));
+        return fail(QCoreApplication::translate("Install", "The list of installed releases \"%1\" cannot be read."));
     if (file.size() > kMaxBytes)
-        return fail(QStringLiteral("is too large to be one"));
+        return fail(
+            QCoreApplication::translate("Install", "The list of installed releases \"%1\" is too large to be one."));
     const QByteArray bytes = file.readAll();
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     const QJsonObject root = document.object();
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return fail(QStringLiteral("is not a list of installed releases"));
+        return fail(QCoreApplication::translate(
+            "Install", "The list of installed releases \"%1\" is not a list of installed releases."));
     if (root.value(QLatin1String("version")).toInt(-1) != kVersion || !root.value(QLatin1String("releases")).isArray())
-        return fail(QStringLiteral("has a version this Ostryx does not read"));
+        return fail(QCoreApplication::translate(
+            "Install", "The list of installed releases \"%1\" has a version this Ostryx does not read."));
 
     bool skipped = false;
     for (const QJsonValue& value : root.value(QLatin1String("releases")).toArray()) {
@@ -111,7 +115,9 @@ TInstalledLedger TInstalledLedger::Load(const QString& path)
             skipped = true;
     }
     if (skipped)
-        fail(QStringLiteral("has entries that are not understood; they are left out"));
+        fail(QCoreApplication::translate(
+            "Install",
+            "The list of installed releases \"%1\" has entries that are not understood; they are left out."));
     return ledger;
 }
 

@@ -3,6 +3,7 @@
 #include "install/EntryPath.h"
 #include "vocabulary/AsciiCase.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace {
@@ -58,7 +59,8 @@ TPlacement PlaceByLayout(const QStringList& paths, bool isMapRelease)
         else if (slash >= 0 && isMapRelease && hasLooseMaps)
             target = QStringLiteral("id1/") + path;   // a map's own models, sounds or textures
         else {
-            placement.Error = QStringLiteral("Ostryx cannot tell where the zip's file \"%1\" goes: it is neither in "
+            placement.Error = QCoreApplication::translate(
+                                  "Install", "Ostryx cannot tell where the zip's file \"%1\" goes: it is neither in "
                                              "a game folder (one holding maps, progs or pak0.pak) nor a map. Place "
                                              "the zip's files by hand.")
                                   .arg(path);

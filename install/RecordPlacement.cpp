@@ -1,5 +1,7 @@
 #include "install/EntryPlacement.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // A folder of the record ("{base}/id1/maps/", "/id1/maps/", "quoth"), relative to the Quake folder, or nothing
@@ -59,7 +61,9 @@ std::optional<TPlacement> PlaceByRecord(const TRelease& release, const QStringLi
 
     TPlacement placement;
     const auto notUnderstood = [&](const QString& folder) {
-        placement.Error = QStringLiteral("The catalogue's install folder \"%1\" is not understood.").arg(folder);
+        placement.Error =
+            QCoreApplication::translate("Install", "The catalogue's install folder \"%1\" is not understood.")
+                .arg(folder);
         return placement;
     };
     // The more general instructions, for the files no mapping rule names.

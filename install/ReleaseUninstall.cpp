@@ -3,6 +3,7 @@
 #include "install/EntryPath.h"
 #include "install/FileHash.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,7 +64,7 @@ TUninstallOutcome UninstallRelease(const QString& id, TInstalledLedger& ledger, 
     TUninstallOutcome outcome;
     const TInstalledRelease* found = ledger.Find(id);
     if (!found) {
-        outcome.Error = QStringLiteral("The release is not among the installed ones.");
+        outcome.Error = QCoreApplication::translate("Install", "The release is not among the installed ones.");
         return outcome;
     }
     const TInstalledRelease release = *found;
@@ -104,8 +105,8 @@ TUninstallOutcome UninstallRelease(const QString& id, TInstalledLedger& ledger, 
         HandOverFolders(ledger, release, quake);
         ledger.Remove(id);
     } else {
-        outcome.Error =
-            QStringLiteral("These files could not be removed: %1.").arg(notRemoved.join(QLatin1String(", ")));
+        outcome.Error = QCoreApplication::translate("Install", "These files could not be removed: %1.")
+                            .arg(notRemoved.join(QLatin1String(", ")));
     }
     return outcome;
 }

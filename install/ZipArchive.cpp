@@ -1,5 +1,7 @@
 #include "install/ZipArchive.h"
 
+#include <QCoreApplication>
+
 #include <zip.h>
 
 #include <limits>
@@ -45,13 +47,16 @@ void TZipArchive::TCloser::operator()(zip* archive) const
 
 TZipArchive::TZipArchive(const QString& path)
 {
-    const auto unreadable = [&] { return QStringLiteral("The zip \"%1\" cannot be read.").arg(path); };
+    const auto unreadable = [&] {
+        return QCoreApplication::translate("Install", "The zip \"%1\" cannot be read.").arg(path);
+    };
     // libzip takes UTF-8 file names on Windows, and Qt 6 names files in UTF-8 on Unix.
     int error = 0;
     zip* archive = zip_open(path.toUtf8().constData(), ZIP_RDONLY, &error);
     if (!archive) {
-        FError = error == ZIP_ER_NOZIP || error == ZIP_ER_INCONS ? QStringLiteral("\"%1\" is not a zip.").arg(path)
-                                                                 : unreadable();
+        FError = error == ZIP_ER_NOZIP || error == ZIP_ER_INCONS
+                     ? QCoreApplication::translate("Install", "\"%1\" is not a zip.").arg(path)
+                     : unreadable();
         return;
     }
     FZip.reset(archive);

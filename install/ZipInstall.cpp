@@ -7,6 +7,7 @@
 #include "install/ZipArchive.h"
 #include "install/ZipStaging.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -59,8 +60,8 @@ TInstallOutcome InstallZip(const QString& zipPath, const TRelease* release, cons
 {
     const auto cancelled = [&] { return callbacks.Cancelled && callbacks.Cancelled->load(); };
     if (!QFileInfo(quakeFolder).isDir())
-        return Failed(
-            QStringLiteral("The Quake folder \"%1\" does not exist.").arg(QDir::toNativeSeparators(quakeFolder)));
+        return Failed(QCoreApplication::translate("Install", "The Quake folder \"%1\" does not exist.")
+                          .arg(QDir::toNativeSeparators(quakeFolder)));
 
     TInstalledRelease installed;
     if (release) {
@@ -71,7 +72,8 @@ TInstallOutcome InstallZip(const QString& zipPath, const TRelease* release, cons
             if (cancelled())
                 return WasCancelled();
             if (checksum != release->Checksum.toLower())
-                return Failed(QStringLiteral("The zip \"%1\" is not the release's file: its checksum differs from the "
+                return Failed(QCoreApplication::translate(
+                                  "Install", "The zip \"%1\" is not the release's file: its checksum differs from the "
                                              "catalogue's.")
                                   .arg(QDir::toNativeSeparators(zipPath)));
         }
@@ -93,8 +95,8 @@ TInstallOutcome InstallZip(const QString& zipPath, const TRelease* release, cons
     // In the Quake folder, so that each file reaches its place by a rename on the same file system.
     const QTemporaryDir stagingFolder(QDir(quakeFolder).filePath(QStringLiteral(".ostryx-staging-XXXXXX")));
     if (!stagingFolder.isValid())
-        return Failed(
-            QStringLiteral("Unable to create a folder in \"%1\".").arg(QDir::toNativeSeparators(quakeFolder)));
+        return Failed(QCoreApplication::translate("Install", "Unable to create a folder in \"%1\".")
+                          .arg(QDir::toNativeSeparators(quakeFolder)));
     const TStaging staging = StageEntries(zip, plan, release, stagingFolder.path(), callbacks);
     if (staging.Cancelled)
         return WasCancelled();
@@ -112,7 +114,7 @@ TInstallOutcome InstallZip(const QString& zipPath, const TRelease* release, cons
             continue;
         }
         if (existing.isDir())
-            return Failed(QStringLiteral("\"%1\" is a folder where the release has a file.")
+            return Failed(QCoreApplication::translate("Install", "\"%1\" is a folder where the release has a file.")
                               .arg(QDir::toNativeSeparators(existing.filePath())));
         if (existing.size() == staged.Bytes &&
             FileChecksum(existing.filePath(), TChecksumKind::Sha256) == staged.Sha256) {

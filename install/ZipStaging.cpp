@@ -3,6 +3,7 @@
 #include "install/EntryPath.h"
 #include "install/StreamHash.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,14 +58,15 @@ TStaging StageEntries(const TZipArchive& zip, const TInstallPlan& plan, const TR
         TStagedFile staged;
         TZipEntryReader reader = zip.OpenEntry(placed.ZipIndex);
         if (!reader.IsOpen())
-            return fail(QStringLiteral("The zip's entry \"%1\" cannot be read."));
+            return fail(QCoreApplication::translate("Install", "The zip's entry \"%1\" cannot be read."));
         const QString path = stagingFolder + u'/' + placed.Target;
         const QString folder = QFileInfo(path).path();
         if (!madeFolders.contains(folder) && QDir().mkpath(folder))
             madeFolders.insert(folder);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return fail(QStringLiteral("The zip's entry \"%1\" cannot be written into the Quake folder."));
+            return fail(QCoreApplication::translate("Install",
+                                                    "The zip's entry \"%1\" cannot be written into the Quake folder."));
 
         TStreamHash hash(TChecksumKind::Sha256);
         for (;;) {
@@ -74,11 +76,12 @@ TStaging StageEntries(const TZipArchive& zip, const TInstallPlan& plan, const TR
             }
             const qint64 got = reader.Read(chunk.data(), kChunkBytes);
             if (got < 0)
-                return fail(QStringLiteral("The zip's entry \"%1\" is damaged."));
+                return fail(QCoreApplication::translate("Install", "The zip's entry \"%1\" is damaged."));
             if (got == 0)
                 break;
             if (file.write(chunk.data(), got) != got)
-                return fail(QStringLiteral("The zip's entry \"%1\" cannot be written into the Quake folder."));
+                return fail(QCoreApplication::translate(
+                    "Install", "The zip's entry \"%1\" cannot be written into the Quake folder."));
             hash.Add(chunk.data(), got);
             staged.Bytes += got;
             done += got;
@@ -87,15 +90,17 @@ TStaging StageEntries(const TZipArchive& zip, const TInstallPlan& plan, const TR
         }
         file.close();
         if (file.error() != QFileDevice::NoError)
-            return fail(QStringLiteral("The zip's entry \"%1\" cannot be written into the Quake folder."));
+            return fail(QCoreApplication::translate("Install",
+                                                    "The zip's entry \"%1\" cannot be written into the Quake folder."));
         if (staged.Bytes != entry.Size)
-            return fail(QStringLiteral("The zip's entry \"%1\" is damaged."));
+            return fail(QCoreApplication::translate("Install", "The zip's entry \"%1\" is damaged."));
         staged.Sha256 = hash.HexResult();
         if (staged.Sha256.isEmpty())
-            return fail(QStringLiteral("The zip's entry \"%1\" cannot be hashed."));
+            return fail(QCoreApplication::translate("Install", "The zip's entry \"%1\" cannot be hashed."));
         const QByteArray wanted = expected.value(entry.Name, expected.value(*SafeRelativePath(entry.Name)));
         if (!wanted.isEmpty() && wanted != staged.Sha256)
-            return fail(QStringLiteral("The zip's entry \"%1\" is not the file the catalogue lists."));
+            return fail(
+                QCoreApplication::translate("Install", "The zip's entry \"%1\" is not the file the catalogue lists."));
         staging.Files.append(staged);
     }
     return staging;

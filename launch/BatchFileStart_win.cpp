@@ -2,6 +2,7 @@
 
 #include "launch/CommandLineQuoting.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <stdexcept>
@@ -15,11 +16,12 @@ constexpr qsizetype kCmdLineLimit = 8191;
 QString Danger(QChar c)
 {
     if (c == u'"')
-        return QStringLiteral("would take its double quote as the end of the quoting and run what follows as commands");
+        return QCoreApplication::translate(
+            "Launch", "would take its double quote as the end of the quoting and run what follows as commands");
     if (c == u'%')
-        return QStringLiteral("would expand its percent sign as a variable");
+        return QCoreApplication::translate("Launch", "would expand its percent sign as a variable");
     if (c == u'\r' || c == u'\n')
-        return QStringLiteral("would end the command at its line break");
+        return QCoreApplication::translate("Launch", "would end the command at its line break");
     return QString();
 }
 
@@ -44,21 +46,26 @@ QString BatchFileCommandLine(const QString& cmdExe, const QString& batchFile, co
 {
     const QString path = QDir::toNativeSeparators(batchFile);
     if (const QString danger = DangerIn(path); !danger.isEmpty())
-        throw std::runtime_error(
-            QStringLiteral("Cannot run the batch file \"%1\": cmd.exe %2.").arg(path, danger).toStdString());
+        throw std::runtime_error(QCoreApplication::translate("Launch", "Cannot run the batch file \"%1\": cmd.exe %2.")
+                                     .arg(path, danger)
+                                     .toStdString());
     // The quotes around the whole command are the ones cmd.exe removes from a /c command with more than two.
     QString command = u'"' + path + u'"';
     for (const QString& argument : arguments) {
         if (const QString danger = DangerIn(argument); !danger.isEmpty())
-            throw std::runtime_error(QStringLiteral("Cannot pass the argument \"%1\" to a batch file: cmd.exe %2.")
-                                         .arg(argument, danger)
-                                         .toStdString());
+            throw std::runtime_error(
+                QCoreApplication::translate("Launch", "Cannot pass the argument \"%1\" to a batch file: cmd.exe %2.")
+                    .arg(argument, danger)
+                    .toStdString());
         command += u' ' + DoubleQuoted(argument);
     }
     const QString commandLine =
         u'"' + QDir::toNativeSeparators(cmdExe) + QStringLiteral("\" /d /e:ON /v:OFF /c \"") + command + u'"';
     if (commandLine.size() > kCmdLineLimit)
         throw std::runtime_error(
-            "The command line is longer than cmd.exe can pass to a batch file (8,191 characters).");
+            QCoreApplication::translate("Launch",
+                                        "The command line is longer than cmd.exe can pass to a batch file (8,191 "
+                                        "characters).")
+                .toStdString());
     return commandLine;
 }

@@ -1,5 +1,6 @@
 #include "launch/EngineEndMessage.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace {
@@ -15,22 +16,22 @@ bool IsExceptionStatus(unsigned long code)
 QString ExceptionName(unsigned long code)
 {
     static const std::pair<unsigned long, const char*> names[] = {
-        {0xC0000005, "access violation"},
-        {0xC00000FD, "stack overflow"},
-        {0xC0000094, "integer divide by zero"},
-        {0xC000001D, "illegal instruction"},
-        {0xC0000096, "privileged instruction"},
-        {0xC0000135, "DLL not found"},
-        {0xC0000139, "entry point not found"},
-        {0xC0000142, "DLL initialization failed"},
-        {0xC0000374, "heap corruption"},
-        {0xC0000409, "stack buffer overrun"},
-        {0x80000003, "breakpoint"},
-        {0xC000013A, "Ctrl+C"},
+        {0xC0000005, QT_TRANSLATE_NOOP("Launch", "access violation")},
+        {0xC00000FD, QT_TRANSLATE_NOOP("Launch", "stack overflow")},
+        {0xC0000094, QT_TRANSLATE_NOOP("Launch", "integer divide by zero")},
+        {0xC000001D, QT_TRANSLATE_NOOP("Launch", "illegal instruction")},
+        {0xC0000096, QT_TRANSLATE_NOOP("Launch", "privileged instruction")},
+        {0xC0000135, QT_TRANSLATE_NOOP("Launch", "DLL not found")},
+        {0xC0000139, QT_TRANSLATE_NOOP("Launch", "entry point not found")},
+        {0xC0000142, QT_TRANSLATE_NOOP("Launch", "DLL initialization failed")},
+        {0xC0000374, QT_TRANSLATE_NOOP("Launch", "heap corruption")},
+        {0xC0000409, QT_TRANSLATE_NOOP("Launch", "stack buffer overrun")},
+        {0x80000003, QT_TRANSLATE_NOOP("Launch", "breakpoint")},
+        {0xC000013A, QT_TRANSLATE_NOOP("Launch", "Ctrl+C")},
     };
     for (const auto& [status, name] : names) {
         if (status == code)
-            return QString::fromLatin1(name);
+            return QCoreApplication::translate("Launch", name);
     }
     return QString();
 }
@@ -38,12 +39,11 @@ QString ExceptionName(unsigned long code)
 QString EndedWithExitCode(unsigned long code)
 {
     if (!IsExceptionStatus(code))
-        return QStringLiteral("The engine ended with exit code %1.").arg(code);
+        return QCoreApplication::translate("Launch", "The engine ended with exit code %1.").arg(code);
     const QString status = QString::number(code, 16).toUpper().rightJustified(8, u'0');
-    QString message = QStringLiteral("The engine ended with exception 0x%1").arg(status);
     if (const QString name = ExceptionName(code); !name.isEmpty())
-        message += QStringLiteral(" (%1)").arg(name);
-    return message + u'.';
+        return QCoreApplication::translate("Launch", "The engine ended with exception 0x%1 (%2).").arg(status, name);
+    return QCoreApplication::translate("Launch", "The engine ended with exception 0x%1.").arg(status);
 }
 
 }   // namespace
@@ -52,10 +52,10 @@ QString EngineEndMessage(const TProcessEnd& end, const TEngineLog& output)
 {
     QString message;
     if (end.Signal != 0) {
-        message = QStringLiteral("The engine was ended by signal %1").arg(end.Signal);
-        if (!end.SignalName.isEmpty())
-            message += QStringLiteral(" (%1)").arg(end.SignalName);
-        message += u'.';
+        message = end.SignalName.isEmpty()
+                      ? QCoreApplication::translate("Launch", "The engine was ended by signal %1.").arg(end.Signal)
+                      : QCoreApplication::translate("Launch", "The engine was ended by signal %1 (%2).")
+                            .arg(QString::number(end.Signal), end.SignalName);
     } else if (end.ExitCode != 0) {
         message = EndedWithExitCode(end.ExitCode);
     } else {

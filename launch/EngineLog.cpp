@@ -3,6 +3,7 @@
 #include "launch/LegacyText.h"
 #include "vocabulary/Utf8Text.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 #include <optional>
@@ -120,5 +121,6 @@ void TEngineLog::WriteToFile(const QString& path) const
     const QByteArray text = Text();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        throw std::runtime_error(QStringLiteral("Unable to create file \"%1\"").arg(path).toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("Launch", "Unable to create file \"%1\"").arg(path).toStdString());
 }

@@ -60,11 +60,13 @@ TStartChoice ChooseStart(const TStart& start)
 
 std::runtime_error ExecuteFailure(const TStartChoice& choice, const QStringList& arguments, unsigned long errorCode)
 {
-    QString message = QStringLiteral("Failed to execute \"%1\", error code: %2")
-                          .arg(ShownCommandLine(choice.Program, arguments), QString::number(errorCode));
-    if (const QString text = SystemErrorText(errorCode, choice.File.isEmpty() ? choice.Program : choice.File);
-        !text.isEmpty())
-        message += QStringLiteral(" (") + text + u')';
-    message += u'.';
+    const QString shown = ShownCommandLine(choice.Program, arguments);
+    const QString code = QString::number(errorCode);
+    const QString text = SystemErrorText(errorCode, choice.File.isEmpty() ? choice.Program : choice.File);
+    const QString message =
+        text.isEmpty()
+            ? QCoreApplication::translate("Launch", "Failed to execute \"%1\", error code: %2.").arg(shown, code)
+            : QCoreApplication::translate("Launch", "Failed to execute \"%1\", error code: %2 (%3).")
+                  .arg(shown, code, text);
     return std::runtime_error(message.toStdString());
 }

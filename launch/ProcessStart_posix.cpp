@@ -6,6 +6,7 @@
 #include "launch/PollingWait.h"
 #include "launch/ProcessStartShared.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -87,30 +88,31 @@ int WaitForChild(pid_t child, TOutputPipes& pipes, int& waitError)
     return status;
 }
 
-// The usual English names, whatever the locale (strsignal's are translated); empty for the others.
+// The usual names, in the player's language (strsignal's follow the C library's locale instead); empty for the
+// others.
 QString SignalName(int signal)
 {
     static const std::pair<int, const char*> names[] = {
-        {SIGHUP, "Hangup"},
-        {SIGINT, "Interrupt"},
-        {SIGQUIT, "Quit"},
-        {SIGILL, "Illegal instruction"},
-        {SIGTRAP, "Trace/breakpoint trap"},
-        {SIGABRT, "Aborted"},
-        {SIGBUS, "Bus error"},
-        {SIGFPE, "Floating point exception"},
-        {SIGKILL, "Killed"},
-        {SIGSEGV, "Segmentation fault"},
-        {SIGPIPE, "Broken pipe"},
-        {SIGALRM, "Alarm clock"},
-        {SIGTERM, "Terminated"},
-        {SIGXCPU, "CPU time limit exceeded"},
-        {SIGXFSZ, "File size limit exceeded"},
-        {SIGSYS, "Bad system call"},
+        {SIGHUP, QT_TRANSLATE_NOOP("Signals", "Hangup")},
+        {SIGINT, QT_TRANSLATE_NOOP("Signals", "Interrupt")},
+        {SIGQUIT, QT_TRANSLATE_NOOP("Signals", "Quit")},
+        {SIGILL, QT_TRANSLATE_NOOP("Signals", "Illegal instruction")},
+        {SIGTRAP, QT_TRANSLATE_NOOP("Signals", "Trace/breakpoint trap")},
+        {SIGABRT, QT_TRANSLATE_NOOP("Signals", "Aborted")},
+        {SIGBUS, QT_TRANSLATE_NOOP("Signals", "Bus error")},
+        {SIGFPE, QT_TRANSLATE_NOOP("Signals", "Floating point exception")},
+        {SIGKILL, QT_TRANSLATE_NOOP("Signals", "Killed")},
+        {SIGSEGV, QT_TRANSLATE_NOOP("Signals", "Segmentation fault")},
+        {SIGPIPE, QT_TRANSLATE_NOOP("Signals", "Broken pipe")},
+        {SIGALRM, QT_TRANSLATE_NOOP("Signals", "Alarm clock")},
+        {SIGTERM, QT_TRANSLATE_NOOP("Signals", "Terminated")},
+        {SIGXCPU, QT_TRANSLATE_NOOP("Signals", "CPU time limit exceeded")},
+        {SIGXFSZ, QT_TRANSLATE_NOOP("Signals", "File size limit exceeded")},
+        {SIGSYS, QT_TRANSLATE_NOOP("Signals", "Bad system call")},
     };
     for (const auto& [number, name] : names) {
         if (number == signal)
-            return QString::fromLatin1(name);
+            return QCoreApplication::translate("Signals", name);
     }
     return QString();
 }
@@ -144,13 +146,16 @@ void StartQuakeInjector(const QString& workingDirectory)
 {
     const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));
     if (java.isEmpty())
-        throw std::runtime_error("Quake Injector could not be started: no java program was found on the search path "
-                                 "(PATH); installing Java provides one.");
+        throw std::runtime_error(QCoreApplication::translate("Launch", "Quake Injector could not be started: no java "
+                                                                       "program was found on the search path (PATH); "
+                                                                       "installing Java provides one.")
+                                     .toStdString());
     QProcess injector;
     injector.setProgram(java);
     injector.setArguments({QStringLiteral("-jar"), QStringLiteral("quakeinjector.jar")});
     injector.setWorkingDirectory(workingDirectory);
     if (!injector.startDetached())
-        throw std::runtime_error(
-            QStringLiteral("Quake Injector could not be started: %1.").arg(injector.errorString()).toStdString());
+        throw std::runtime_error(QCoreApplication::translate("Launch", "Quake Injector could not be started: %1.")
+                                     .arg(injector.errorString())
+                                     .toStdString());
 }

@@ -9,6 +9,7 @@
 #include "launch/ShortPath_win.h"
 #include "launch/SystemErrorText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -76,7 +77,10 @@ TCreation CreationFor(const TStartChoice& choice, const QStringList& arguments)
         creation.CommandLine = SystemCommandLine(choice.Program, arguments);
     }
     if (creation.CommandLine.size() >= kCommandLineLimit)
-        throw std::runtime_error("The command line is longer than Windows can pass to a program (32,767 characters).");
+        throw std::runtime_error(QCoreApplication::translate(
+                                     "Launch", "The command line is longer than Windows can pass to a program (32,767 "
+                                               "characters).")
+                                     .toStdString());
     // A file beyond the limit is left as it is when it has no short form: where long paths are enabled it starts.
     if (const QString within = PathWithin(creation.Application, kProgramFileLimit); !within.isEmpty())
         creation.Application = within;
@@ -90,8 +94,10 @@ QString WorkingFolderFor(const QString& workingDirectory)
         return QString();
     const QString folder = PathWithin(workingDirectory, kWorkingFolderLimit);
     if (folder.isEmpty())
-        throw std::runtime_error(
-            "The Quake folder's path is longer than Windows allows for a working folder (260 characters).");
+        throw std::runtime_error(QCoreApplication::translate("Launch", "The Quake folder's path is longer than "
+                                                                       "Windows allows for a working folder (260 "
+                                                                       "characters).")
+                                     .toStdString());
     return folder;
 }
 
@@ -164,7 +170,8 @@ TProcessEnd StartAndWait(const TStartChoice& choice, const QStringList& argument
 
 namespace {
 
-const QString kNoJarProgram = QStringLiteral("no program is associated with .jar files; installing Java makes one");
+const char* const kNoJarProgram =
+    QT_TRANSLATE_NOOP("Launch", "no program is associated with .jar files; installing Java makes one");
 
 // Whether a program opens .jar files; the system would otherwise offer to look for one, or run nothing.
 bool JarFilesHaveAProgram()
@@ -182,8 +189,9 @@ bool JarFilesHaveAProgram()
 void StartQuakeInjector(const QString& workingDirectory)
 {
     if (!JarFilesHaveAProgram())
-        throw std::runtime_error(
-            QStringLiteral("Quake Injector could not be started: %1.").arg(kNoJarProgram).toStdString());
+        throw std::runtime_error(QCoreApplication::translate("Launch", "Quake Injector could not be started: %1.")
+                                     .arg(QCoreApplication::translate("Launch", kNoJarProgram))
+                                     .toStdString());
     const QString folder = QDir::toNativeSeparators(QDir(workingDirectory).absolutePath());
     const std::wstring directory = folder.toStdWString();
     const std::wstring jar = (folder + QStringLiteral("\\quakeinjector.jar")).toStdWString();
@@ -203,7 +211,8 @@ void StartQuakeInjector(const QString& workingDirectory)
         CoUninitialize();
     if (started)
         return;
-    const QString why =
-        error == ERROR_NO_ASSOCIATION ? kNoJarProgram : SystemErrorText(error, QString::fromStdWString(jar));
-    throw std::runtime_error(QStringLiteral("Quake Injector could not be started: %1.").arg(why).toStdString());
+    const QString why = error == ERROR_NO_ASSOCIATION ? QCoreApplication::translate("Launch", kNoJarProgram)
+                                                      : SystemErrorText(error, QString::fromStdWString(jar));
+    throw std::runtime_error(
+        QCoreApplication::translate("Launch", "Quake Injector could not be started: %1.").arg(why).toStdString());
 }

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
+  # lupdate and lrelease for the translations, and Qt's own translations of its dialogs and buttons.
+  qt6-l10n-tools qt6-translations-l10n
   libzip-dev libssl-dev
   # libzip-dev's CMake package refuses to load unless the library's three tools are installed too.
   zipcmp zipmerge ziptool

@@ -6,6 +6,9 @@
 # x11-utils (xwininfo), x11-apps (xwd) and imagemagick (convert).
 # Usage: screenshot.sh BUILD_DIR OUTPUT.png
 set -euo pipefail
+# The picture shows the English window, whatever this machine's language (LANGUAGE first); the keys pressed are its
+# keys.
+export LC_ALL=C.UTF-8 LANGUAGE=
 
 build_dir=${1:?usage: screenshot.sh BUILD_DIR OUTPUT.png}
 output=${2:?usage: screenshot.sh BUILD_DIR OUTPUT.png}

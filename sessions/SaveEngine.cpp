@@ -1,5 +1,7 @@
 #include "sessions/SaveEngine.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -9,16 +11,16 @@ namespace {
 struct TFolderEngine {
     TSaveFolder Folder;
     QLatin1StringView FileNameStart;
-    QLatin1StringView Name;
+    const char* Name;
 };
 
 constexpr std::array<TFolderEngine, 5> kFolderEngines{{
-    {TSaveFolder::Ironwail, QLatin1StringView("ironwail"), QLatin1StringView("Ironwail")},
-    {TSaveFolder::VkQuake, QLatin1StringView("vkquake"), QLatin1StringView("vkQuake")},
-    {TSaveFolder::QuakeSpasm, QLatin1StringView("quakespasm"), QLatin1StringView("QuakeSpasm")},
-    {TSaveFolder::FteQW, QLatin1StringView("fteqw"), QLatin1StringView("FTEQW")},
+    {TSaveFolder::Ironwail, QLatin1StringView("ironwail"), "Ironwail"},
+    {TSaveFolder::VkQuake, QLatin1StringView("vkquake"), "vkQuake"},
+    {TSaveFolder::QuakeSpasm, QLatin1StringView("quakespasm"), "QuakeSpasm"},
+    {TSaveFolder::FteQW, QLatin1StringView("fteqw"), "FTEQW"},
     {TSaveFolder::ReRelease, QLatin1StringView("quake_x64_steam"),
-     QLatin1StringView("the re-release (Quake_x64_steam)")},
+     QT_TRANSLATE_NOOP("Sessions", "the re-release (Quake_x64_steam)")},
 }};
 
 // The entry of the folder; nullptr for the game's folder.
@@ -34,7 +36,8 @@ const TFolderEngine* EngineOf(TSaveFolder folder)
 QString SaveFolderEngine(TSaveFolder folder)
 {
     const TFolderEngine* engine = EngineOf(folder);
-    return engine ? QString(engine->Name) : QString();
+    // The engines' own names are the same in every language; the re-release is named in words.
+    return engine ? QCoreApplication::translate("Sessions", engine->Name) : QString();
 }
 
 bool EngineLoadsSavesOf(const QString& engineFileName, TSaveFolder folder)

@@ -1,5 +1,6 @@
 #include "settings/AtomicSave.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -20,7 +21,8 @@ void SaveFileAtomically(const QString& path, const std::function<void(QIODevice&
                         const QString& backupPath)
 {
     const auto unableToCreate = [&] {
-        return std::runtime_error(QStringLiteral("Unable to create file \"%1\"").arg(path).toStdString());
+        return std::runtime_error(
+            QCoreApplication::translate("Settings", "Unable to create file \"%1\"").arg(path).toStdString());
     };
     if (OwnerMayNotWrite(path))
         throw unableToCreate();

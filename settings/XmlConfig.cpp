@@ -6,6 +6,7 @@
 #include "settings/XmlFileWriter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -96,7 +97,8 @@ void TXmlConfig::SetFilename(const QString& path)
     // its backup lacks: keeping it aside again would replace that backup.
     FKeepFileAside = file.InCodePage || (wrongRoot && !HoldsExactly(path, FDocument));
     if (wrongRoot)
-        throw std::runtime_error("XML file has wrong root element name");
+        throw std::runtime_error(
+            QCoreApplication::translate("Settings", "XML file has wrong root element name").toStdString());
 }
 
 QString TXmlConfig::ReadText(const QString& key, const QString& defaultValue) const

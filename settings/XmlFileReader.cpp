@@ -2,6 +2,7 @@
 
 #include "settings/XmlFileEncoding.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -19,17 +20,16 @@ QByteArray ReadWholeFile(const QString& path)
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     if (!file.isOpen() || file.error() != QFileDevice::NoError)
-        throw std::runtime_error(QStringLiteral("Unable to open file \"%1\"").arg(path).toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("Settings", "Unable to open file \"%1\"").arg(path).toStdString());
     return bytes;
 }
 
 [[noreturn]] void ThrowParseError(const QString& path, const QXmlStreamReader& reader)
 {
-    throw std::runtime_error(QStringLiteral("In '%1' (line %2 pos %3): %4")
-                                 .arg(QUrl::fromLocalFile(path).toString())
-                                 .arg(reader.lineNumber())
-                                 .arg(reader.columnNumber())
-                                 .arg(reader.errorString())
+    throw std::runtime_error(QCoreApplication::translate("Settings", "In '%1' (line %2 pos %3): %4")
+                                 .arg(QUrl::fromLocalFile(path).toString(), QString::number(reader.lineNumber()),
+                                      QString::number(reader.columnNumber()), reader.errorString())
                                  .toStdString());
 }
 

@@ -80,7 +80,7 @@ void TCatalogueWindow::ShowProgress(qint64 done, qint64 total)
     }
     const qint64 elapsed = std::max<qint64>(1, FJobClock.elapsed());
     pbProgress->setFormat(
-        QStringLiteral("%1 of %2, %3/s")
+        tr("%1 of %2, %3/s")
             .arg(SizeText(done), total > 0 ? SizeText(total) : QStringLiteral("?"), SizeText(done * 1000 / elapsed)));
     pbProgress->setTextVisible(true);
 }
@@ -96,7 +96,7 @@ void TCatalogueWindow::Cancel()
         FCatalogueFetch->Cancel();
         FCatalogueFetch->deleteLater();
         FCatalogueFetch = nullptr;
-        EndJob(QStringLiteral("Cancelled. %1").arg(FFreshness));
+        EndJob(tr("Cancelled. %1").arg(FFreshness));
     }
 }
 
@@ -105,7 +105,7 @@ void TCatalogueWindow::SaveLedger()
     try {
         FLedger.Save(FContext.StateFolder + QStringLiteral("/installed.json"));
     } catch (const std::exception& error) {
-        QMessageBox::warning(this, QStringLiteral("Ostryx catalogue"), QString::fromUtf8(error.what()));
+        QMessageBox::warning(this, tr("Ostryx catalogue"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -115,8 +115,7 @@ void TCatalogueWindow::InstallSelected()
     if (!release || FBusy)
         return;
     if (FContext.QuakeFolder().isEmpty()) {
-        QMessageBox::information(this, QStringLiteral("Ostryx catalogue"),
-                                 QStringLiteral("Name the Quake folder in the main window first."));
+        QMessageBox::information(this, tr("Ostryx catalogue"), tr("Name the Quake folder in the main window first."));
         return;
     }
     // Dependencies first, each once, and none that is installed already.
@@ -128,8 +127,7 @@ void TCatalogueWindow::InstallSelected()
         for (const QString& id : wanted.Requires) {
             const auto found = FIndexOfId.constFind(id);
             if (found == FIndexOfId.constEnd())
-                problems
-                    << QStringLiteral("%1 needs a release the catalogue does not list (%2).").arg(NameOf(wanted), id);
+                problems << tr("%1 needs a release the catalogue does not list (%2).").arg(NameOf(wanted), id);
             else if (!FModel->IsInstalled(id))
                 add((*FReleases)[*found], depth + 1);
         }
@@ -141,8 +139,8 @@ void TCatalogueWindow::InstallSelected()
                 return ReleaseStartArguments(other).GameFolder.compare(folder, Qt::CaseInsensitive) == 0;
             });
             if (provider == FReleases->cend())
-                problems << QStringLiteral("%1 needs the game folder \"%2\", which is not installed and which no "
-                                           "release of the catalogue provides.")
+                problems << tr("%1 needs the game folder \"%2\", which is not installed and which no release of the "
+                               "catalogue provides.")
                                 .arg(NameOf(wanted), folder);
             else if (!FModel->IsInstalled(provider->Id))
                 add(*provider, depth + 1);
@@ -151,9 +149,9 @@ void TCatalogueWindow::InstallSelected()
     };
     add(*release, 0);
     if (!problems.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Ostryx catalogue"), problems.join(u'\n'),
+        QMessageBox box(QMessageBox::Warning, tr("Ostryx catalogue"), problems.join(u'\n'),
                         QMessageBox::Ok | QMessageBox::Cancel, this);
-        box.setInformativeText(QStringLiteral("Install what can be installed anyway?"));
+        box.setInformativeText(tr("Install what can be installed anyway?"));
         if (box.exec() != QMessageBox::Ok)
             return;
     }
@@ -171,12 +169,12 @@ void TCatalogueWindow::InstallChain(QVector<const TRelease*> chain, const QStrin
 void TCatalogueWindow::InstallNext()
 {
     if (FPendingInstalls.isEmpty()) {
-        EndJob(QStringLiteral("Installed."));
+        EndJob(tr("Installed."));
         return;
     }
     if (*FCancelled) {
         FPendingInstalls.clear();
-        EndJob(QStringLiteral("Cancelled."));
+        EndJob(tr("Cancelled."));
         return;
     }
     const TRelease* release = FPendingInstalls.takeFirst();
@@ -184,7 +182,7 @@ void TCatalogueWindow::InstallNext()
         InstallDownloaded(release, FPendingLocalZip, false);
         return;
     }
-    lbStatus->setText(QStringLiteral("Downloading %1\u2026").arg(NameOf(*release)));
+    lbStatus->setText(tr("Downloading %1…").arg(NameOf(*release)));
     QDir().mkpath(FContext.DownloadFolder);
     const QString zip = QDir(FContext.DownloadFolder).filePath(QString::fromLatin1(release->Checksum) + ".zip");
     FDownload = new TFileDownload(*FNetwork, this);
@@ -195,7 +193,7 @@ void TCatalogueWindow::InstallNext()
         FDownload = nullptr;
         if (!ok) {
             FPendingInstalls.clear();
-            EndJob(*FCancelled ? QStringLiteral("Cancelled.") : error);
+            EndJob(*FCancelled ? tr("Cancelled.") : error);
             return;
         }
         InstallDownloaded(release, zip, true);
@@ -205,8 +203,8 @@ void TCatalogueWindow::InstallNext()
 
 void TCatalogueWindow::InstallDownloaded(const TRelease* release, const QString& zip, bool removeZipAfterwards)
 {
-    lbStatus->setText(release ? QStringLiteral("Installing %1\u2026").arg(NameOf(*release))
-                              : QStringLiteral("Installing %1\u2026").arg(QFileInfo(zip).fileName()));
+    lbStatus->setText(release ? tr("Installing %1…").arg(NameOf(*release))
+                              : tr("Installing %1…").arg(QFileInfo(zip).fileName()));
     TInstallCallbacks callbacks;
     callbacks.Cancelled = FCancelled.get();
     callbacks.Progress = [this](qint64 done, qint64 total) {
@@ -234,7 +232,7 @@ void TCatalogueWindow::InstallDownloaded(const TRelease* release, const QString&
                 QFile::remove(zip);
             if (!outcome.Ok) {
                 FPendingInstalls.clear();
-                EndJob(outcome.Cancelled ? QStringLiteral("Cancelled; the Quake folder is as it was.") : outcome.Error);
+                EndJob(outcome.Cancelled ? tr("Cancelled; the Quake folder is as it was.") : outcome.Error);
                 return;
             }
             FLedger.Add(outcome.Installed);
@@ -253,11 +251,11 @@ void TCatalogueWindow::InstallDownloaded(const TRelease* release, const QString&
 
 TConflictChoice TCatalogueWindow::AskConflict(const QString& target)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Ostryx catalogue"),
-                    QStringLiteral("\"%1\" exists with other content.").arg(target), QMessageBox::NoButton, this);
-    box.setInformativeText(QStringLiteral("Replace keeps a backup of your file."));
-    QPushButton* keep = box.addButton(QStringLiteral("&Keep mine"), QMessageBox::RejectRole);
-    box.addButton(QStringLiteral("&Replace"), QMessageBox::AcceptRole);
+    QMessageBox box(QMessageBox::Question, tr("Ostryx catalogue"), tr("\"%1\" exists with other content.").arg(target),
+                    QMessageBox::NoButton, this);
+    box.setInformativeText(tr("Replace keeps a backup of your file."));
+    QPushButton* keep = box.addButton(tr("&Keep mine"), QMessageBox::RejectRole);
+    box.addButton(tr("&Replace"), QMessageBox::AcceptRole);
     box.setDefaultButton(keep);
     box.exec();
     return box.clickedButton() == keep || !box.clickedButton() ? TConflictChoice::KeepMine : TConflictChoice::Replace;
@@ -270,7 +268,7 @@ void TCatalogueWindow::UninstallSelected()
         return;
     const QString id = release->Id;
     const QString name = NameOf(*release);
-    StartJob(QStringLiteral("Uninstalling %1\u2026").arg(name));
+    StartJob(tr("Uninstalling %1…").arg(name));
     RunInBackground(
         this,
         [id, ledger = FLedger, quakeFolder = FContext.QuakeFolder()]() mutable {
@@ -287,15 +285,15 @@ void TCatalogueWindow::UninstallSelected()
             SaveLedger();
             emit ReleasesChanged();
             FindInstalled();
-            EndJob(QStringLiteral("%1 is uninstalled.").arg(name));
+            EndJob(tr("%1 is uninstalled.").arg(name));
             QStringList kept;
             for (const QString& path : outcome.KeptChanged)
-                kept << QStringLiteral("%1 (changed since it was installed)").arg(path);
+                kept << tr("%1 (changed since it was installed)").arg(path);
             for (const QString& path : outcome.KeptShared)
-                kept << QStringLiteral("%1 (another release needs it)").arg(path);
+                kept << tr("%1 (another release needs it)").arg(path);
             if (!kept.isEmpty())
-                QMessageBox::information(this, QStringLiteral("Ostryx catalogue"),
-                                         QStringLiteral("These files were kept:\n") + kept.join(u'\n'));
+                QMessageBox::information(this, tr("Ostryx catalogue"),
+                                         tr("These files were kept:") + u'\n' + kept.join(u'\n'));
         });
 }
 
@@ -308,8 +306,7 @@ void TCatalogueWindow::PlaySelected()
     QString map = maps.value(0);
     if (maps.size() > 1) {
         bool accepted = false;
-        map = QInputDialog::getItem(this, QStringLiteral("Play"), QStringLiteral("Start &map:"), maps, 0, false,
-                                    &accepted);
+        map = QInputDialog::getItem(this, tr("Play"), tr("Start &map:"), maps, 0, false, &accepted);
         if (!accepted)
             return;
     }
@@ -318,8 +315,8 @@ void TCatalogueWindow::PlaySelected()
 
 void TCatalogueWindow::ChooseZip()
 {
-    const QString zip = QFileDialog::getOpenFileName(this, QStringLiteral("Install from file"), QString(),
-                                                     QStringLiteral("Zip archives (*.zip *.ZIP)"));
+    const QString zip =
+        QFileDialog::getOpenFileName(this, tr("Install from file"), QString(), tr("Zip archives (*.zip *.ZIP)"));
     if (!zip.isEmpty())
         InstallFromFile(zip);
 }
@@ -332,11 +329,10 @@ void TCatalogueWindow::InstallFromFile(const QString& zipPath)
         return;
     }
     if (FContext.QuakeFolder().isEmpty()) {
-        QMessageBox::information(this, QStringLiteral("Ostryx catalogue"),
-                                 QStringLiteral("Name the Quake folder in the main window first."));
+        QMessageBox::information(this, tr("Ostryx catalogue"), tr("Name the Quake folder in the main window first."));
         return;
     }
-    StartJob(QStringLiteral("Reading %1\u2026").arg(QFileInfo(zipPath).fileName()));
+    StartJob(tr("Reading %1…").arg(QFileInfo(zipPath).fileName()));
     RunInBackground(
         this,
         [zipPath] {
@@ -391,15 +387,15 @@ void TCatalogueWindow::InstallUnknownZip(const QString& zipPath)
         [this, zipPath](TInstallPlan plan) {
             EndJob(QString());
             if (!plan.Error.isEmpty()) {
-                QMessageBox::warning(this, QStringLiteral("Ostryx catalogue"), plan.Error);
+                QMessageBox::warning(this, tr("Ostryx catalogue"), plan.Error);
                 return;
             }
             // The player sees where every file goes before anything is written.
             QStringList targets;
             for (const TPlacedEntry& entry : plan.Entries)
                 targets << entry.Target;
-            QMessageBox box(QMessageBox::Question, QStringLiteral("Ostryx catalogue"),
-                            QStringLiteral("The catalogue does not know %1. Install its %2 files by their layout?")
+            QMessageBox box(QMessageBox::Question, tr("Ostryx catalogue"),
+                            tr("The catalogue does not know %1. Install its %2 files by their layout?")
                                 .arg(QFileInfo(zipPath).fileName())
                                 .arg(targets.size()),
                             QMessageBox::Ok | QMessageBox::Cancel, this);

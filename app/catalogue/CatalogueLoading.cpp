@@ -39,7 +39,7 @@ TReadCatalogue ReadInBackground(const QByteArray& document)
         return {nullptr, nullptr, reading.Error};
     // A document without a single release would only empty the table: the last good one is worth more.
     if (reading.Releases.isEmpty())
-        return {nullptr, nullptr, QStringLiteral("The catalogue lists no releases.")};
+        return {nullptr, nullptr, TCatalogueWindow::tr("The catalogue lists no releases.")};
     auto releases = std::make_shared<const QVector<TRelease>>(std::move(reading.Releases));
     return {releases, std::make_shared<const TReleaseSearch>(*releases), QString()};
 }
@@ -65,25 +65,25 @@ void TCatalogueWindow::LoadCache(bool refreshWhenStale)
 {
     const QString cacheFile = FContext.CacheFile;
     if (!QFileInfo::exists(cacheFile)) {
-        FFreshness = QStringLiteral("No catalogue has been fetched yet.");
+        FFreshness = tr("No catalogue has been fetched yet.");
         if (refreshWhenStale)
             FetchCatalogue();
         return;
     }
-    StartJob(QStringLiteral("Reading the catalogue\u2026"));
+    StartJob(tr("Reading the catalogue…"));
     RunInBackground(
         this,
         [cacheFile] {
             QFile file(cacheFile);
             if (!file.open(QIODevice::ReadOnly))
-                return TReadCatalogue{nullptr, nullptr, QStringLiteral("The cached catalogue could not be read.")};
+                return TReadCatalogue{nullptr, nullptr,
+                                      TCatalogueWindow::tr("The cached catalogue could not be read.")};
             return ReadInBackground(file.readAll());
         },
         [this, cacheFile, refreshWhenStale](TReadCatalogue read) {
             const bool fresh = CatalogueCacheIsFresh(cacheFile, QDateTime::currentDateTime());
-            FFreshness =
-                fresh ? QStringLiteral("Catalogue of %1.").arg(CacheDate(cacheFile))
-                      : QStringLiteral("The catalogue is from %1 and may not be fresh.").arg(CacheDate(cacheFile));
+            FFreshness = fresh ? tr("Catalogue of %1.").arg(CacheDate(cacheFile))
+                               : tr("The catalogue is from %1 and may not be fresh.").arg(CacheDate(cacheFile));
             if (read.Releases) {
                 FFilter->SetSearch(read.Search);
                 TakeCatalogue(read.Releases);
@@ -102,16 +102,15 @@ void TCatalogueWindow::FetchCatalogue()
         return;
     const QUrl chosen = FContext.CatalogueUrl();
     const bool builtIn = chosen.isEmpty();
-    StartJob(QStringLiteral("Fetching the catalogue\u2026"));
+    StartJob(tr("Fetching the catalogue…"));
     FCatalogueFetch = new TCatalogueFetch(*FNetwork, this);
     connect(FCatalogueFetch, &TCatalogueFetch::Finished, this,
             [this](bool ok, const QByteArray& document, const QString& error) {
                 FCatalogueFetch->deleteLater();
                 FCatalogueFetch = nullptr;
                 if (!ok) {
-                    EndJob(FReleases->isEmpty()
-                               ? QStringLiteral("The catalogue could not be fetched: %1").arg(error)
-                               : QStringLiteral("%1 It could not be refreshed: %2").arg(FFreshness, error));
+                    EndJob(FReleases->isEmpty() ? tr("The catalogue could not be fetched: %1").arg(error)
+                                                : tr("%1 It could not be refreshed: %2").arg(FFreshness, error));
                     return;
                 }
                 const QString cacheFile = FContext.CacheFile;
@@ -131,16 +130,15 @@ void TCatalogueWindow::FetchCatalogue()
                     },
                     [this, cacheFile](TReadCatalogue read) {
                         if (!read.Releases) {
-                            EndJob(QStringLiteral("The catalogue fetched cannot be used: %1 The last one is kept.")
-                                       .arg(read.Error));
+                            EndJob(
+                                tr("The catalogue fetched cannot be used: %1 The last one is kept.").arg(read.Error));
                             return;
                         }
                         FFilter->SetSearch(read.Search);
                         TakeCatalogue(read.Releases);
-                        FFreshness =
-                            read.Error.isEmpty()
-                                ? QStringLiteral("Catalogue of %1.").arg(CacheDate(cacheFile))
-                                : QStringLiteral("Catalogue fetched now; it could not be kept: %1").arg(read.Error);
+                        FFreshness = read.Error.isEmpty()
+                                         ? tr("Catalogue of %1.").arg(CacheDate(cacheFile))
+                                         : tr("Catalogue fetched now; it could not be kept: %1").arg(read.Error);
                         EndJob(FFreshness);
                     });
             });
@@ -188,15 +186,14 @@ void TCatalogueWindow::ChooseSource()
     bool accepted = false;
     const QUrl current = FContext.CatalogueUrl();
     const QString text = QInputDialog::getText(
-        this, QStringLiteral("Catalogue source"),
-        QStringLiteral("Address of the catalogue (JSON or XML); leave it empty for quaddicted.com:"), QLineEdit::Normal,
-        current.toString(), &accepted);
+        this, tr("Catalogue source"), tr("Address of the catalogue (JSON or XML); leave it empty for quaddicted.com:"),
+        QLineEdit::Normal, current.toString(), &accepted);
     if (!accepted)
         return;
     const QUrl url = QUrl::fromUserInput(text.trimmed());
     if (!text.trimmed().isEmpty() &&
         (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))) {
-        lbStatus->setText(QStringLiteral("\"%1\" is not a web address (http or https).").arg(text.trimmed()));
+        lbStatus->setText(tr("\"%1\" is not a web address (http or https).").arg(text.trimmed()));
         return;
     }
     emit CatalogueUrlChosen(text.trimmed().isEmpty() ? QString() : url.toString());
@@ -208,13 +205,13 @@ void TCatalogueWindow::FetchScreenshot(const TRelease& release)
     const QString id = release.Id;
     if (const auto cached = FScreenshots.constFind(id); cached != FScreenshots.constEnd()) {
         if (cached->isNull())
-            lbScreenshot->setText(QStringLiteral("No screenshot"));
+            lbScreenshot->setText(tr("No screenshot"));
         else
             lbScreenshot->setPixmap(
                 cached->scaled(lbScreenshot->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         return;
     }
-    lbScreenshot->setText(QStringLiteral("Loading the screenshot\u2026"));
+    lbScreenshot->setText(tr("Loading the screenshot…"));
     // One screenshot at a time: the one of the release selected last.
     if (FScreenshotFetch && FScreenshotFetchId == id)
         return;
@@ -233,7 +230,7 @@ void TCatalogueWindow::FetchScreenshot(const TRelease& release)
                 if (!shown || shown->Id != id)
                     return;
                 if (picture.isNull())
-                    lbScreenshot->setText(QStringLiteral("No screenshot"));
+                    lbScreenshot->setText(tr("No screenshot"));
                 else
                     lbScreenshot->setPixmap(
                         picture.scaled(lbScreenshot->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));

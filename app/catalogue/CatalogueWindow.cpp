@@ -50,7 +50,7 @@ TCatalogueWindow::TCatalogueWindow(TCatalogueContext context, QWidget* parent)
       FModel(new TReleaseTableModel(this)), FFilter(new TReleaseFilterModel(this)),
       FReleases(std::make_shared<const QVector<TRelease>>())
 {
-    setWindowTitle(QStringLiteral("Ostryx catalogue"));
+    setWindowTitle(tr("Ostryx catalogue"));
     setObjectName(QStringLiteral("CatalogueWindow"));
     setAcceptDrops(true);
     FFilter->setSourceModel(FModel);
@@ -73,13 +73,13 @@ TCatalogueWindow::~TCatalogueWindow()
 
 void TCatalogueWindow::CreateControls()
 {
-    edSearch = Named(new QLineEdit(this), "edSearch", QStringLiteral("Search"));
+    edSearch = Named(new QLineEdit(this), "edSearch", tr("Search"));
     edSearch->setClearButtonEnabled(true);
-    edSearch->setPlaceholderText(QStringLiteral("Title, author, file name or tag"));
+    edSearch->setPlaceholderText(tr("Title, author, file name or tag"));
     edSearch->installEventFilter(this);
     connect(edSearch, &QLineEdit::textChanged, FFilter, &TReleaseFilterModel::SetTyped);
 
-    tvReleases = Named(new QTableView(this), "tvReleases", QStringLiteral("Releases"));
+    tvReleases = Named(new QTableView(this), "tvReleases", tr("Releases"));
     tvReleases->setModel(FFilter);
     tvReleases->setSortingEnabled(true);
     tvReleases->sortByColumn(TReleaseTableModel::DateColumn, Qt::DescendingOrder);
@@ -99,7 +99,7 @@ void TCatalogueWindow::CreateControls()
             InstallSelected();
     });
 
-    tbDetails = Named(new QTextBrowser(this), "tbDetails", QStringLiteral("Details"));
+    tbDetails = Named(new QTextBrowser(this), "tbDetails", tr("Details"));
     // Links open in the browser, and only when the player clicks one; nothing is loaded by the pane itself.
     tbDetails->setOpenLinks(false);
     tbDetails->setOpenExternalLinks(false);
@@ -107,20 +107,18 @@ void TCatalogueWindow::CreateControls()
         if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
             QDesktopServices::openUrl(url);
     });
-    lbScreenshot = Named(new QLabel(this), "lbScreenshot", QStringLiteral("Screenshot"));
+    lbScreenshot = Named(new QLabel(this), "lbScreenshot", tr("Screenshot"));
     lbScreenshot->setAlignment(Qt::AlignCenter);
     lbScreenshot->setMinimumSize(320, 200);
 
-    btInstall = Named(new QPushButton(QStringLiteral("&Install"), this), "btInstall", QStringLiteral("Install"));
-    btUninstall =
-        Named(new QPushButton(QStringLiteral("&Uninstall"), this), "btUninstall", QStringLiteral("Uninstall"));
-    btPlay = Named(new QPushButton(QStringLiteral("&Play"), this), "btPlay", QStringLiteral("Play"));
-    btRefreshCatalogue = Named(new QPushButton(QStringLiteral("&Refresh catalogue"), this), "btRefreshCatalogue",
-                               QStringLiteral("Refresh catalogue"));
-    btInstallFromFile = Named(new QPushButton(QStringLiteral("Install from &file\u2026"), this), "btInstallFromFile",
-                              QStringLiteral("Install from file"));
-    btSource = Named(new QPushButton(QStringLiteral("Catalogue s&ource\u2026"), this), "btSource",
-                     QStringLiteral("Catalogue source"));
+    btInstall = Named(new QPushButton(tr("&Install"), this), "btInstall", tr("Install"));
+    btUninstall = Named(new QPushButton(tr("&Uninstall"), this), "btUninstall", tr("Uninstall"));
+    btPlay = Named(new QPushButton(tr("&Play"), this), "btPlay", tr("Play"));
+    btRefreshCatalogue =
+        Named(new QPushButton(tr("&Refresh catalogue"), this), "btRefreshCatalogue", tr("Refresh catalogue"));
+    btInstallFromFile =
+        Named(new QPushButton(tr("Install from &file…"), this), "btInstallFromFile", tr("Install from file"));
+    btSource = Named(new QPushButton(tr("Catalogue s&ource…"), this), "btSource", tr("Catalogue source"));
     for (QPushButton* button : {btInstall, btUninstall, btPlay, btRefreshCatalogue, btInstallFromFile, btSource})
         button->setAutoDefault(false);
     connect(btInstall, &QPushButton::clicked, this, &TCatalogueWindow::InstallSelected);
@@ -130,12 +128,12 @@ void TCatalogueWindow::CreateControls()
     connect(btInstallFromFile, &QPushButton::clicked, this, &TCatalogueWindow::ChooseZip);
     connect(btSource, &QPushButton::clicked, this, &TCatalogueWindow::ChooseSource);
 
-    lbStatus = Named(new QLabel(this), "lbStatus", QStringLiteral("Status"));
+    lbStatus = Named(new QLabel(this), "lbStatus", tr("Status"));
     lbStatus->setWordWrap(true);
     lbStatus->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    pbProgress = Named(new QProgressBar(this), "pbProgress", QStringLiteral("Progress"));
+    pbProgress = Named(new QProgressBar(this), "pbProgress", tr("Progress"));
     pbProgress->setVisible(false);
-    btCancel = Named(new QPushButton(QStringLiteral("&Cancel"), this), "btCancel", QStringLiteral("Cancel"));
+    btCancel = Named(new QPushButton(tr("&Cancel"), this), "btCancel", tr("Cancel"));
     btCancel->setAutoDefault(false);
     btCancel->setVisible(false);
     connect(btCancel, &QPushButton::clicked, this, &TCatalogueWindow::Cancel);
@@ -143,7 +141,7 @@ void TCatalogueWindow::CreateControls()
 
 void TCatalogueWindow::ArrangeControls()
 {
-    auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+    auto* searchLabel = new QLabel(tr("&Search:"), this);
     searchLabel->setBuddy(edSearch);
     auto* search = new QHBoxLayout;
     search->addWidget(searchLabel);

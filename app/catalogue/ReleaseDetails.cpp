@@ -4,24 +4,26 @@
 #include "catalogue/HtmlSanitiser.h"
 #include "catalogue/StartCommand.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString Paragraph(const QString& label, const QString& value)
 {
-    return value.isEmpty() ? QString() : QStringLiteral("<p><b>%1:</b> %2</p>").arg(label, value.toHtmlEscaped());
+    return value.isEmpty() ? QString() : QStringLiteral("<p><b>%1</b> %2</p>").arg(label, value.toHtmlEscaped());
 }
 
 QString StateText(TDependencyState::TState state)
 {
     switch (state) {
     case TDependencyState::Installed:
-        return QStringLiteral("installed");
+        return QCoreApplication::translate("ReleaseDetails", "installed");
     case TDependencyState::Missing:
-        return QStringLiteral("not installed");
+        return QCoreApplication::translate("ReleaseDetails", "not installed");
     case TDependencyState::Unknown:
         break;
     }
-    return QStringLiteral("not in the catalogue");
+    return QCoreApplication::translate("ReleaseDetails", "not in the catalogue");
 }
 
 }   // namespace
@@ -31,11 +33,13 @@ QString ReleaseDetailsHtml(const TRelease& release, const std::function<TDepende
 {
     QString html =
         QStringLiteral("<h3>%1</h3>").arg((release.Title.isEmpty() ? release.FileName : release.Title).toHtmlEscaped());
-    html += Paragraph(QStringLiteral("Author"), release.Authors.join(QStringLiteral(", ")));
-    html += Paragraph(QStringLiteral("File"), release.FileName);
     html +=
-        Paragraph(QStringLiteral("Released"), release.Date.isValid() ? release.Date.toString(Qt::ISODate) : QString());
-    html += Paragraph(QStringLiteral("Size"), SizeText(release.Bytes >= 0 ? release.Bytes : release.MaxBytes));
+        Paragraph(QCoreApplication::translate("ReleaseDetails", "Author:"), release.Authors.join(QStringLiteral(", ")));
+    html += Paragraph(QCoreApplication::translate("ReleaseDetails", "File:"), release.FileName);
+    html += Paragraph(QCoreApplication::translate("ReleaseDetails", "Released:"),
+                      release.Date.isValid() ? release.Date.toString(Qt::ISODate) : QString());
+    html += Paragraph(QCoreApplication::translate("ReleaseDetails", "Size:"),
+                      SizeText(release.Bytes >= 0 ? release.Bytes : release.MaxBytes));
     html += SanitisedHtml(release.DescriptionHtml);
     for (const QString& note : release.NotesHtml)
         html += QStringLiteral("<p>") + SanitisedHtml(note) + QStringLiteral("</p>");
@@ -43,18 +47,24 @@ QString ReleaseDetailsHtml(const TRelease& release, const std::function<TDepende
     QStringList needs;
     for (const QString& id : release.Requires) {
         const TDependencyState state = dependency(id);
-        needs << QStringLiteral("<li>%1: %2</li>").arg(state.Name.toHtmlEscaped(), StateText(state.State));
+        needs << QStringLiteral("<li>%1</li>")
+                     .arg(QCoreApplication::translate("ReleaseDetails", "%1: %2")
+                              .arg(state.Name.toHtmlEscaped(), StateText(state.State)));
     }
     for (const QString& folder : release.DependencyFolders)
-        needs << QStringLiteral("<li>%1 (game folder): %2</li>")
-                     .arg(folder.toHtmlEscaped(),
-                          folderPresent(folder) ? QStringLiteral("present") : QStringLiteral("missing"));
+        needs << QStringLiteral("<li>%1</li>")
+                     .arg(QCoreApplication::translate("ReleaseDetails", "%1 (game folder): %2")
+                              .arg(folder.toHtmlEscaped(),
+                                   folderPresent(folder) ? QCoreApplication::translate("ReleaseDetails", "present")
+                                                         : QCoreApplication::translate("ReleaseDetails", "missing")));
     if (!needs.isEmpty())
-        html += QStringLiteral("<p><b>Needs:</b></p><ul>") + needs.join(QString()) + QStringLiteral("</ul>");
+        html += QStringLiteral("<p><b>%1</b></p><ul>").arg(QCoreApplication::translate("ReleaseDetails", "Needs:")) +
+                needs.join(QString()) + QStringLiteral("</ul>");
 
     const TReleaseStart start = ReleaseStartArguments(release);
-    html += Paragraph(QStringLiteral("Start maps"), ReleaseStartMaps(release).join(QStringLiteral(", ")));
+    html += Paragraph(QCoreApplication::translate("ReleaseDetails", "Start maps:"),
+                      ReleaseStartMaps(release).join(QStringLiteral(", ")));
     if (!start.Ignored.isEmpty())
-        html += Paragraph(QStringLiteral("Not passed to the engine"), start.Ignored);
+        html += Paragraph(QCoreApplication::translate("ReleaseDetails", "Not passed to the engine:"), start.Ignored);
     return html;
 }

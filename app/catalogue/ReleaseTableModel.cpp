@@ -47,7 +47,7 @@ QVariant TReleaseTableModel::data(const QModelIndex& index, int role) const
             return release.Bytes >= 0 ? release.Bytes : release.MaxBytes;
         return SizeText(release.Bytes >= 0 ? release.Bytes : release.MaxBytes);
     case InstalledColumn:
-        return FInstalled.contains(release.Id) ? QStringLiteral("Yes") : QString();
+        return FInstalled.contains(release.Id) ? tr("Yes") : QString();
     }
     return {};
 }
@@ -58,17 +58,17 @@ QVariant TReleaseTableModel::headerData(int section, Qt::Orientation orientation
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case TitleColumn:
-        return QStringLiteral("Title");
+        return tr("Title");
     case AuthorColumn:
-        return QStringLiteral("Author");
+        return tr("Author");
     case TypeColumn:
-        return QStringLiteral("Type");
+        return tr("Type");
     case DateColumn:
-        return QStringLiteral("Date");
+        return tr("Date");
     case SizeColumn:
-        return QStringLiteral("Size");
+        return tr("Size");
     case InstalledColumn:
-        return QStringLiteral("Installed");
+        return tr("Installed");
     }
     return {};
 }

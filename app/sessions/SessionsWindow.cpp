@@ -39,7 +39,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, QWidget* buddy)
 QString Where(const TSaveFile& save)
 {
     const QString engine = SaveFolderEngine(save.Folder);
-    return engine.isEmpty() ? QStringLiteral("game folder") : engine;
+    return engine.isEmpty() ? TSessionsWindow::tr("game folder") : engine;
 }
 
 }   // namespace
@@ -49,30 +49,28 @@ TSessionsWindow::TSessionsWindow(TUserFolders userFolders, QWidget* parent)
       FUserFolders(std::move(userFolders))
 {
     setObjectName(QStringLiteral("SessionsWindow"));
-    setWindowTitle(QStringLiteral("Ostryx saves and demos"));
-    SavesList = MakeList(this, "SavesList", QStringLiteral("Saves"),
-                         {QStringLiteral("Level"), QStringLiteral("Kills"), QStringLiteral("Map"),
-                          QStringLiteral("Saved"), QStringLiteral("Name"), QStringLiteral("Kept by")});
-    DemosList = MakeList(this, "DemosList", QStringLiteral("Demos"),
-                         {QStringLiteral("Demo"), QStringLiteral("Map"), QStringLiteral("Stored in")});
-    btLoad = new QPushButton(QStringLiteral("&Load"), this);
+    setWindowTitle(tr("Ostryx saves and demos"));
+    SavesList = MakeList(this, "SavesList", tr("Saves"),
+                         {tr("Level"), tr("Kills"), tr("Map"), tr("Saved"), tr("Name"), tr("Kept by")});
+    DemosList = MakeList(this, "DemosList", tr("Demos"), {tr("Demo"), tr("Map"), tr("Stored in")});
+    btLoad = new QPushButton(tr("&Load"), this);
     btLoad->setObjectName(QStringLiteral("btLoad"));
-    btPlayDemo = new QPushButton(QStringLiteral("&Play demo"), this);
+    btPlayDemo = new QPushButton(tr("&Play demo"), this);
     btPlayDemo->setObjectName(QStringLiteral("btPlayDemo"));
-    btRecord = new QPushButton(QStringLiteral("&Record demo"), this);
+    btRecord = new QPushButton(tr("&Record demo"), this);
     btRecord->setObjectName(QStringLiteral("btRecord"));
     StateLabel = new QLabel(this);
     StateLabel->setObjectName(QStringLiteral("StateLabel"));
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MakeLabel(this, QStringLiteral("&Saves:"), SavesList));
+    layout->addWidget(MakeLabel(this, tr("&Saves:"), SavesList));
     layout->addWidget(SavesList, 3);
     auto* saveButtons = new QHBoxLayout;
     saveButtons->addWidget(btLoad);
     saveButtons->addStretch();
     layout->addLayout(saveButtons);
-    layout->addWidget(MakeLabel(this, QStringLiteral("&Demos:"), DemosList));
+    layout->addWidget(MakeLabel(this, tr("&Demos:"), DemosList));
     layout->addWidget(DemosList, 2);
     auto* demoButtons = new QHBoxLayout;
     demoButtons->addWidget(btPlayDemo);
@@ -117,7 +115,7 @@ void TSessionsWindow::Show(const TSessionsGame& game, bool readAgain)
     if (game == FGame && !readAgain)
         return;
     FGame = game;
-    setWindowTitle(QStringLiteral("Ostryx saves and demos: %1").arg(game.Game));
+    setWindowTitle(tr("Ostryx saves and demos: %1").arg(game.Game));
     UpdateButtons();
     if (FReading) {
         FReadAgain = true;
@@ -130,7 +128,7 @@ void TSessionsWindow::ReadLists()
 {
     FReading = true;
     FReadAgain = false;
-    StateLabel->setText(QStringLiteral("Reading the saves and demos of %1\u2026").arg(FGame.Game));
+    StateLabel->setText(tr("Reading the saves and demos of %1…").arg(FGame.Game));
     UpdateButtons();
     RunInBackground(
         this,
@@ -163,8 +161,8 @@ void TSessionsWindow::FillLists(std::vector<TSaveFile> saves, std::vector<TDemo>
     rows.clear();
     DemosList->clear();
     for (const TDemo& demo : FDemos) {
-        rows << new QTreeWidgetItem(QStringList{
-            demo.Name, demo.Map, demo.Archived ? QFileInfo(demo.Path).fileName() : QStringLiteral("folder")});
+        rows << new QTreeWidgetItem(
+            QStringList{demo.Name, demo.Map, demo.Archived ? QFileInfo(demo.Path).fileName() : tr("folder")});
     }
     DemosList->addTopLevelItems(rows);
     // Levels and times are read whole; the last column takes what is left.
@@ -174,10 +172,8 @@ void TSessionsWindow::FillLists(std::vector<TSaveFile> saves, std::vector<TDemo>
         SavesList->setCurrentItem(SavesList->topLevelItem(0));
     if (!FDemos.empty())
         DemosList->setCurrentItem(DemosList->topLevelItem(0));
-    StateLabel->setText(QStringLiteral("%1: %2 saves, %3 demos")
-                            .arg(FGame.Game)
-                            .arg(qsizetype(FSaves.size()))
-                            .arg(qsizetype(FDemos.size())));
+    StateLabel->setText(
+        tr("%1: %2 saves, %3 demos").arg(FGame.Game).arg(qsizetype(FSaves.size())).arg(qsizetype(FDemos.size())));
     UpdateButtons();
 }
 

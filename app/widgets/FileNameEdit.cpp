@@ -19,7 +19,7 @@ TFileNameEdit::TFileNameEdit(TKind kind, QWidget* parent)
     layout->addWidget(FBrowse);
 
     FBrowse->setText(QStringLiteral("…"));
-    FBrowse->setToolTip(QStringLiteral("Browse (F4)"));
+    FBrowse->setToolTip(tr("Browse (F4)"));
     FBrowse->setFocusPolicy(Qt::NoFocus);
     FEdit->installEventFilter(this);
     FBrowse->setFixedWidth(FBrowse->sizeHint().height());
@@ -48,7 +48,7 @@ QToolButton* TFileNameEdit::AddListButton(const QString& accessibleName)
     FList = new QToolButton(this);
     FList->setArrowType(Qt::DownArrow);
     FList->setAccessibleName(accessibleName);
-    FList->setToolTip(accessibleName + QStringLiteral(" (Alt+Down)"));
+    FList->setToolTip(tr("%1 (Alt+Down)").arg(accessibleName));
     FList->setFocusPolicy(Qt::NoFocus);
     FList->setFixedWidth(FBrowse->minimumWidth());
     static_cast<QHBoxLayout*>(layout())->insertWidget(1, FList);
@@ -95,7 +95,7 @@ void TFileNameEdit::BrowseFile()
     QFileDialog dialog(window());
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    const QStringList filters{QStringLiteral("EXE files (*.exe)"), QStringLiteral("All files (*)")};
+    const QStringList filters{tr("EXE files (*.exe)"), tr("All files (*)")};
     dialog.setNameFilters(filters);
 #ifdef Q_OS_WIN
     dialog.selectNameFilter(filters.first());

@@ -1,5 +1,6 @@
 // The window as a user first meets it: controls, keyboard, default button, the error box.
 
+#include "AccessKeys.h"
 #include "WindowHarness.h"
 #include "tests/QStringPrinter.h"
 #include "tests/support/SettingsText.h"
@@ -82,18 +83,6 @@ TEST_F(MainWindow, OpensWithWhatAnEmptySettingsFileGivesAndWritesNothing)
         EXPECT_FALSE(w.cmbSkill->isEditable());
         FWindow.reset();
     }
-}
-
-// The letter a caption marks with '&' for its access key ("&&" shows one '&'), or none.
-QChar AccessLetter(const QString& caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] == u'&' && caption[i + 1] != u'&')
-            return caption[i + 1].toUpper();
-        if (caption[i] == u'&')
-            ++i;
-    }
-    return {};
 }
 
 TEST_F(MainWindow, EveryAccessKeyIsTheOnlyOneOfItsLetterAndReachesItsControl)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows packages as a player meets them, under Wine in a new prefix of their own:
-# - the portable zip holds the program, the DLLs it needs (with the TLS backend for HTTPS and the JPEG plugin) and its
-#   portable marker, nothing more, and every DLL that anything in it imports is in the zip or in Windows itself;
+# - the portable zip holds the program, the DLLs it needs (with the TLS backend for HTTPS and the JPEG plugin), the
+#   German and French translations and its portable marker, nothing more, and every DLL that anything in it imports is in the zip or in Windows itself;
 # - the installer installs silently under Program Files with a Start-menu entry and an Add/Remove Programs entry
 #   that carries the version, and makes .dem and .bsp files open with the program;
 # - the installed program, with the real windows platform plugin on an X server and driven by the keyboard alone,
@@ -11,6 +11,8 @@
 #   taken since.
 # Usage: package_test.sh BUILD_DIR TEST_ENGINE_EXE [SCREENSHOT.png]
 set -euo pipefail
+# The program speaks the system's language (LANGUAGE first); the keys pressed here are those of its English window.
+export LC_ALL=C.UTF-8 LANGUAGE=
 
 build=$(cd "${1:?usage: package_test.sh BUILD_DIR TEST_ENGINE_EXE [SCREENSHOT.png]}" && pwd)
 test_engine=${2:?usage: package_test.sh BUILD_DIR TEST_ENGINE_EXE [SCREENSHOT.png]}
@@ -79,7 +81,11 @@ libwinpthread-1.dll
 ostryx.exe
 platforms/qwindows.dll
 styles/qwindowsvistastyle.dll
-tls/qschannelbackend.dll"
+tls/qschannelbackend.dll
+translations/ostryx_de.qm
+translations/ostryx_fr.qm
+translations/qtbase_de.qm
+translations/qtbase_fr.qm"
 actual_files=$(cd "$portable" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$actual_files" = "$expected_files" ] || x11_fail "the zip holds other files:
 $actual_files"
