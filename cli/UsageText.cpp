@@ -39,7 +39,10 @@ Exit status 2: the command line was not understood.
 )");
 }
 
-QString VersionLine()
+QString VersionText()
 {
-    return QStringLiteral("ostryx " OSTRYX_VERSION);
+    return QStringLiteral("ostryx " OSTRYX_VERSION "\n"
+                          "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                          "This is free software: you are free to change and redistribute it.\n"
+                          "There is NO WARRANTY, to the extent permitted by law.\n");
 }

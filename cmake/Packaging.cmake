@@ -10,6 +10,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
   "Ostryx lists the Quake games, mods and maps found in a Quake folder\nand starts the engine with the chosen ones.")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)   # the installer's licence page
 
 if(WIN32)
   set(CPACK_PACKAGE_FILE_NAME "ostryx-${PROJECT_VERSION}-windows-x86_64")
@@ -45,6 +46,8 @@ else()
   # dpkg-shlibdeps turns the libraries the binary really links into exact
   # dependencies (libqt6widgets6, libqt6gui6, libqt6core6, libc6, ...).
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  include(GNUInstallDirs)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian-copyright DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 endif()
 
 include(CPack)
