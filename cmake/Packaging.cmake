@@ -1,6 +1,7 @@
 # The packages: on Linux the Debian package built by `make package` (cpack -G DEB in the build folder): the
-# executable, the desktop entry and the icons that app/ installs under /usr. For Windows, `make package-windows`
-# builds a portable zip and an installer (cpack -G "ZIP;NSIS") from what cmake/WindowsDeploy.cmake installs.
+# executable, the desktop entry, the AppStream metadata, the file types and the icons that app/ installs under /usr,
+# and the licence in Debian's machine-readable copyright file. For Windows, `make package-windows` builds a portable
+# zip and an installer (cpack -G "ZIP;NSIS") from what cmake/WindowsDeploy.cmake installs.
 
 set(CPACK_PACKAGE_NAME ostryx)
 set(CPACK_PACKAGE_VENDOR "Ostryx developers")
