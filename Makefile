@@ -1,8 +1,10 @@
 # The two commands a new machine needs: `make run` and `make test`.
 BUILD     ?= build
 JOBS      ?= 2
+# What the tests need beyond the build: an X server and AT-SPI for the end-to-end tests, the validators of the desktop
+# entry and the AppStream metadata, the MIME tools, and dpkg-dev for the Debian package test.
 TEST_PKGS := xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi \
-             desktop-file-utils shared-mime-info libglib2.0-bin
+             desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev
 
 .PHONY: deps build run test bench fuzz shellcheck test-sanitize package screenshot clean format format-check translations windows test-windows package-windows windows-deps screenshot-windows screenshot-windows-dark
 

@@ -28,7 +28,7 @@ bool AnsweredAtOnce(const TCommandLineRequest& request)
     if (request.Action == TCommandLineAction::Help)
         WriteToConsole(TConsoleStream::Output, HelpText());
     else if (request.Action == TCommandLineAction::Version)
-        WriteToConsole(TConsoleStream::Output, VersionLine() + u'\n');
+        WriteToConsole(TConsoleStream::Output, VersionText());
     else
         return false;
     return true;

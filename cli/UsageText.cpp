@@ -94,7 +94,10 @@ QString HelpText()
     return help;
 }
 
-QString VersionLine()
+QString VersionText()
 {
-    return QStringLiteral("ostryx " OSTRYX_VERSION);
+    return QStringLiteral("ostryx " OSTRYX_VERSION "\n"
+                          "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                          "This is free software: you are free to change and redistribute it.\n"
+                          "There is NO WARRANTY, to the extent permitted by law.\n");
 }

@@ -6,5 +6,5 @@
 // The options and what they do, as lines each ending in a line break.
 QString HelpText();
 
-// "ostryx <version>", the project's version, without a line break.
-QString VersionLine();
+// "ostryx <version>" (the project's version), then the licence, as lines each ending in a line break.
+QString VersionText();

@@ -3,6 +3,8 @@
 ; takes back what is still Ostryx's and leaves what another program has made of the extensions since.
 
 !include LogicLib.nsh
+; OstryxDeleteEmptyKey
+!include `${__FILEDIR__}/InstallerRegistry.nsh`
 
 ; Tells Explorer that associations changed, so icons and open commands show without a new sign-in.
 !define OSTRYX_SHCNE_ASSOCCHANGED 0x08000000
@@ -14,20 +16,6 @@
   WriteRegStr SHCTX "Software\Classes\${EXTENSION}" "" "${PROGID}"
   ; Still offered under "Open with" when another program takes the extension later.
   WriteRegStr SHCTX "Software\Classes\${EXTENSION}\OpenWithProgids" "${PROGID}" ""
-!macroend
-
-; Deletes the key when it holds neither values nor keys.
-!macro OstryxDeleteEmptyKey KEY
-  Push $R0
-  ClearErrors
-  EnumRegValue $R0 SHCTX "${KEY}" 0
-  ${If} ${Errors}
-    EnumRegKey $R0 SHCTX "${KEY}" 0
-    ${If} $R0 == ""
-      DeleteRegKey /ifempty SHCTX "${KEY}"
-    ${EndIf}
-  ${EndIf}
-  Pop $R0
 !macroend
 
 !macro OstryxUnregisterFileType EXTENSION PROGID

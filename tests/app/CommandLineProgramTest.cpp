@@ -28,13 +28,17 @@ struct TProgramCase {
 
 TEST(CommandLineProgram, AnswersOnTheConsoleWithoutTheWindow)
 {
-    EXPECT_EQ(VersionLine(), "ostryx " OSTRYX_EXPECTED_VERSION);
+    // The version alone on the first line, for scripts that read it; the licence after it.
+    const QString version = "ostryx " OSTRYX_EXPECTED_VERSION "\n"
+                            "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                            "This is free software: you are free to change and redistribute it.\n"
+                            "There is NO WARRANTY, to the extent permitted by law.\n";
     const QString unknownOption = "ostryx: unknown option '--foo'; try 'ostryx --help'.\n";
     const std::vector<TProgramCase> cases = {
         {{"--help"}, 0, HelpText(), ""},
-        {{"--version"}, 0, VersionLine() + '\n', ""},
+        {{"--version"}, 0, version, ""},
         // Qt's own options are taken by Qt first; the rest is the launcher's.
-        {{"-platform", "offscreen", "--version"}, 0, VersionLine() + '\n', ""},
+        {{"-platform", "offscreen", "--version"}, 0, version, ""},
         {{"-platform", "offscreen", "--foo"}, 2, "", unknownOption},
         {{"--platform", "offscreen", "-reverse", "--foo"}, 2, "", unknownOption},
         {{"-platform", "offscreen", "notes.txt"},

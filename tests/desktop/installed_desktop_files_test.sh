@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The desktop files as `cmake --install` puts them in place, which is what the Debian package carries:
 # - the desktop entry passes desktop-file-validate and names only file types that the installed types define;
+# - the AppStream metadata lies where software centres look for it, passes appstreamcli's validation there, alone
+#   and with the desktop entry it launches, and names the same file types as the entry and the program's version;
 # - the shared MIME database, built as the system builds it when the package is installed (the shared types and
 #   ours), tells demos and maps by name in any letter case, and maps without a known name by their first bytes.
 # Usage: installed_desktop_files_test.sh CMAKE BUILD_DIR
@@ -12,8 +14,9 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-for tool in desktop-file-validate update-mime-database gio; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (make test installs desktop-file-utils, shared-mime-info and libglib2.0-bin)"
+for tool in desktop-file-validate appstreamcli update-mime-database gio; do
+  command -v "$tool" >/dev/null ||
+    fail "$tool is not installed (make test installs desktop-file-utils, appstream, shared-mime-info and libglib2.0-bin)"
 done
 shared_types=/usr/share/mime/packages/freedesktop.org.xml
 [ -f "$shared_types" ] || fail "no $shared_types (shared-mime-info)"
@@ -25,8 +28,9 @@ share=$work/usr/share
 
 # --- The desktop entry.
 
-entry=$share/applications/ostryx.desktop
-[ -f "$entry" ] || fail "no desktop entry installed at share/applications/ostryx.desktop"
+app_id=io.github.ostryx.Ostryx
+entry=$share/applications/$app_id.desktop
+[ -f "$entry" ] || fail "no desktop entry installed at share/applications/$app_id.desktop"
 report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate refuses the entry:
 $report"
 [ -z "$report" ] || fail "desktop-file-validate has remarks on the entry:
@@ -49,6 +53,26 @@ mime_types=$(sed -n 's/^MimeType=//p' "$entry" | tr ';' '\n' | sed '/^$/d')
 while IFS= read -r type; do
   grep -qx "$type" "$share/mime/types" || fail "the entry names $type, which the installed types do not define"
 done <<<"$mime_types"
+
+# --- The AppStream metadata.
+
+metainfo=$share/metainfo/$app_id.metainfo.xml
+[ -f "$metainfo" ] || fail "no AppStream metadata installed at share/metainfo/$app_id.metainfo.xml"
+report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli refuses the installed metadata:
+$report"
+# The whole tree, as software centres read it: the desktop entry the metadata launches is installed too.
+report=$(appstreamcli validate-tree --no-net "$work/usr" 2>&1) || fail "appstreamcli refuses the installed tree:
+$report"
+media_types=$(sed -n 's|^ *<mediatype>\(.*\)</mediatype> *$|\1|p' "$metainfo" | sort)
+[ "$media_types" = "$(sort <<<"$mime_types")" ] || fail "the metadata provides the file types
+$media_types
+but the entry opens
+$mime_types"
+# The release is the version the installed program tells.
+version=$("$work/usr/bin/ostryx" --version)
+version=${version%%$'\n'*}
+version=${version#ostryx }
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata names no release $version"
 
 # Files named and filled as players have them.
 files=$work/files

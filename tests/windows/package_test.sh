@@ -3,12 +3,13 @@
 # - the portable zip holds the program, the DLLs it needs (with the TLS backend for HTTPS and the JPEG plugin), the
 #   German and French translations and its portable marker, nothing more, and every DLL that anything in it imports is in the zip or in Windows itself;
 # - the installer installs silently under Program Files with a Start-menu entry and an Add/Remove Programs entry
-#   that carries the version, and makes .dem and .bsp files open with the program;
+#   that carries the version, the install folder and the installed size, and makes .dem and .bsp files open with
+#   the program;
 # - the installed program, with the real windows platform plugin on an X server and driven by the keyboard alone,
 #   scans a Quake folder, runs an engine (the test engine) in it, takes the keyboard back when the engine ends,
 #   saves its settings in the local application-data folder and ends on Alt+X;
-# - the uninstaller removes it silently, with its file types, but leaves an extension that another program has
-#   taken since.
+# - the uninstaller removes it silently, with its file types and its vendor's registry key, but leaves an extension
+#   that another program has taken since.
 # Usage: package_test.sh BUILD_DIR TEST_ENGINE_EXE [SCREENSHOT.png]
 set -euo pipefail
 # The program speaks the system's language (LANGUAGE first); the keys pressed here are those of its English window.
@@ -112,15 +113,13 @@ expected_installed=$(printf '%s\n' "$expected_files" Uninstall.exe | grep -vx '\
 $installed_files"
 start_menu=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Ostryx
 [ -f "$start_menu/Ostryx.lnk" ] || x11_fail "no Start-menu entry for Ostryx"
-uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ostryx'
-wine reg query "$uninstall_key" /v DisplayVersion </dev/null 2>/dev/null | grep -q "REG_SZ *$version" ||
-  x11_fail "Add/Remove Programs does not show version $version"
-
-# The installer installs for all users, so the file types are the machine's.
-classes="HKLM\\Software\\Classes\\"
 # registry_default KEY: the key's default value; nothing when the key or the value is missing.
 registry_default() {
   wine reg query "$1" /ve </dev/null 2>/dev/null | tr -d '\r' | sed -n 's/^ *([^)]*) *REG_SZ *//p'
+}
+# registry_value KEY NAME TYPE: the named value of that type; nothing when the key or the value is missing.
+registry_value() {
+  wine reg query "$1" /v "$2" </dev/null 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *$3 *//p"
 }
 # registry_has KEY [VALUE_NAME]: the key exists, and holds the named value when one is given.
 registry_has() {
@@ -130,6 +129,25 @@ registry_has() {
     wine reg query "$1" </dev/null >/dev/null 2>&1
   fi
 }
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ostryx'
+[ "$(registry_value "$uninstall_key" DisplayVersion REG_SZ)" = "$version" ] ||
+  x11_fail "Add/Remove Programs does not show version $version"
+install_location=$(registry_value "$uninstall_key" InstallLocation REG_SZ)
+[ "$install_location" = 'C:\Program Files\Ostryx' ] ||
+  x11_fail "Add/Remove Programs gives the install folder as '$install_location'"
+# The size of the installed files in KiB, a DWORD.
+estimated_size=$(registry_value "$uninstall_key" EstimatedSize REG_DWORD)
+[[ $estimated_size =~ ^0x[0-9a-f]+$ ]] || x11_fail "Add/Remove Programs has no size as a DWORD but '$estimated_size'"
+installed_kib=$(($(find "$install_dir" -type f -printf '%s+') 0))
+installed_kib=$((installed_kib / 1024))
+((estimated_size > 0 && estimated_size >= installed_kib && estimated_size <= installed_kib + 1)) ||
+  x11_fail "Add/Remove Programs gives the size as $((estimated_size)) KiB, the files take $installed_kib KiB"
+# CPack's template keeps the install folder under the vendor's key; the uninstaller must take both.
+vendor_key='HKLM\Software\Ostryx developers'
+registry_has "$vendor_key\Ostryx" || x11_fail "the installer wrote no $vendor_key\Ostryx"
+
+# The installer installs for all users, so the file types are the machine's.
+classes="HKLM\\Software\\Classes\\"
 open_command='"C:\Program Files\Ostryx\ostryx.exe" "%1"'
 for file_type in .dem=Ostryx.Demo .bsp=Ostryx.Map; do
   extension=${file_type%%=*}
@@ -216,6 +234,7 @@ wine "$install_dir/Uninstall.exe" /S </dev/null
 uninstalled() { [ ! -e "$install_dir/ostryx.exe" ] && [ ! -e "$start_menu/Ostryx.lnk" ]; }
 X11_WAIT_SECONDS=60 x11_wait_for "the uninstaller to remove the program" uninstalled
 ! wine reg query "$uninstall_key" </dev/null >/dev/null 2>&1 || x11_fail "Add/Remove Programs still lists Ostryx"
+! registry_has "$vendor_key" || x11_fail "the uninstaller left $vendor_key"
 for key in Ostryx.Demo Ostryx.Map .dem .bsp\\OpenWithProgids; do
   ! registry_has "$classes$key" || x11_fail "the uninstaller left $classes$key"
 done
