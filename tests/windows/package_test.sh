@@ -138,8 +138,7 @@ install_location=$(registry_value "$uninstall_key" InstallLocation REG_SZ)
 # The size of the installed files in KiB, a DWORD.
 estimated_size=$(registry_value "$uninstall_key" EstimatedSize REG_DWORD)
 [[ $estimated_size =~ ^0x[0-9a-f]+$ ]] || x11_fail "Add/Remove Programs has no size as a DWORD but '$estimated_size'"
-installed_kib=$(($(find "$install_dir" -type f -printf '%s+') 0))
-installed_kib=$((installed_kib / 1024))
+installed_kib=$(find "$install_dir" -type f -printf '%s\n' | awk '{ bytes += $1 } END { printf "%d", bytes / 1024 }')
 ((estimated_size > 0 && estimated_size >= installed_kib && estimated_size <= installed_kib + 1)) ||
   x11_fail "Add/Remove Programs gives the size as $((estimated_size)) KiB, the files take $installed_kib KiB"
 # CPack's template keeps the install folder under the vendor's key; the uninstaller must take both.
