@@ -39,19 +39,25 @@ double Median(std::vector<double> values)
 TComparison CompareMedians(int runs, const std::function<void()>& ours, const std::function<void()>& baseline,
                            const std::function<void()>& betweenRuns)
 {
-    const auto timed = [&](const std::function<void()>& work) {
+    const auto timed = [&betweenRuns](const std::function<void()>& work) {
         const double ms = MillisecondsOf(work);
         if (betweenRuns)
             betweenRuns();
         return ms;
     };
-    timed(ours);
-    timed(baseline);
+    return CompareMedianFigures(
+        runs, [&] { return timed(ours); }, [&] { return timed(baseline); });
+}
+
+TComparison CompareMedianFigures(int runs, const std::function<double()>& ours, const std::function<double()>& baseline)
+{
+    ours();
+    baseline();
     std::vector<double> oursMs;
     std::vector<double> baselineMs;
     for (int run = 0; run < runs; ++run) {
-        oursMs.push_back(timed(ours));
-        baselineMs.push_back(timed(baseline));
+        oursMs.push_back(ours());
+        baselineMs.push_back(baseline());
     }
     return TComparison{Median(oursMs), Median(baselineMs)};
 }

@@ -15,6 +15,9 @@ struct TComparison {
 // betweenRuns, when given, runs untimed after each run of either, to put back what a run changed.
 TComparison CompareMedians(int runs, const std::function<void()>& ours, const std::function<void()>& baseline,
                            const std::function<void()>& betweenRuns = nullptr);
+// The same for work that measures itself: each run gives its own figure in milliseconds.
+TComparison CompareMedianFigures(int runs, const std::function<double()>& ours,
+                                 const std::function<double()>& baseline);
 
 // Forgets the peak resident memory so far, so the next peak belongs to what runs after.
 void ResetPeakMemory();

@@ -1,6 +1,6 @@
 // Prints the benchmark figures, one "name: value" line each. Times are medians of runs in CPU milliseconds of the
-// benchmark thread, except the search for installations, in wall-clock microseconds; ratios are ours over the
-// baseline.
+// benchmark thread, except the search for installations, in wall-clock microseconds, and the start-up, in wall-clock
+// milliseconds; ratios are ours over the baseline.
 
 #include "bench/CatalogueBench.h"
 #include "bench/FillBench.h"
@@ -8,6 +8,7 @@
 #include "bench/ProbeBench.h"
 #include "bench/ScanBench.h"
 #include "bench/SessionsBench.h"
+#include "bench/StartupBench.h"
 #include "bench/TitleBench.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr int kScanRuns = 11;
+constexpr int kColdScanRuns = 5;
 constexpr int kFillRuns = 9;
 constexpr int kFillMaps = 100000;
 constexpr int kProbeRuns = 101;
@@ -30,6 +32,7 @@ constexpr int kSessionDemos = 500;
 constexpr int kSessionRuns = 11;
 constexpr int kCatalogueRecords = 2000;
 constexpr int kCatalogueRuns = 7;
+constexpr int kStartupRuns = 11;
 constexpr int kInstallRuns = 5;
 constexpr int kInstallFiles = 500;
 constexpr int kInstallFileBytes = 180 * 1024;   // deflated to a zip of about 50 MiB
@@ -49,12 +52,15 @@ int main(int argc, char** argv)
     try {
         // The reference tree: 2,000 mods, every other one two levels deep, each with one archive of 300 entries
         // (40 maps) and 20 loose maps. Measured before the GUI exists, so its memory figure is the scan's own.
-        const TScanFigures scan = RunScanBench(TQuakeTreeShape(), kScanRuns);
+        const TScanFigures scan = RunScanBench(TQuakeTreeShape(), kScanRuns, kColdScanRuns);
         const TProbeFigures probe = RunProbeBench(kProbeRuns);
         // The maps of one archive, and as many loose ones, each with a titled worldspawn.
         const TTitleFigures titles = RunTitleBench(kArchivedTitledMaps, kLooseTitledMaps, kTitleRuns);
         // One game's saves, half in an engine's user folder, and demos, half in its archives, with their headers.
         const TSessionsFigures sessions = RunSessionsBench(kSessionSaves, kSessionDemos, kSessionRuns);
+        // The launcher started on an empty Quake folder until its window shows, against a bare Qt window.
+        const TComparison startup = RunStartupBench(QStringLiteral(OSTRYX_BENCH_LAUNCHER),
+                                                    QStringLiteral(OSTRYX_BENCH_BARE_WINDOW), kStartupRuns);
 
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -76,6 +82,13 @@ int main(int argc, char** argv)
         PrintFigure("scan_ratio", scan.Time.Ratio());
         PrintFigure("scan_maps", scan.Maps);
         PrintFigure("scan_peak_rss_mib", scan.PeakMiB);
+        if (scan.Cold) {
+            PrintFigure("scan_cold_ours_ms", scan.Cold->OursMs);
+            PrintFigure("scan_cold_baseline_ms", scan.Cold->BaselineMs);
+            PrintFigure("scan_cold_ratio", scan.Cold->Ratio());
+        } else {
+            std::printf("# scan_cold_*: not measured, as only root may drop the page cache\n");
+        }
         PrintFigure("titles_ours_ms", titles.Time.OursMs);
         PrintFigure("titles_baseline_ms", titles.Time.BaselineMs);
         PrintFigure("titles_ratio", titles.Time.Ratio());
@@ -98,6 +111,9 @@ int main(int argc, char** argv)
         PrintFigure("catalogue_baseline_ms", catalogue.Time.BaselineMs);
         PrintFigure("catalogue_ratio", catalogue.Time.Ratio());
         PrintFigure("catalogue_filter_one_letter_us", catalogue.FilterMicroseconds);
+        PrintFigure("startup_ours_ms", startup.OursMs);
+        PrintFigure("startup_baseline_ms", startup.BaselineMs);
+        PrintFigure("startup_ratio", startup.Ratio());
         PrintFigure("probe_none_us", probe.NoneMicroseconds);
         PrintFigure("probe_this_machine_us", probe.ThisMachineMicroseconds);
         PrintFigure("probe_this_machine_found", probe.ThisMachineFound);
