@@ -5,6 +5,7 @@
 #include "vocabulary/BuiltInEntries.h"
 
 #include <algorithm>
+#include <cstring>
 #include <type_traits>
 
 namespace {
@@ -37,6 +38,12 @@ bool SameSharedText(const QString& a, const QString& b)
     return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
 }
 
+// Equal texts, as QString's == has it, compared here rather than in a call: the catalogue asks for every map found.
+bool SameCodeUnits(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), std::size_t(a.size()) * sizeof(QChar)) == 0;
+}
+
 void AppendUtf16(std::u16string& texts, QStringView text)
 {
     texts.append(text.utf16(), std::size_t(text.size()));
@@ -48,7 +55,9 @@ void AppendWidened(std::u16string& texts, const char* text, std::size_t size)
     const auto* bytes = reinterpret_cast<const unsigned char*>(text);
     const std::size_t at = texts.size();
     texts.resize(at + size);
-    std::copy(bytes, bytes + size, texts.begin() + std::ptrdiff_t(at));
+    char16_t* out = texts.data() + at;
+    for (std::size_t i = 0; i < size; ++i)
+        out[i] = bytes[i];
 }
 
 void AppendText(std::u16string& texts, QAnyStringView text)
@@ -121,7 +130,7 @@ void TMapList::AppendEntry(TGame game, QAnyStringView map, std::uint32_t source,
                            std::uint32_t dataLength)
 {
     // The maps of one game are found one after the other.
-    if (FGames.empty() || FGames.back().Kind != game.Kind || FGames.back().Name != game.Name)
+    if (FGames.empty() || FGames.back().Kind != game.Kind || !SameCodeUnits(FGames.back().Name, game.Name))
         FGames.push_back(TGameName{game.Name.toString(), game.Kind});
     const std::size_t start = FTexts.size();
     AppendText(FTexts, map);
