@@ -61,10 +61,7 @@ wine "$program/ostryx.exe" </dev/null >"$work/ostryx.log" 2>&1 &
 X11_LAUNCHER_PID=$!
 X11_WAIT_SECONDS=60 x11_find_launcher_window
 xdotool windowfocus --sync "$X11_WINDOW"
-xdotool key --delay 100 alt+g
-xdotool type --delay 100 cold
-xdotool key --delay 100 alt+m
-xdotool type --delay 100 cf_t
+x11_choose_mod_and_map ""   # the English window
 
 x11_capture_painted "$work" "$output"
 echo "Wrote $output"

@@ -4,14 +4,21 @@
 # and one of its maps chosen with the keyboard and the command line composed. The launcher reads and writes only a settings file of
 # its own in a temporary home; the engine is a stand-in that never runs. Needs the packages xvfb, xauth, xdotool,
 # x11-utils (xwininfo), x11-apps (xwd) and imagemagick (convert).
-# Usage: screenshot.sh BUILD_DIR OUTPUT.png
+# Usage: screenshot.sh BUILD_DIR OUTPUT.png [LANGUAGE]
+# LANGUAGE is a translation's code (de, fr): the window is shown as LANG=<LANGUAGE>_<COUNTRY>.UTF-8 shows it.
 set -euo pipefail
-# The picture shows the English window, whatever this machine's language (LANGUAGE first); the keys pressed are its
-# keys.
-export LC_ALL=C.UTF-8 LANGUAGE=
-
-build_dir=${1:?usage: screenshot.sh BUILD_DIR OUTPUT.png}
-output=${2:?usage: screenshot.sh BUILD_DIR OUTPUT.png}
+usage="usage: screenshot.sh BUILD_DIR OUTPUT.png [LANGUAGE]"
+build_dir=${1:?$usage}
+output=${2:?$usage}
+language=${3:-}
+# The picture shows the window in the language asked for, English when none, whatever this machine's language
+# (LANGUAGE first); the keys pressed are that window's keys.
+if [ -n "$language" ]; then
+  country=$(echo "$language" | tr '[:lower:]' '[:upper:]')
+  export LC_ALL="${language}_${country}.UTF-8" LANGUAGE=
+else
+  export LC_ALL=C.UTF-8 LANGUAGE=
+fi
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source-path=SCRIPTDIR source=../tests/e2e/x11_session.sh
 source "$repo/tests/e2e/x11_session.sh"
@@ -87,12 +94,8 @@ x11_find_launcher_window
 # Active, as a user sees it; without a window manager nobody else gives it the keyboard.
 xdotool windowfocus --sync "$X11_WINDOW"
 
-# The mod and one of its maps, chosen as a user does: each list found by its access key, the entry by typing the
-# start of its name.
-xdotool key --delay 100 alt+g
-xdotool type --delay 100 cold
-xdotool key --delay 100 alt+m
-xdotool type --delay 100 cf_t
+# The mod and one of its maps, chosen as a user does.
+x11_choose_mod_and_map "$language"
 
 x11_capture_painted "$work" "$output"
 echo "Wrote $output ($(xwininfo -id "$X11_WINDOW" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'))"

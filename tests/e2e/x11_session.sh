@@ -104,6 +104,31 @@ x11_find_launcher_window() {
   [ -n "$X11_WINDOW" ] || x11_fail "no window titled Ostryx appeared within ${X11_WAIT_SECONDS} s"
 }
 
+# x11_choose_mod_and_map [LANGUAGE]: in the launcher's focused window, chooses the mod coldforge and its map
+# cf_tower as a user does: each list by its access key, the entry by typing the start of its name. LANGUAGE names the
+# translation the window shows (de, fr), whose access keys are taken; none for English.
+x11_choose_mod_and_map() {
+  local language=${1:-} games_key=g maps_key=m
+  if [ -n "$language" ]; then
+    games_key=$(x11_access_key "$language" '&amp;Games:')
+    maps_key=$(x11_access_key "$language" '&amp;Maps:')
+  fi
+  xdotool key --delay 100 "alt+$games_key"
+  xdotool type --delay 100 cold
+  xdotool key --delay 100 "alt+$maps_key"
+  xdotool type --delay 100 cf_t
+}
+
+# x11_access_key LANGUAGE SOURCE: the letter after the & in translations/ostryx_LANGUAGE.ts's translation of SOURCE
+# (written as the file writes it), lowered.
+x11_access_key() {
+  local file key
+  file="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/translations/ostryx_$1.ts"
+  key=$(grep -A1 -F "<source>$2</source>" "$file" | sed -n 's/.*<translation>[^&]*&amp;\(.\).*/\1/p' | head -n 1)
+  [ -n "$key" ] || x11_fail "no access key for $2 in $file"
+  echo "$key" | tr '[:upper:]' '[:lower:]'
+}
+
 # x11_capture_painted WORK_DIR OUTPUT.png: saves the launcher's window as PNG once it is painted. Mapped is not yet
 # painted: waits for a picture that has content and stays the same for a moment. Needs xwd and convert.
 x11_capture_painted() {
