@@ -6,7 +6,7 @@ JOBS      ?= 2
 TEST_PKGS := xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi \
              desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev
 
-.PHONY: deps build run test bench fuzz shellcheck test-sanitize package screenshot clean format format-check translations windows test-windows package-windows windows-deps screenshot-windows screenshot-windows-dark
+.PHONY: deps build run test bench fuzz tidy shellcheck test-sanitize package screenshot clean format format-check translations windows test-windows package-windows windows-deps screenshot-windows screenshot-windows-dark
 
 deps:
 	@scripts/install-deps.sh $(EXTRA_PKGS)
@@ -28,8 +28,10 @@ test: build
 translations: deps $(BUILD)/Makefile
 	cmake --build $(BUILD) --target ostryx_update_translations
 
+# The start-up figures need an X server: without one in DISPLAY, the benchmark gets its own.
+bench: EXTRA_PKGS = xvfb xauth
 bench: build
-	$(BUILD)/bench/ostryx-bench
+	if [ -n "$$DISPLAY" ]; then $(BUILD)/bench/ostryx-bench; else xvfb-run -a $(BUILD)/bench/ostryx-bench; fi
 
 # FUZZ_SECONDS sets the time each fuzzer runs (CI gives each a short run).
 fuzz:
@@ -38,6 +40,12 @@ fuzz:
 	  -DOSTRYX_FUZZ=ON -DOSTRYX_BUILD_TESTS=OFF -DOSTRYX_BUILD_BENCH=OFF
 	cmake --build build-fuzz -j$(JOBS) --target fuzzers
 	scripts/run-fuzzers.sh build-fuzz
+
+# clang-tidy with the checks .clang-tidy states, over every source the build compiles (not Qt's generated ones); a
+# finding fails it. It reads the build's compile_commands.json and the headers Qt generates, so it builds first.
+tidy: EXTRA_PKGS = clang-tidy
+tidy: build
+	run-clang-tidy -quiet -p $(BUILD) -j$(JOBS) '^(?!.*_autogen/).*\.cpp$$'
 
 # The shell scripts: the project's own and the shell tests.
 shellcheck:
@@ -59,6 +67,7 @@ package: build
 screenshot: EXTRA_PKGS = $(TEST_PKGS) x11-apps imagemagick
 screenshot: build
 	scripts/screenshot.sh $(BUILD) docs/ostryx.png
+	scripts/screenshot.sh $(BUILD) docs/ostryx-de.png de
 
 # Windows (x86_64), cross-built with mingw-w64 against Qt for Windows and a static libzip (scripts/windows-qt.sh
 # and scripts/windows-zip.sh say where they come from) and tested under Wine.

@@ -57,7 +57,7 @@ void TMain::OpenCatalogue()
             });
         });
     }
-    FCatalogueWindow->Open();
+    FCatalogueWindow->ShowCatalogue();
 }
 
 void TMain::dragEnterEvent(QDragEnterEvent* event)

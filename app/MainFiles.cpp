@@ -132,7 +132,9 @@ void TMain::PlayGivenMap(const QString& path)
             return;
         // The lists show the map that came, chosen, as the player would have chosen it.
         ScanFolder();
-        SelectListIndex(lbGames, lbGames->FindRow([&](const TGameChoice& row) { return GameFolderName(row) == game; }));
+        SelectListIndex(lbGames, lbGames->FindRow([&, wanted = game](const TGameChoice& row) {
+            return GameFolderName(row) == wanted;
+        }));
         SelectListIndex(lbMaps, LookupText(lbMaps->Texts(), map));
     }
     if (!CheckEngineStart())

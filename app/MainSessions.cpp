@@ -92,7 +92,7 @@ void TMain::LoadSave(const TSaveFile& save)
     RunSession(choices);
 }
 
-void TMain::RunSession(TCommandChoices choices)
+void TMain::RunSession(const TCommandChoices& choices)
 {
     // The window follows the chosen rows, so what it lists is of the game the choices start.
     if (!CheckEngineStart())

@@ -186,7 +186,7 @@ private:
     void OpenSessions();
     void FollowChoiceInSessions();
     void LoadSave(const TSaveFile& save);
-    void RunSession(TCommandChoices choices);
+    void RunSession(const TCommandChoices& choices);
     // The window's choices for a game folder of the Quake folder.
     TCommandChoices ChoicesInGameFolder(const QString& folder) const;
     // Files handed over (MainFiles.cpp).

@@ -15,7 +15,7 @@ constexpr int AskingTimeMs = 10000;
 // A later start's request is the given file's path in UTF-8, ended by a NUL, which no path holds. A request longer
 // than the longest path of either system is not a request.
 constexpr char RequestEnd = '\0';
-constexpr qint64 MaxRequestBytes = 128 * 1024;
+constexpr qint64 MaxRequestBytes = qint64{128} * 1024;
 
 }   // namespace
 

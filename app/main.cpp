@@ -92,6 +92,6 @@ int main(int argc, char** argv)
     window.ShowCentred();
     if (!givenFile.isEmpty())
         window.OpenGivenFile(givenFile);
-    application.exec();
+    QApplication::exec();
     return 0;
 }

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr std::size_t kSaveBytes = 4096;
-constexpr std::size_t kDemoBytes = 64 * 1024;
+constexpr std::size_t kDemoBytes = std::size_t{64} * 1024;
 
 bool EndsWith(std::string_view name, const char* extension)
 {

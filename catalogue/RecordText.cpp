@@ -9,10 +9,10 @@ namespace {
 constexpr std::array<signed char, 256> HexDigitValues = [] {
     std::array<signed char, 256> values{};
     for (int c = 0; c < 256; ++c)
-        values[c] = c >= '0' && c <= '9'   ? c - '0'
-                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                           : -1;
+        values[c] = static_cast<signed char>(c >= '0' && c <= '9'   ? c - '0'
+                                             : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                             : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                                    : -1);
     return values;
 }();
 

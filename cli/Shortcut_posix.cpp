@@ -76,7 +76,7 @@ QString DesktopEntryText(const TShortcut& shortcut)
 QString CreateShortcut(const TShortcut& shortcut, const QString& folder)
 {
     QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(FileNameOf(shortcut.Name));
+    QString path = QDir(folder).filePath(FileNameOf(shortcut.Name));
     const QByteArray text = DesktopEntryText(shortcut).toUtf8();
     SaveFileAtomically(path, [&](QIODevice& device) { device.write(text); });
     return path;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr qint64 kTextBytesRead = 64 * 1024;
+constexpr qint64 kTextBytesRead = qint64{64} * 1024;
 constexpr int kTextFilesRead = 32;
 
 bool NamesIgnoringCase(QByteArrayView text, QByteArrayView lowerName)

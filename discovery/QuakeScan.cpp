@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -42,7 +43,8 @@ private:
             if (!folder.IsFolder(entry))
                 continue;
             const QString name = folder.Name(entry);
-            TFolderListing listing = entry == mapsEntry ? std::move(mapsListing) : TFolderListing(folder, entry);
+            TFolderListing listing =
+                entry == mapsEntry ? std::exchange(mapsListing, TFolderListing()) : TFolderListing(folder, entry);
             ScanGameFolder(listing, JoinPath(dir, name), prefix + name);
         }
     }

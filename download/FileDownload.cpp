@@ -106,7 +106,7 @@ void TFileDownload::ShowProgress(qint64 received, qint64 total)
     if (received != total && elapsedMs - FLastProgressMs < ProgressIntervalMs)
         return;
     FLastProgressMs = elapsedMs;
-    emit Progress(received, total, elapsedMs > 0 ? received * 1000.0 / double(elapsedMs) : 0.0);
+    emit Progress(received, total, elapsedMs > 0 ? double(received) * 1000.0 / double(elapsedMs) : 0.0);
 }
 
 void TFileDownload::Finish(bool ok, const QString& error)

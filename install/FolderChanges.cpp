@@ -98,7 +98,7 @@ QStringList TFolderChanges::CreatedFolders() const
 QString TFolderChanges::MissingFolderAbove(const QString& target)
 {
     for (qsizetype slash = target.indexOf(u'/'); slash >= 0; slash = target.indexOf(u'/', slash + 1)) {
-        const QString folder = target.left(slash);
+        QString folder = target.left(slash);
         if (FFolders.contains(folder))
             continue;
         if (!FolderExists(FQuakeFolder + u'/' + folder))

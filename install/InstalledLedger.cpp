@@ -29,7 +29,7 @@ std::optional<QString> PathValue(const QJsonValue& value)
 {
     if (!value.isString())
         return std::nullopt;
-    const std::optional<QString> path = SafeRelativePath(value.toString());
+    std::optional<QString> path = SafeRelativePath(value.toString());
     if (!path || path->isEmpty() || *path != value.toString())
         return std::nullopt;
     return path;
@@ -50,14 +50,14 @@ std::optional<TInstalledRelease> ReleaseFrom(const QJsonValue& value)
     if (!gameFolder.toString().isEmpty() && !PathValue(gameFolder))
         return std::nullopt;
     TInstalledRelease release{id.toString(), title.toString(), gameFolder.toString(), {}, {}};
-    for (const QJsonValue& file : files.toArray()) {
+    for (const QJsonValue file : files.toArray()) {
         const std::optional<QString> path = PathValue(file.toObject().value(QLatin1String("path")));
         const QByteArray sha256 = file.toObject().value(QLatin1String("sha256")).toString().toLatin1();
         if (!path || !IsSha256Hex(sha256))
             return std::nullopt;
         release.Files.append(TInstalledFile{*path, sha256});
     }
-    for (const QJsonValue& folder : folders.toArray()) {
+    for (const QJsonValue folder : folders.toArray()) {
         const std::optional<QString> path = PathValue(folder);
         if (!path)
             return std::nullopt;
@@ -108,7 +108,7 @@ TInstalledLedger TInstalledLedger::Load(const QString& path)
             "Install", "The list of installed releases \"%1\" has a version this Ostryx does not read."));
 
     bool skipped = false;
-    for (const QJsonValue& value : root.value(QLatin1String("releases")).toArray()) {
+    for (const QJsonValue value : root.value(QLatin1String("releases")).toArray()) {
         if (const std::optional<TInstalledRelease> release = ReleaseFrom(value))
             ledger.Add(*release);
         else

@@ -54,10 +54,8 @@ TPlacement PlaceByLayout(const QStringList& paths, bool isMapRelease)
             target = QStringLiteral("id1/maps/") + path;   // a readme beside the maps goes with them
         else if (slash < 0 && gameFolders.size() == 1)
             target = *gameFolders.cbegin() + u'/' + path;
-        else if (slash >= 0 && Is(top, u"maps"))
-            target = QStringLiteral("id1/") + path;
-        else if (slash >= 0 && isMapRelease && hasLooseMaps)
-            target = QStringLiteral("id1/") + path;   // a map's own models, sounds or textures
+        else if (slash >= 0 && (Is(top, u"maps") || (isMapRelease && hasLooseMaps)))
+            target = QStringLiteral("id1/") + path;   // maps, or a map's own models, sounds or textures
         else {
             placement.Error = QCoreApplication::translate(
                                   "Install", "Ostryx cannot tell where the zip's file \"%1\" goes: it is neither in "

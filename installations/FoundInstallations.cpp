@@ -13,7 +13,7 @@
 namespace {
 
 // A launcher's list of installed games is a few kilobytes; anything far larger is not such a list.
-constexpr qint64 kMaxLauncherList = 8 * 1024 * 1024;
+constexpr qint64 kMaxLauncherList = qint64{8} * 1024 * 1024;
 
 bool HoldsGameData(const TFolderListing& folder)
 {

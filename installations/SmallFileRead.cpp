@@ -11,7 +11,7 @@ std::optional<QByteArray> ReadSmallFile(const QString& path, qint64 limit)
         return std::nullopt;
     // Read in pieces up to one byte past the limit: a size the system reports may be wrong (devices, /proc), and
     // memory is taken only for what really is there.
-    constexpr qint64 kPiece = 64 * 1024;
+    constexpr qint64 kPiece = qint64{64} * 1024;
     QByteArray bytes;
     for (;;) {
         const qint64 at = bytes.size();

@@ -11,7 +11,7 @@ enum class TOutputStream { Out, Err };
 
 class TEngineLog {
 public:
-    static constexpr qsizetype kDefaultCapacity = 1024 * 1024;
+    static constexpr qsizetype kDefaultCapacity = qsizetype{1024} * 1024;
 
     explicit TEngineLog(qsizetype capacity = kDefaultCapacity);
 

@@ -8,7 +8,7 @@
 QString EngineFile(const QString& engineText, const QString& quakeDir)
 {
     if (!engineText.isEmpty() && QDir::isRelativePath(engineText) && !quakeDir.isEmpty()) {
-        const QString inQuakeDir = JoinPath(quakeDir, engineText);
+        QString inQuakeDir = JoinPath(quakeDir, engineText);
         if (FileExists(inQuakeDir))
             return inQuakeDir;
     }

@@ -5,7 +5,7 @@ namespace {
 // Enough for everything a pipe holds, so the drain after the program's end misses nothing; a bound all the same,
 // so a program's children that go on writing cannot keep the launcher reading.
 constexpr qsizetype kReadSize = 65536;
-constexpr qsizetype kDrainLimit = 1024 * 1024;
+constexpr qsizetype kDrainLimit = qsizetype{1024} * 1024;
 
 }   // namespace
 

@@ -6,7 +6,7 @@
 #include <QString>
 
 // The bytes of a demo that are read at most, however large the file or archive entry.
-inline constexpr qint64 kDemoStartBytes = 64 * 1024;
+inline constexpr qint64 kDemoStartBytes = qint64{64} * 1024;
 
 // The map in the start of a demo: the CD track line (digits, perhaps a '-', then "\n"), then blocks of a 32-bit
 // little-endian length, three view angles and that many bytes of server messages. Messages of a known length are

@@ -78,6 +78,7 @@ std::vector<TGameMemory> ReadGameMemories(const TXmlConfig& cfg)
 void StoreGameMemories(TXmlConfig& cfg, const std::vector<TGameMemory>& memories)
 {
     std::vector<TXmlItem> items;
+    items.reserve(memories.size());
     for (const TGameMemory& memory : memories) {
         items.push_back({Stored(QStringLiteral("Name"), memory.Game), Stored(QStringLiteral("Engine"), memory.Engine),
                          Stored(QStringLiteral("Expansion"), memory.Expansion),

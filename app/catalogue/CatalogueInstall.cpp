@@ -227,7 +227,7 @@ void TCatalogueWindow::InstallDownloaded(const TRelease* release, const QString&
         [zip, record, quakeFolder, backups, callbacks, cancelled = FCancelled] {
             return InstallZip(zip, record ? &*record : nullptr, quakeFolder, backups, callbacks);
         },
-        [this, zip, removeZipAfterwards](TInstallOutcome outcome) {
+        [this, zip, removeZipAfterwards](const TInstallOutcome& outcome) {
             if (removeZipAfterwards)
                 QFile::remove(zip);
             if (!outcome.Ok) {
@@ -275,7 +275,7 @@ void TCatalogueWindow::UninstallSelected()
             TUninstallOutcome outcome = UninstallRelease(id, ledger, quakeFolder);
             return std::make_pair(outcome, ledger);
         },
-        [this, name](std::pair<TUninstallOutcome, TInstalledLedger> result) {
+        [this, name](const std::pair<TUninstallOutcome, TInstalledLedger>& result) {
             const TUninstallOutcome& outcome = result.first;
             if (!outcome.Error.isEmpty()) {
                 EndJob(outcome.Error);
@@ -345,7 +345,7 @@ void TCatalogueWindow::InstallFromFile(const QString& zipPath)
             }
             return identity;
         },
-        [this, zipPath](TZipIdentity identity) {
+        [this, zipPath](const TZipIdentity& identity) {
             if (!identity.Error.isEmpty()) {
                 EndJob(identity.Error);
                 return;
@@ -384,7 +384,7 @@ void TCatalogueWindow::InstallUnknownZip(const QString& zipPath)
                 return failed;
             }
         },
-        [this, zipPath](TInstallPlan plan) {
+        [this, zipPath](const TInstallPlan& plan) {
             EndJob(QString());
             if (!plan.Error.isEmpty()) {
                 QMessageBox::warning(this, tr("Ostryx catalogue"), plan.Error);

@@ -24,7 +24,7 @@
 namespace {
 
 // Screenshots are small pictures; anything larger is not one.
-constexpr qint64 ScreenshotMaxBytes = 8 * 1024 * 1024;
+constexpr qint64 ScreenshotMaxBytes = qint64{8} * 1024 * 1024;
 
 struct TReadCatalogue {
     std::shared_ptr<const QVector<TRelease>> Releases;
@@ -51,7 +51,7 @@ QString CacheDate(const QString& cacheFile)
 
 }   // namespace
 
-void TCatalogueWindow::Open()
+void TCatalogueWindow::ShowCatalogue()
 {
     show();
     raise();
@@ -80,7 +80,7 @@ void TCatalogueWindow::LoadCache(bool refreshWhenStale)
                                       TCatalogueWindow::tr("The cached catalogue could not be read.")};
             return ReadInBackground(file.readAll());
         },
-        [this, cacheFile, refreshWhenStale](TReadCatalogue read) {
+        [this, cacheFile, refreshWhenStale](const TReadCatalogue& read) {
             const bool fresh = CatalogueCacheIsFresh(cacheFile, QDateTime::currentDateTime());
             FFreshness = fresh ? tr("Catalogue of %1.").arg(CacheDate(cacheFile))
                                : tr("The catalogue is from %1 and may not be fresh.").arg(CacheDate(cacheFile));
@@ -128,7 +128,7 @@ void TCatalogueWindow::FetchCatalogue()
                         }
                         return read;
                     },
-                    [this, cacheFile](TReadCatalogue read) {
+                    [this, cacheFile](const TReadCatalogue& read) {
                         if (!read.Releases) {
                             EndJob(
                                 tr("The catalogue fetched cannot be used: %1 The last one is kept.").arg(read.Error));
@@ -171,7 +171,7 @@ void TCatalogueWindow::FindInstalled()
         [releases = FReleases, quakeFolder = FContext.QuakeFolder()] {
             return quakeFolder.isEmpty() ? QStringList() : ReleasesFoundInstalled(*releases, quakeFolder);
         },
-        [this, installed, releases = FReleases](QStringList found) mutable {
+        [this, installed, releases = FReleases](const QStringList& found) mutable {
             if (releases != FReleases)
                 return;   // another catalogue came meanwhile
             for (const QString& id : found)

@@ -55,7 +55,7 @@ public:
     ~TCatalogueWindow() override;
 
     // Shows the window, loading the cached catalogue at once and refreshing it when it is older than a day.
-    void Open();
+    void ShowCatalogue();
     // Installs a zip the player has: by its release when the catalogue knows it, else by its layout.
     void InstallFromFile(const QString& zipPath);
 

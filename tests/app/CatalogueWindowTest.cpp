@@ -96,7 +96,7 @@ protected:
     {
         const QString path = FZips.filePath(name);
         WriteZip(path, items);
-        const QByteArray bytes = ReadFileBytes(path);
+        QByteArray bytes = ReadFileBytes(path);
         FServer->Answer("/files/" + name, {.Body = bytes});
         return bytes;
     }

@@ -29,7 +29,7 @@ QString OutputOf(QProcess& probe, const QString& name, const QStringList& argume
 // Scale factors are fixed when the application object is made, so each one runs in a process of its own, on an
 // offscreen screen of the given size in device pixels.
 QString ProbeOnScreen(const QString& name, int width, int height, int logicalDpi, double devicePixelRatio,
-                      QStringList arguments = {})
+                      const QStringList& arguments = {})
 {
     QTemporaryDir folder;
     const QString configuration = folder.filePath("screen.json");

@@ -127,7 +127,7 @@ TEST_F(SingleInstance, ALockLeftByAKilledLauncherIsTakenOverAndLaterStartsReachT
     QSignalSpy asked(&next, &TSingleInstance::AnotherStartAsked);
     QProcess later;
     EXPECT_EQ(ProbeClaim(later, Settings, Dir.path()), "later");
-    EXPECT_TRUE(asked.size() > 0 || asked.wait(WaitMs));
+    EXPECT_TRUE(!asked.isEmpty() || asked.wait(WaitMs));
     EXPECT_TRUE(Ended(later));
 }
 
@@ -139,7 +139,7 @@ TEST_F(SingleInstance, AConnectionThatSaysTooMuchWithoutEndingItsRequestIsDroppe
     QLocalSocket socket;
     socket.connectToServer(InstancePlaceOf(Settings).ServerName);
     ASSERT_TRUE(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::ConnectedState; }, WaitMs));
-    socket.write(QByteArray(256 * 1024, 'x'));
+    socket.write(QByteArray(qsizetype{256} * 1024, 'x'));
     EXPECT_TRUE(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }, WaitMs));
     QCoreApplication::processEvents();
     EXPECT_EQ(asked.size(), 0);

@@ -17,10 +17,10 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    if (application.arguments().size() != 2)
+    if (QApplication::arguments().size() != 2)
         return 2;
     // Placement alone is measured: no installation of this machine may fill the window.
-    TMain window(application.arguments().at(1), [] { return QStringList(); });
+    TMain window(QApplication::arguments().at(1), [] { return QStringList(); });
     window.ShowCentred();
     const bool byFrame =
         QWindowPrivate::get(window.windowHandle())->positionPolicy == QWindowPrivate::WindowFrameInclusive;

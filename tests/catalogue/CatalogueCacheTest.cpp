@@ -37,13 +37,13 @@ TEST_F(CatalogueCache, ItIsFreshForADayAfterItWasWritten)
         bool Fresh;
     } cases[] = {
         {0, true},
-        {60 * 60, true},
-        {24 * 60 * 60 - 60, true},
-        {24 * 60 * 60 + 60, false},
-        {30 * 24 * 60 * 60, false},
+        {qint64{60} * 60, true},
+        {qint64{24} * 60 * 60 - 60, true},
+        {qint64{24} * 60 * 60 + 60, false},
+        {qint64{30} * 24 * 60 * 60, false},
         // Clocks a little apart count as now; a file from far in the future is suspect.
         {-60, true},
-        {-7 * 24 * 60 * 60, false},
+        {qint64{-7} * 24 * 60 * 60, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CatalogueCacheIsFresh(Path, written.addSecs(c.SecondsLater)), c.Fresh) << c.SecondsLater;

@@ -131,7 +131,7 @@ TEST(XmlCatalogue, TypesSizesAndIdsAsTheyAreRead)
         qint64 MaxBytes;
     } cases[] = {
         {R"(id="a" type="2")", "<size>0</size>", "mod", 1024},
-        {R"(id="a" type="3")", "<size> 10 </size>", "", 11 * 1024},
+        {R"(id="a" type="3")", "<size> 10 </size>", "", qint64{11} * 1024},
         {R"(id="a")", "<size>-1</size>", "", -1},
         {R"(id="a" type="1")", "<size>1.5</size>", "map", -1},
         {R"(id="a")", "<size>99999999999999999999999</size>", "", -1},

@@ -3,8 +3,6 @@
 
 #include "filesystem/FileSystem.h"
 
-#include <ranges>
-
 namespace {
 
 // A game name below the Quake folder, written with '/' here and with the platform's separator by the walk.
@@ -84,8 +82,8 @@ TEST_F(QuakeScan, FoldersAreWalkedByNameWithAToZRaised)
 {
     // Names alike in their first eight bytes, a name that begins another, and "_" that sorts after the letters.
     const QStringList walkOrder{"a", "ab", "AB_", "LONGNAME_A", "longname_b", "zz", "_x"};
-    for (const QString& game : walkOrder | std::views::reverse)
-        File(game + "/maps/m.bsp");
+    for (auto game = walkOrder.crbegin(); game != walkOrder.crend(); ++game)
+        File(*game + "/maps/m.bsp");
     TMaps expected;
     for (const QString& game : walkOrder)
         expected.push_back({"m", game});

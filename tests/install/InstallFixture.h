@@ -50,7 +50,7 @@ protected:
     // A zip of the items beside the Quake folder.
     QString Zip(const QList<TZipItem>& items, const QString& name = "release.zip")
     {
-        const QString path = Path(name);
+        QString path = Path(name);
         WriteZip(path, items);
         return path;
     }

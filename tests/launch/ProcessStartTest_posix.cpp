@@ -54,7 +54,7 @@ protected:
 
     QString WriteScript(const QString& folder, const QString& name, const QByteArray& body)
     {
-        const QString path = QDir(folder).filePath(name);
+        QString path = QDir(folder).filePath(name);
         const QByteArray header = "#!/bin/sh\nPATH='" + SavedPath + "'\nREC='" + Records.toLocal8Bit() + "'\nSELF='" +
                                   path.toLocal8Bit() + "'\n";
         WriteFileBytes(path, header + body, Executable);
@@ -208,7 +208,8 @@ TEST_F(ProcessStartTest, FilesThatCannotRunReportTheStartsError)
 TEST_F(ProcessStartTest, AnArgumentListBeyondTheSystemsLimitIsReportedInWords)
 {
     const QString engine = WriteEngine(QuakeDir, "quake");
-    const QStringList arguments(128, QString(64 * 1024, u'x'));   // 8 MiB: more than Linux passes at any stack size
+    const QStringList arguments(
+        128, QString(qsizetype{64} * 1024, u'x'));   // 8 MiB: more than Linux passes at any stack size
 
     const QString message =
         ErrorOf([&] { ExecuteAndWait({.Program = "quake", .Arguments = arguments, .WorkingDirectory = QuakeDir}); });

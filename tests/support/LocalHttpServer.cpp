@@ -10,7 +10,7 @@
 namespace {
 
 // A request's line and headers; GET requests have no body.
-constexpr qsizetype MaxHeadBytes = 8 * 1024;
+constexpr qsizetype MaxHeadBytes = qsizetype{8} * 1024;
 
 QByteArray ReasonPhrase(int status)
 {
@@ -101,9 +101,9 @@ QUrl TLocalHttpServer::Url(const QString& target) const
     return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(FServer.serverPort()).arg(target));
 }
 
-void TLocalHttpServer::Answer(const QString& target, THttpAnswer answer)
+void TLocalHttpServer::Answer(const QString& target, const THttpAnswer& answer)
 {
-    FAnswers.insert(target, std::move(answer));
+    FAnswers.insert(target, answer);
 }
 
 const THttpAnswer* TLocalHttpServer::Route(const QString& target, QStringList& keys)

@@ -37,7 +37,7 @@ public:
     QUrl Url(const QString& target) const;
 
     // A request whose target is exactly this one gets the answer; else the answer to its path alone; else 404.
-    void Answer(const QString& target, THttpAnswer answer);
+    void Answer(const QString& target, const THttpAnswer& answer);
     // Requests whose target was this one, or whose path was, when target has no query.
     int Requests(const QString& target) const { return FRequests.value(target); }
     // Answers to requests for that target or path that the client closed before the server had sent them whole.

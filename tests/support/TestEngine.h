@@ -26,7 +26,7 @@ inline QString WriteFakeEngine(const QString& path)
     // The build puts the engine into tests/support, beside the folders of the test programs.
     const QString engine =
         QCoreApplication::applicationDirPath() + QStringLiteral("/../support/ostryx-test-engine") + extension;
-    const QString copy = QFileInfo(path).suffix().isEmpty() ? path + extension : path;
+    QString copy = QFileInfo(path).suffix().isEmpty() ? path + extension : path;
     QDir().mkpath(QFileInfo(copy).path());
     QFile::remove(copy);
     if (!QFile::copy(engine, copy))
