@@ -159,26 +159,27 @@ void TMapList::Clear()
 void TMapCatalogue::AddMap(const QString& game, QAnyStringView map)
 {
     FMaps.Append(CatalogueGame(game), map);
-    MarkLastIfStart();
+    MarkLastIfStart(map);
 }
 
 void TMapCatalogue::AddArchivedMap(const QString& game, QAnyStringView map, const QString& archive,
                                    std::uint32_t offset, std::uint32_t size)
 {
     FMaps.AppendArchived(CatalogueGame(game), map, archive, offset, size);
-    MarkLastIfStart();
+    MarkLastIfStart(map);
 }
 
 void TMapCatalogue::AddLooseMap(const QString& game, QAnyStringView map, const QString& mapsFolder,
                                 std::string_view fileName)
 {
     FMaps.AppendLoose(CatalogueGame(game), map, mapsFolder, fileName);
-    MarkLastIfStart();
+    MarkLastIfStart(map);
 }
 
-void TMapCatalogue::MarkLastIfStart()
+void TMapCatalogue::MarkLastIfStart(QAnyStringView map)
 {
-    if (SameTextIgnoringAsciiCase(FMaps.LastMap(), kStart))
+    // "start" takes five units in every encoding, so most maps are told apart by their length alone.
+    if (map.size() == kStart.size() && SameTextIgnoringAsciiCase(FMaps.LastMap(), kStart))
         FMaps.MarkLastAsStart(BuiltInEntry::kStart);
 }
 

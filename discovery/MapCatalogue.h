@@ -147,7 +147,8 @@ public:
     void Clear();
 
 private:
-    void MarkLastIfStart();
+    // map: the last map appended, as it was handed over.
+    void MarkLastIfStart(QAnyStringView map);
 
     TMapList FMaps;
     bool FHasHipnotic = false;

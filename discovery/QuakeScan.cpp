@@ -3,16 +3,15 @@
 #include "discovery/NumberedPaks.h"
 #include "discovery/PakReader.h"
 #include "filesystem/FileSystem.h"
+#include "filesystem/FolderIdSet.h"
 #include "filesystem/FolderListing.h"
 #include "filesystem/ReadOnlyFile.h"
 #include "vocabulary/AsciiCase.h"
 #include "vocabulary/BuiltInEntries.h"
 
-#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -101,18 +100,11 @@ private:
     }
 
     // False for a folder that could not be listed or was entered before in this walk.
-    bool Enter(const TFolderListing& folder) { return folder.IsListed() && FEntered.insert(folder.Id()).second; }
-
-    struct TFolderIdHash {
-        std::size_t operator()(const TFolderId& id) const
-        {
-            return std::hash<std::uint64_t>()(id.Node * 31 + id.Volume);
-        }
-    };
+    bool Enter(const TFolderListing& folder) { return folder.IsListed() && FEntered.Insert(folder.Id()); }
 
     const QString& FQuakeDir;
     TMapCatalogue& FCatalogue;
-    std::unordered_set<TFolderId, TFolderIdHash> FEntered;
+    TFolderIdSet FEntered;
     std::vector<TArchiveFailure> FFailures;
 };
 
