@@ -64,8 +64,9 @@ private:
             maps = TFolderListing(folder, *mapsEntry);
             ScanLooseMaps(maps, JoinPath(path, folder.Name(*mapsEntry)), game);
         }
-        // The prefix is path's own place relative to the Quake folder, so its sub-folders get names one level deeper.
-        const QString prefix = path.mid(FQuakeDir.size() + 1) + PathSeparator();
+        // The game's name is path's own place relative to the Quake folder, so its sub-folders get names one level
+        // deeper.
+        const QString prefix = game + PathSeparator();
         ScanFolder(folder, path, prefix, mapsEntry, std::move(maps));
     }
 
