@@ -40,6 +40,7 @@ QString ModFolder(const QString& root, int mod, int nestingDepth)
 std::size_t WriteQuakeTree(const QString& root, const TQuakeTreeShape& shape)
 {
     std::vector<QByteArray> paks;
+    paks.reserve(std::size_t(shape.PaksPerMod));
     for (int archive = 0; archive < shape.PaksPerMod; ++archive)
         paks.push_back(PakBytes(archive, shape));
     for (int mod = 0; mod < shape.Mods; ++mod) {
@@ -84,5 +85,5 @@ std::size_t WriteTitledMaps(const QString& root, int archivedMaps, int looseMaps
     WriteFileBytes(root + "/id1/pak0.pak", TitledPakBytes(archivedMaps));
     for (int map = 0; map < looseMaps; ++map)
         WriteFileBytes(root + "/id1/maps/loose" + QString::number(map) + ".bsp", TitledMapBytes(map));
-    return std::size_t(archivedMaps + looseMaps);
+    return std::size_t(archivedMaps) + std::size_t(looseMaps);
 }

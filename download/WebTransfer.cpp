@@ -6,9 +6,9 @@ namespace {
 
 constexpr int MaxRedirects = 10;
 // What the reply holds at most before the body is taken from it; the connection waits meanwhile.
-constexpr qint64 ReadBufferBytes = 256 * 1024;
+constexpr qint64 ReadBufferBytes = qint64{256} * 1024;
 // The most of an error page or a redirect's body that is read (and passed over) before the connection is cut.
-constexpr qint64 MaxPassedOverBytes = 64 * 1024;
+constexpr qint64 MaxPassedOverBytes = qint64{64} * 1024;
 
 bool IsWebAddress(const QUrl& url)
 {

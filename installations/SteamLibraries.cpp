@@ -14,7 +14,7 @@
 namespace {
 
 // The client's files hold a few hundred kilobytes at most, even with thousands of apps.
-constexpr qint64 kMaxClientFile = 8 * 1024 * 1024;
+constexpr qint64 kMaxClientFile = qint64{8} * 1024 * 1024;
 
 // The path of folder's entry named name, letters A to Z compared without case (older clients wrote SteamApps);
 // empty when there is none.

@@ -16,7 +16,7 @@ constexpr qsizetype kShownCommandLineLength = 2000;
 
 QString ShownCommandLine(const QString& program, const QStringList& arguments)
 {
-    const QString commandLine = SystemCommandLine(program, arguments);
+    QString commandLine = SystemCommandLine(program, arguments);
     if (commandLine.size() <= kShownCommandLineLength)
         return commandLine;
     qsizetype kept = kShownCommandLineLength;
@@ -42,7 +42,7 @@ QStringList LookupFolders(const QString& workingDirectory, const QStringList& sy
 QString FindInFolders(const QString& fileName, const QStringList& folders, bool (*isProgram)(const QString& path))
 {
     for (const QString& folder : folders) {
-        const QString candidate = QDir(folder).filePath(fileName);
+        QString candidate = QDir(folder).filePath(fileName);
         if (isProgram(candidate))
             return candidate;
     }

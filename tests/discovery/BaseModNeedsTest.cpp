@@ -40,7 +40,7 @@ TEST_F(BaseModNeedsOfAGame, TheBaseModsFolderAndTheGamesOwnTextBothCount)
 TEST_F(BaseModNeedsOfAGame, OnlyTheStartOfAHugeTextIsRead)
 {
     MakeFolders(Path("quake/quoth"));
-    QByteArray text(64 * 1024, 'x');
+    QByteArray text(qsizetype{64} * 1024, 'x');
     File("quake/late/readme.txt", text + "quoth");
     File("quake/early/readme.txt", "quoth" + text);
     EXPECT_FALSE(BaseModNeeds(Path("quake"), "late").Quoth);

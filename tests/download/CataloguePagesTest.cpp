@@ -36,7 +36,7 @@ TEST(CataloguePages, JoinedPagesHoldEveryElementInOrder)
     };
     QJsonArray expected;
     for (const QByteArray& page : pages)
-        for (const QJsonValue& element : QJsonDocument::fromJson(page).array())
+        for (const QJsonValue element : QJsonDocument::fromJson(page).array())
             expected.append(element);
     ASSERT_EQ(expected.size(), 4);
     const QByteArray joined = JoinJsonArrays(pages);

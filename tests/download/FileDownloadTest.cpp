@@ -108,7 +108,7 @@ std::vector<TFault> Faults()
          "the redirect to file:///etc/hostname is refused"},
         {"redirect to nowhere", {.Status = 302}, "302 Found"},
         {"endless redirects", {.Status = 302, .Headers = {{"Location", "foo.zip"}}}, "it redirects more than 10 times"},
-        {"long error page", {.Status = 404, .Body = QByteArray(1024 * 1024, 'x')}, "404 Not Found"},
+        {"long error page", {.Status = 404, .Body = QByteArray(qsizetype{1024} * 1024, 'x')}, "404 Not Found"},
         {"silent server", {.Body = Zip, .ChunkDelayMs = 2 * WaitMs}, "nothing came for 2 seconds", 2000},
     };
 }
@@ -230,12 +230,12 @@ TEST_F(FileDownload, NoAddressIsAFailureToo)
 // A large body sent slowly, so that the server sees whether the client read it to its end.
 THttpAnswer SlowAnswer(const QByteArray& body, qint64 contentLength = THttpAnswer::BodyLength)
 {
-    return {.Body = body, .ContentLength = contentLength, .ChunkBytes = 16 * 1024, .ChunkDelayMs = 20};
+    return {.Body = body, .ContentLength = contentLength, .ChunkBytes = qint64{16} * 1024, .ChunkDelayMs = 20};
 }
 
 TEST_F(FileDownload, ABodyLargerThanAllowedIsCutOffWithoutReadingOn)
 {
-    const QByteArray large = Bytes(4 * 1024 * 1024, 4);
+    const QByteArray large = Bytes(qsizetype{4} * 1024 * 1024, 4);
     Server.Answer("/announced.zip", SlowAnswer(large));
     Server.Answer("/unannounced.zip", SlowAnswer(large, THttpAnswer::NoLength));
     for (const QString target : {"/announced.zip", "/unannounced.zip"}) {
@@ -250,7 +250,7 @@ TEST_F(FileDownload, ABodyLargerThanAllowedIsCutOffWithoutReadingOn)
 
 TEST_F(FileDownload, ReportsProgressUpToTheWholeBody)
 {
-    const QByteArray body = Bytes(256 * 1024, 5);
+    const QByteArray body = Bytes(qsizetype{256} * 1024, 5);
     Server.Answer("/foo.zip", SlowAnswer(body));
     QSignalSpy progress(&Loader, &TFileDownload::Progress);
     ASSERT_TRUE(Download({Address("/foo.zip")}, body.size(), HexDigest(body, QCryptographicHash::Sha256)).Ok);
@@ -267,7 +267,7 @@ TEST_F(FileDownload, ReportsProgressUpToTheWholeBody)
 
 TEST_F(FileDownload, CancelEndsAtOnceAndLeavesNoFile)
 {
-    const QByteArray body = Bytes(4 * 1024 * 1024, 6);
+    const QByteArray body = Bytes(qsizetype{4} * 1024 * 1024, 6);
     Server.Answer("/foo.zip", SlowAnswer(body));
     QSignalSpy progress(&Loader, &TFileDownload::Progress);
     QSignalSpy finished(&Loader, &TFileDownload::Finished);
