@@ -1,5 +1,8 @@
 #include "bench/StartupBench.h"
 
+#include "tests/support/SettingsText.h"
+#include "tests/support/TestFiles.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -122,15 +125,10 @@ TComparison RunStartupBench(const QString& launcher, const QString& bareWindow, 
 {
     // The launcher's settings name an empty Quake folder, in a configuration folder of the benchmark's own.
     QTemporaryDir home;
-    if (!home.isValid() || !QDir(home.path()).mkpath(QStringLiteral("config/Ostryx")) ||
-        !QDir(home.path()).mkpath(QStringLiteral("quake")))
+    if (!home.isValid() || !QDir(home.path()).mkpath(QStringLiteral("quake")))
         throw std::runtime_error("cannot make a temporary folder");
-    QFile settings(home.filePath(QStringLiteral("config/Ostryx/ostryx.cfg")));
-    if (!settings.open(QIODevice::WriteOnly) ||
-        settings.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Configuration>\r\n  <Game QuakeDirectory=\"" +
-                       QFile::encodeName(home.filePath(QStringLiteral("quake"))) + "\"/>\r\n</Configuration>\r\n") < 0)
-        throw std::runtime_error("cannot write the launcher's settings");
-    settings.close();
+    WriteFileBytes(home.filePath(QStringLiteral("config/Ostryx/ostryx.cfg")),
+                   TSettingsText().Set("Game/QuakeDirectory", home.filePath(QStringLiteral("quake")).toUtf8()).Bytes());
 
     const TEnvironment environment(
         {"QT_QPA_PLATFORM=xcb", "XDG_CONFIG_HOME=" + QFile::encodeName(home.filePath("config")).toStdString()});

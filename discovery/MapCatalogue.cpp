@@ -31,17 +31,17 @@ bool IsAscii(const char* text, std::size_t size)
     return std::all_of(text, text + size, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The maps of one archive or folder are found one after the other, each handed the same shared path: its text is
-// compared only when another path comes.
-bool SameSharedText(const QString& a, const QString& b)
-{
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-}
-
 // Equal texts, as QString's == has it, compared here rather than in a call: the catalogue asks for every map found.
 bool SameCodeUnits(QStringView a, QStringView b)
 {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), std::size_t(a.size()) * sizeof(QChar)) == 0;
+}
+
+// The maps of one archive or folder are found one after the other, each handed the same shared path: its text is
+// compared only when another path comes.
+bool SameSharedText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || SameCodeUnits(a, b);
 }
 
 void AppendUtf16(std::u16string& texts, QStringView text)
