@@ -65,15 +65,11 @@ std::optional<QUtf8StringView> EntryMap(const char* entry)
 template <typename TOnEntry>
 void WalkDirectory(const TReadOnlyFile& archive, TOnEntry onEntry)
 {
-    // Only a file that holds at least the magic can be an archive; a pipe or a device has no size and is skipped
-    // without a read that could wait forever.
-    const qint64 fileSize = archive.Size();
-    if (fileSize < 0)
-        throw StreamReadError();
-    if (fileSize < qint64(kMagic.size()))
-        return;
-
-    // A file with another magic is no archive; one that ends inside the two fields after the magic is damaged.
+    // The file's size is not asked for: in a walk over thousands of archives that query costs more than the rest of
+    // the work on one. The reads tell where the file ends, and the archive is open without blocking, so a pipe
+    // gives what it has at once instead of waiting for a writer.
+    // A file too short for the magic, or with another magic, is no archive; one that ends inside the two fields after
+    // the magic is damaged.
     char header[kHeaderSize];
     const qint64 headerRead = ReadUpTo(archive, 0, header, kHeaderSize);
     if (headerRead < qint64(kMagic.size()) || std::string_view(header, kMagic.size()) != kMagic)
@@ -83,11 +79,10 @@ void WalkDirectory(const TReadOnlyFile& archive, TOnEntry onEntry)
     const qint64 directoryOffset = qFromLittleEndian<quint32>(header + 4);
     const qint64 directoryLength = qFromLittleEndian<quint32>(header + 8);
 
-    // The header may claim more than the file holds: read only the whole entries really there. A real directory
-    // comes in one read; a huge claim is read in slices, so memory never grows with what the header says.
-    const qint64 claimed = directoryLength / kEntrySize * kEntrySize;
-    const qint64 held = std::max<qint64>(0, fileSize - directoryOffset) / kEntrySize * kEntrySize;
-    const qint64 wanted = std::min(claimed, held);
+    // The header may claim more than the file holds: only the whole entries really there are read, up to the first
+    // short read. A real directory comes in one read; a huge claim is read in slices, so memory never grows with
+    // what the header says.
+    const qint64 wanted = directoryLength / kEntrySize * kEntrySize;
     const qint64 sliceSize = std::min(wanted, kSliceSize);
     const auto slice = std::make_unique_for_overwrite<char[]>(std::size_t(sliceSize));
     for (qint64 done = 0; done < wanted;) {
@@ -96,7 +91,7 @@ void WalkDirectory(const TReadOnlyFile& archive, TOnEntry onEntry)
         for (qint64 at = 0; at + kEntrySize <= got; at += kEntrySize)
             onEntry(slice.get() + at);
         if (got < size)
-            return;   // the file was cut short meanwhile: stop at the first entry that is not whole
+            return;   // the file ends here: stop at the first entry that is not whole
         done += size;
     }
 }

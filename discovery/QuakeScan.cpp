@@ -73,6 +73,9 @@ private:
     void ScanPakFiles(const TFolderListing& folder, const QString& path, const QString& game)
     {
         for (const std::size_t entry : NumberedPaks(folder)) {
+            // A pipe or a device keeps its place in the numbering but holds no archive to read.
+            if (!folder.IsRegularFile(entry))
+                continue;
             const QString archivePath = JoinPath(path, folder.Name(entry));
             // One unreadable archive must not hide every other game: it is reported, and the next one read.
             try {

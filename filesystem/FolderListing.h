@@ -41,9 +41,15 @@ public:
     // The name ends with suffix, letters A to Z compared without case.
     bool NameEndsWith(std::size_t entry, std::string_view asciiSuffix) const;
 
-    // Links are followed; an entry whose link leads nowhere is neither.
+    // Links are followed; an entry whose link leads nowhere is neither. A pipe or a device counts as a file, but
+    // only a regular file holds data that a read can take without waiting for someone to write it.
     bool IsFolder(std::size_t entry) const { return KindOf(entry) == TKind::Folder; }
-    bool IsFile(std::size_t entry) const { return KindOf(entry) == TKind::File; }
+    bool IsFile(std::size_t entry) const
+    {
+        const TKind kind = KindOf(entry);
+        return kind == TKind::File || kind == TKind::Special;
+    }
+    bool IsRegularFile(std::size_t entry) const { return KindOf(entry) == TKind::File; }
 
     // The entry named asciiName with letters A to Z compared without case: the exact spelling when there is one,
     // else the first such entry in listing order.
@@ -53,7 +59,7 @@ public:
     bool OpenForReading(std::size_t entry, TReadOnlyFile& file) const;
 
 private:
-    enum class TKind : std::uint8_t { Unresolved, Folder, File, Missing };
+    enum class TKind : std::uint8_t { Unresolved, Folder, File, Special, Missing };
     struct TEntry {
         // The first eight bytes of the name with a to z raised, big-endian: orders most pairs in one comparison.
         std::uint64_t SortKey;

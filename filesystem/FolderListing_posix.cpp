@@ -100,8 +100,9 @@ void TFolderListing::ReadEntries()
             return;
         // Links and file systems that do not report the type are resolved only when the walk asks.
         AddEntry(name, type == DT_DIR                         ? TKind::Folder
+                       : type == DT_REG                       ? TKind::File
                        : type == DT_LNK || type == DT_UNKNOWN ? TKind::Unresolved
-                                                              : TKind::File);
+                                                              : TKind::Special);
     });
     if (!complete) {
         FEntries.clear();
@@ -120,7 +121,7 @@ TFolderListing::TKind TFolderListing::KindOf(std::size_t entry) const
         if (::fstatat(FNative->Descriptor, RawName(entry).data(), &status, 0) != 0)
             e.Kind = TKind::Missing;
         else
-            e.Kind = S_ISDIR(status.st_mode) ? TKind::Folder : TKind::File;
+            e.Kind = S_ISDIR(status.st_mode) ? TKind::Folder : S_ISREG(status.st_mode) ? TKind::File : TKind::Special;
     }
     return e.Kind;
 }

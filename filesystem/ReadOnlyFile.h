@@ -18,8 +18,6 @@ public:
     // Opens for reading only, never exclusively: other readers and writers may hold the file meanwhile.
     bool Open(const QString& path);
     bool IsOpen() const { return FHandle != kClosed; }
-    // The size in bytes; -1 when it cannot be told.
-    qint64 Size() const;
     // When the content last changed, in UTC; invalid when it cannot be told.
     QDateTime LastModified() const;
     // Reads up to size bytes from offset: fewer only at the end of the file; -1 when reading fails.

@@ -17,12 +17,6 @@ bool TReadOnlyFile::Open(const QString& path)
     return IsOpen();
 }
 
-qint64 TReadOnlyFile::Size() const
-{
-    struct stat status;
-    return ::fstat(int(FHandle), &status) == 0 ? qint64(status.st_size) : -1;
-}
-
 QDateTime TReadOnlyFile::LastModified() const
 {
     struct stat status;

@@ -29,12 +29,6 @@ bool TReadOnlyFile::Open(const QString& path)
     return IsOpen();
 }
 
-qint64 TReadOnlyFile::Size() const
-{
-    LARGE_INTEGER size;
-    return GetFileSizeEx(NativeHandle(FHandle), &size) ? qint64(size.QuadPart) : -1;
-}
-
 QDateTime TReadOnlyFile::LastModified() const
 {
     // FILETIME counts 100-nanosecond steps since 1601-01-01, 11,644,473,600 seconds before the Unix epoch.

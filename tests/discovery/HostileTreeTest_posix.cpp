@@ -159,13 +159,20 @@ TEST_F(HostileTree, HugeClaimedDirectoryIsNotAllocated)
     EXPECT_EQ(MapsOf(catalogue), TMaps({{"e1m1", "(id1)"}, {"e1m2", "(id1)"}, {"loose", "(id1)"}}));
 }
 
+// Pipes, one of them behind a link, keep their numbers: the archive after them is read. The second pipe has a
+// writer that never writes, so a read of it would fail and show as an unreadable archive.
 TEST_F(HostileTree, APipeNamedLikeAnArchiveListsNothingAndDoesNotHold)
 {
     File("id1/maps/e1m1.bsp");
     MakeFolders(Path("pipe"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe/pak0.pak")).constData(), 0644), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe/quiet")).constData(), 0644), 0);
+    const TDescriptor writer(
+        Checked(::open(QFile::encodeName(Path("pipe/quiet")).constData(), O_RDWR | O_CLOEXEC), "open the pipe"));
+    MakeLink(Path("pipe/quiet"), Path("pipe/pak1.pak"));
+    File("pipe/pak2.pak", PakArchive({"maps/p2.bsp"}));
     File("pipe/maps/m.bsp");
-    EXPECT_EQ(MapsOf(Walk()), TMaps({{"e1m1", "(id1)"}, {"m", "pipe"}}));
+    EXPECT_EQ(MapsOf(Walk()), TMaps({{"e1m1", "(id1)"}, {"p2", "pipe"}, {"m", "pipe"}}));
 }
 
 TEST_F(HostileTree, HundredThousandMapsInOneFolderAreAllListed)
