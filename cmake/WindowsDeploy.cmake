@@ -1,8 +1,9 @@
 # What a Windows player needs beside ostryx.exe, installed into one folder: the Qt DLLs (QtNetwork for the local
 # server by which a second start reaches the running launcher, and for the catalogue's downloads), the windows
 # platform plugin, the native style, Windows' own TLS (Schannel) as Qt's TLS backend for HTTPS, the JPEG plugin for
-# the catalogue's screenshots, the German and French texts of Ostryx and of Qt (translations/), and the mingw-w64
-# runtime DLLs. Nothing else: the rest comes with Windows, and libzip and zlib are linked in statically.
+# the catalogue's screenshots, the German and French texts of Ostryx and of Qt (translations/), the mingw-w64
+# runtime DLLs, and the licence, which the GPL wants beside the program (named .txt, so that a double-click opens
+# it). Nothing else: the rest comes with Windows, and libzip and zlib are linked in statically.
 
 install(TARGETS ostryx RUNTIME DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> $<TARGET_FILE:Qt6::Network>
@@ -12,6 +13,7 @@ install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 install(FILES $<TARGET_FILE:Qt6::QSchannelBackendPlugin> DESTINATION tls)
 install(FILES $<TARGET_FILE:Qt6::QJpegPlugin> DESTINATION imageformats)
 install(FILES ${OSTRYX_QM_FILES} ${OSTRYX_QT_QM_FILES} DESTINATION translations)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 
 foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows packages as a player meets them, under Wine in a new prefix of their own:
 # - the portable zip holds the program, the DLLs it needs (with the TLS backend for HTTPS and the JPEG plugin), the
-#   German and French translations and its portable marker, nothing more, and every DLL that anything in it imports is in the zip or in Windows itself;
+#   German and French translations, the licence and its portable marker, nothing more, and every DLL that anything
+#   in it imports is in the zip or in Windows itself;
 # - the installer installs silently under Program Files with a Start-menu entry and an Add/Remove Programs entry
 #   that carries the version, the install folder and the installed size, and makes .dem and .bsp files open with
 #   the program;
@@ -71,6 +72,7 @@ step "checking $(basename "$zip")"
 unzip -q "$zip" -d "$work/zip"
 portable=$(ls -d "$work/zip"/*/)
 expected_files=".portable
+LICENSE.txt
 Qt6Core.dll
 Qt6Gui.dll
 Qt6Network.dll
@@ -90,6 +92,7 @@ translations/qtbase_fr.qm"
 actual_files=$(cd "$portable" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$actual_files" = "$expected_files" ] || x11_fail "the zip holds other files:
 $actual_files"
+cmp -s "$portable/LICENSE.txt" "$here/../../LICENSE" || x11_fail "the zip's LICENSE.txt is not the project's licence"
 
 # in_folder NAME FOLDER: a file of that name, letter case ignored, lies in the folder.
 in_folder() { [ -n "$(find "$2" -maxdepth 1 -iname "$1" -print -quit)" ]; }
