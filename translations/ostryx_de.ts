@@ -823,10 +823,6 @@ Abbrechen beendet das Programm sofort.</translation>
         <translation>%1 wird gelesen…</translation>
     </message>
     <message>
-        <source>The catalogue does not know %1. Install its %2 files by their layout?</source>
-        <translation>Der Katalog kennt %1 nicht. Seine %2 Dateien nach ihrer Anordnung installieren?</translation>
-    </message>
-    <message>
         <source>The catalogue lists no releases.</source>
         <translation>Der Katalog führt keine Releases.</translation>
     </message>
@@ -965,6 +961,20 @@ Abbrechen beendet das Programm sofort.</translation>
     <message>
         <source>&amp;Search:</source>
         <translation>&amp;Suchen:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The catalogue does not know %1. Install its %n file by its layout?</source>
+        <translation>
+            <numerusform>Der Katalog kennt %1 nicht. Seine %n Datei nach ihrer Anordnung installieren?</numerusform>
+            <numerusform>Der Katalog kennt %1 nicht. Seine %n Dateien nach ihrer Anordnung installieren?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The catalogue does not know %1. Install its %n files by their layout?</source>
+        <translation>
+            <numerusform>Der Katalog kennt %1 nicht. Seine %n Datei nach ihrer Anordnung installieren?</numerusform>
+            <numerusform>Der Katalog kennt %1 nicht. Seine %n Dateien nach ihrer Anordnung installieren?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1323,8 +1333,36 @@ Abbrechen beendet das Programm sofort.</translation>
         <translation>Ordner</translation>
     </message>
     <message>
-        <source>%1: %2 saves, %3 demos</source>
-        <translation>%1: %2 Spielstände, %3 Demos</translation>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save</source>
+        <translation>
+            <numerusform>%n Spielstand</numerusform>
+            <numerusform>%n Spielstände</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n saves</source>
+        <translation>
+            <numerusform>%n Spielstand</numerusform>
+            <numerusform>%n Spielstände</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n demo</source>
+        <translation>
+            <numerusform>%n Demo</numerusform>
+            <numerusform>%n Demos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n demos</source>
+        <translation>
+            <numerusform>%n Demo</numerusform>
+            <numerusform>%n Demos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -823,10 +823,6 @@ Annuler arrête le programme sur-le-champ.</translation>
         <translation>Lecture de %1…</translation>
     </message>
     <message>
-        <source>The catalogue does not know %1. Install its %2 files by their layout?</source>
-        <translation>Le catalogue ne connaît pas %1. Installer ses %2 fichiers selon leur disposition&#xa0;?</translation>
-    </message>
-    <message>
         <source>The catalogue lists no releases.</source>
         <translation>Le catalogue ne contient aucune publication.</translation>
     </message>
@@ -965,6 +961,20 @@ Annuler arrête le programme sur-le-champ.</translation>
     <message>
         <source>&amp;Search:</source>
         <translation>&amp;Rechercher&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The catalogue does not know %1. Install its %n file by its layout?</source>
+        <translation>
+            <numerusform>Le catalogue ne connaît pas %1. Installer son %n fichier selon sa disposition&#xa0;?</numerusform>
+            <numerusform>Le catalogue ne connaît pas %1. Installer ses %n fichiers selon leur disposition&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The catalogue does not know %1. Install its %n files by their layout?</source>
+        <translation>
+            <numerusform>Le catalogue ne connaît pas %1. Installer son %n fichier selon sa disposition&#xa0;?</numerusform>
+            <numerusform>Le catalogue ne connaît pas %1. Installer ses %n fichiers selon leur disposition&#xa0;?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1323,8 +1333,36 @@ Annuler arrête le programme sur-le-champ.</translation>
         <translation>dossier</translation>
     </message>
     <message>
-        <source>%1: %2 saves, %3 demos</source>
-        <translation>%1&#xa0;: %2 sauvegardes, %3 démos</translation>
+        <source>%1: %2, %3</source>
+        <translation>%1&#xa0;: %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n save</source>
+        <translation>
+            <numerusform>%n sauvegarde</numerusform>
+            <numerusform>%n sauvegardes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n saves</source>
+        <translation>
+            <numerusform>%n sauvegarde</numerusform>
+            <numerusform>%n sauvegardes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n demo</source>
+        <translation>
+            <numerusform>%n démo</numerusform>
+            <numerusform>%n démos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n demos</source>
+        <translation>
+            <numerusform>%n démo</numerusform>
+            <numerusform>%n démos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -394,10 +394,13 @@ void TCatalogueWindow::InstallUnknownZip(const QString& zipPath)
             QStringList targets;
             for (const TPlacedEntry& entry : plan.Entries)
                 targets << entry.Target;
-            QMessageBox box(QMessageBox::Question, tr("Ostryx catalogue"),
-                            tr("The catalogue does not know %1. Install its %2 files by their layout?")
-                                .arg(QFileInfo(zipPath).fileName())
-                                .arg(targets.size()),
+            // The singular in English, as in the saves window; a translation picks its form by the count.
+            const int count = int(targets.size());
+            const QString question =
+                count == 1
+                    ? tr("The catalogue does not know %1. Install its %n file by its layout?", nullptr, count)
+                    : tr("The catalogue does not know %1. Install its %n files by their layout?", nullptr, count);
+            QMessageBox box(QMessageBox::Question, tr("Ostryx catalogue"), question.arg(QFileInfo(zipPath).fileName()),
                             QMessageBox::Ok | QMessageBox::Cancel, this);
             box.setDetailedText(targets.join(u'\n'));
             if (box.exec() != QMessageBox::Ok)

@@ -172,8 +172,14 @@ void TSessionsWindow::FillLists(std::vector<TSaveFile> saves, std::vector<TDemo>
         SavesList->setCurrentItem(SavesList->topLevelItem(0));
     if (!FDemos.empty())
         DemosList->setCurrentItem(DemosList->topLevelItem(0));
+    // The English text takes its singular here, as no English translation is loaded; a translation picks each
+    // count's form by its own language's rules from either text.
+    const int saveCount = int(FSaves.size());
+    const int demoCount = int(FDemos.size());
     StateLabel->setText(
-        tr("%1: %2 saves, %3 demos").arg(FGame.Game).arg(qsizetype(FSaves.size())).arg(qsizetype(FDemos.size())));
+        tr("%1: %2, %3")
+            .arg(FGame.Game, saveCount == 1 ? tr("%n save", nullptr, saveCount) : tr("%n saves", nullptr, saveCount),
+                 demoCount == 1 ? tr("%n demo", nullptr, demoCount) : tr("%n demos", nullptr, demoCount)));
     UpdateButtons();
 }
 

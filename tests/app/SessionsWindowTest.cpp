@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -138,6 +139,7 @@ TEST_F(SessionsWindow, FollowsTheGameChosenInTheLauncher)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sessions.Reading() && sessions.Game().Game == "mymod"; }, 10000));
     EXPECT_EQ(sessions.SavesList->topLevelItemCount(), 0);
     EXPECT_EQ(Column(sessions.DemosList, 1), QStringList{"mymod"});
+    EXPECT_EQ(sessions.StateLabel->text(), "mymod: 0 saves, 1 demo");
     EXPECT_FALSE(sessions.btLoad->isEnabled());
     EXPECT_EQ(RunFrom(sessions.btPlayDemo).mid(0, 2), (QStringList{"-game", "mymod"}));
 }

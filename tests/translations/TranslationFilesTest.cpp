@@ -19,7 +19,9 @@
 namespace {
 
 struct TMessage {
-    QString Context, Source, Translation;
+    QString Context, Source;
+    // The translation; a message with a count has one form per plural form of the language.
+    QStringList Translations;
     QString Type;   // "unfinished", "vanished" or "obsolete" for a message not translated for good
 };
 
@@ -42,7 +44,11 @@ QList<TMessage> ReadMessages(const QString& path)
             messages.last().Source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             messages.last().Type = xml.attributes().value(QStringLiteral("type")).toString();
-            messages.last().Translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            // A message with a count holds its forms in elements of their own, read next.
+            if (!messages.last().Source.contains(QStringLiteral("%n")))
+                messages.last().Translations << xml.readElementText();
+        } else if (xml.name() == u"numerusform") {
+            messages.last().Translations << xml.readElementText();
         }
     }
     EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
@@ -57,10 +63,10 @@ QSet<QString> MessageKeys(const QList<TMessage>& messages)
     return keys;
 }
 
-// The placeholders %1 to %9 of a text, each as often as it occurs, in order of their numbers.
+// The placeholders %1 to %9 and the count %n of a text, each as often as it occurs, in order.
 QStringList Placeholders(const QString& text)
 {
-    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9n]"));
     QStringList found;
     for (const QRegularExpressionMatch& match : placeholder.globalMatch(text))
         found << match.captured();
@@ -83,8 +89,11 @@ TEST(TranslationFiles, EveryMessageIsTranslatedWithTheSourcesPlaceholders)
         for (const TMessage& message : messages) {
             const std::string where = (message.Context + QStringLiteral(": ") + message.Source).toStdString();
             EXPECT_EQ(message.Type, "") << where;
-            EXPECT_FALSE(message.Translation.trimmed().isEmpty()) << where;
-            EXPECT_EQ(Placeholders(message.Translation), Placeholders(message.Source)) << where;
+            EXPECT_FALSE(message.Translations.isEmpty()) << where;
+            for (const QString& translation : message.Translations) {
+                EXPECT_FALSE(translation.trimmed().isEmpty()) << where;
+                EXPECT_EQ(Placeholders(translation), Placeholders(message.Source)) << where;
+            }
         }
         // Every language translates the same messages.
         if (firstKeys.isEmpty())
