@@ -20,9 +20,10 @@ namespace {
 
 struct TMessage {
     QString Context, Source;
-    // The translation; a message with a count has one form per plural form of the language.
+    // The translation; a message with a count (numerus) has one form per plural form of the language.
     QStringList Translations;
     QString Type;   // "unfinished", "vanished" or "obsolete" for a message not translated for good
+    bool Numerus = false;
 };
 
 // The messages of a .ts file; a file that cannot be read fails the test.
@@ -39,13 +40,13 @@ QList<TMessage> ReadMessages(const QString& path)
         if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            messages.append({context, {}, {}, {}});
+            messages.append({context, {}, {}, {}, xml.attributes().value(QStringLiteral("numerus")) == u"yes"});
         } else if (xml.name() == u"source") {
             messages.last().Source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             messages.last().Type = xml.attributes().value(QStringLiteral("type")).toString();
             // A message with a count holds its forms in elements of their own, read next.
-            if (!messages.last().Source.contains(QStringLiteral("%n")))
+            if (!messages.last().Numerus)
                 messages.last().Translations << xml.readElementText();
         } else if (xml.name() == u"numerusform") {
             messages.last().Translations << xml.readElementText();
