@@ -1,7 +1,7 @@
 #include "bench/InstallBench.h"
 
 #include "bench/BaselineUnzip.h"
-#include "install/FileHash.h"
+#include "checksum/FileHash.h"
 #include "install/ReleaseInstall.h"
 #include "tests/support/ZipWriter.h"
 

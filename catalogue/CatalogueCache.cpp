@@ -1,6 +1,6 @@
 #include "catalogue/CatalogueCache.h"
 
-#include "settings/AtomicSave.h"
+#include "filesystem/AtomicSave.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,14 +1,14 @@
 #pragma once
 // One release of the community catalogue: a zip, where its files go, how it starts and what it needs.
 
+#include "checksum/ChecksumKind.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <optional>
-
-enum class TChecksumKind { Sha256, Md5 };
 
 // A file of the zip as the record lists it.
 struct TReleaseFile {

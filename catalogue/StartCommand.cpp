@@ -3,7 +3,7 @@
 #include "catalogue/RecordText.h"
 #include "catalogue/SafeNames.h"
 
-#include "launch/CommandLine.h"
+#include "vocabulary/ArgumentSplit.h"
 #include "vocabulary/AsciiCase.h"
 
 namespace {

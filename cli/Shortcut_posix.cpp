@@ -1,6 +1,6 @@
 #include "cli/Shortcut.h"
 
-#include "settings/AtomicSave.h"
+#include "filesystem/AtomicSave.h"
 
 #include <QDir>
 #include <QIODevice>

@@ -7,11 +7,6 @@ namespace {
 // Progress comes at most this often, besides once at the end of an address's body.
 constexpr qint64 ProgressIntervalMs = 100;
 
-QCryptographicHash::Algorithm HashOf(TChecksumKind kind)
-{
-    return kind == TChecksumKind::Md5 ? QCryptographicHash::Md5 : QCryptographicHash::Sha256;
-}
-
 }   // namespace
 
 TFileDownload::TFileDownload(QNetworkAccessManager& network, QObject* parent) : QObject(parent), FTransfer(network)
@@ -34,7 +29,7 @@ void TFileDownload::Start(const QStringList& urls, const QString& destination, q
     FDestination = destination;
     FMaxBytes = maxBytes;
     FExpected = expectedChecksum.toLower();
-    FAlgorithm = HashOf(kind);
+    FKind = kind;
     FNext = 0;
     FWriteFailed = false;
     FFailures.clear();
@@ -68,7 +63,7 @@ void TFileDownload::TryNext()
         FWriteFailed = true;
         return TryNext();
     }
-    FHash.emplace(FAlgorithm);
+    FHash = std::make_unique<TStreamHash>(FKind);
     FSinceTry.start();
     FLastProgressMs = 0;
     FTransfer.Start(QUrl(FUrls[FNext]), FMaxBytes, [this](const QByteArray& piece) { return TakePiece(piece); });
@@ -76,7 +71,7 @@ void TFileDownload::TryNext()
 
 QString TFileDownload::TakePiece(const QByteArray& piece)
 {
-    FHash->addData(piece);
+    FHash->Add(piece.constData(), piece.size());
     if (FFile->write(piece) == piece.size())
         return {};
     FWriteFailed = true;
@@ -86,7 +81,7 @@ QString TFileDownload::TakePiece(const QByteArray& piece)
 void TFileDownload::EndTry(const QString& transferFailure)
 {
     QString failure = transferFailure;
-    if (failure.isEmpty() && !FExpected.isEmpty() && FHash->result().toHex() != FExpected)
+    if (failure.isEmpty() && !FExpected.isEmpty() && FHash->HexResult() != FExpected)
         failure = tr("the checksum does not match");
     if (failure.isEmpty()) {
         if (FFile->commit())

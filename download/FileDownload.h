@@ -4,8 +4,8 @@
 #include "download/WebTransfer.h"
 
 #include "catalogue/Release.h"
+#include "checksum/StreamHash.h"
 
-#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QSaveFile>
@@ -13,7 +13,6 @@
 #include <QStringList>
 
 #include <memory>
-#include <optional>
 
 class TFileDownload : public QObject {
     Q_OBJECT
@@ -54,8 +53,8 @@ private:
     QString FDestination;
     qint64 FMaxBytes = -1;
     QByteArray FExpected;
-    QCryptographicHash::Algorithm FAlgorithm = QCryptographicHash::Sha256;
-    std::optional<QCryptographicHash> FHash;   // of the try's bytes
+    TChecksumKind FKind = TChecksumKind::Sha256;
+    std::unique_ptr<TStreamHash> FHash;   // of the try's bytes
     std::unique_ptr<QSaveFile> FFile;   // the try's temporary file; removed unless committed
     qsizetype FNext = 0;
     bool FWriteFailed = false;   // the file, not the address, failed: no other address is tried

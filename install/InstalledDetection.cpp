@@ -1,6 +1,6 @@
 #include "install/ReleaseInstall.h"
 
-#include "install/FileHash.h"
+#include "checksum/FileHash.h"
 #include "install/FolderCase.h"
 #include "install/InstallPlan.h"
 

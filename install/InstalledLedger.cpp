@@ -1,7 +1,7 @@
 #include "install/InstalledLedger.h"
 
+#include "filesystem/AtomicSave.h"
 #include "install/EntryPath.h"
-#include "settings/AtomicSave.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "install/ReleaseInstall.h"
 
+#include "checksum/FileHash.h"
 #include "install/EntryPath.h"
-#include "install/FileHash.h"
 
 #include <QCoreApplication>
 #include <QDir>

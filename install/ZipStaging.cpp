@@ -1,7 +1,7 @@
 #include "install/ZipStaging.h"
 
+#include "checksum/StreamHash.h"
 #include "install/EntryPath.h"
-#include "install/StreamHash.h"
 
 #include <QCoreApplication>
 #include <QDir>

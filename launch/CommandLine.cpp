@@ -1,5 +1,6 @@
 #include "launch/CommandLine.h"
 
+#include "vocabulary/ArgumentSplit.h"
 #include "vocabulary/BuiltInEntries.h"
 
 #include <algorithm>
@@ -117,46 +118,4 @@ TEngineCommand ComposeCommand(const TCommandChoices& c)
         command.Value(QStringLiteral("+map"), c.Map, ShownName(c.Map));
     }
     return TEngineCommand{c.Engine, command.TakeArguments(), command.Shown()};
-}
-
-QStringList SplitArguments(QStringView text)
-{
-    QStringList arguments;
-    QString argument;
-    bool inArgument = false;   // an argument has begun, perhaps with an empty quoted part
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\\') {
-            // Backslashes are themselves unless a double quote follows them: then each pair stands for one, and an
-            // odd one left over makes the quote a character of the argument.
-            qsizetype backslashes = 0;
-            while (i < text.size() && text[i] == u'\\') {
-                ++backslashes;
-                ++i;
-            }
-            const bool beforeQuote = i < text.size() && text[i] == u'"';
-            argument += QString(beforeQuote ? backslashes / 2 : backslashes, u'\\');
-            inArgument = true;
-            if (beforeQuote && backslashes % 2 == 1)
-                argument += u'"';
-            else if (beforeQuote)
-                quoted = !quoted;
-            else
-                --i;   // the character after the backslashes is looked at on its own
-        } else if (c == u'"') {
-            quoted = !quoted;
-            inArgument = true;
-        } else if (!quoted && (c == u' ' || c == u'\t')) {
-            if (inArgument)
-                arguments << std::exchange(argument, QString());
-            inArgument = false;
-        } else {
-            argument += c;
-            inArgument = true;
-        }
-    }
-    if (inArgument)
-        arguments << argument;
-    return arguments;
 }

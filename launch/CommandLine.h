@@ -42,11 +42,3 @@ QString EngineFileName(const QString& engineText);
 // split by SplitArguments, +skill (none for "Default" or no choice), and last what the engine starts with: +load,
 // else +playdemo, else +record with the map, else +map.
 TEngineCommand ComposeCommand(const TCommandChoices& choices);
-
-// The extra arguments as the engine receives them, by one rule on every platform, that of the Windows C runtime:
-// blanks and tabs outside double quotes separate arguments; a double quote begins or ends a quoted part and is not
-// itself kept, so "a b"c is the one argument a bc and "" an empty one; backslashes are kept as typed (C:\Quake\id1)
-// unless a double quote follows them: then each pair of them stands for one backslash, and an odd one left over
-// makes the quote a character of the argument (\" is a double quote, "C:\Dir\\" the folder C:\Dir\); a quote
-// left open runs to the end.
-QStringList SplitArguments(QStringView text);

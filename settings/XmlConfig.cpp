@@ -1,6 +1,6 @@
 #include "settings/XmlConfig.h"
 
-#include "settings/AtomicSave.h"
+#include "filesystem/AtomicSave.h"
 #include "settings/ValueText.h"
 #include "settings/XmlFileReader.h"
 #include "settings/XmlFileWriter.h"

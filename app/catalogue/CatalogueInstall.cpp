@@ -4,9 +4,9 @@
 #include "app/catalogue/CatalogueWindow.h"
 #include "app/catalogue/ReleaseTableModel.h"
 #include "app/widgets/Background.h"
+#include "checksum/FileHash.h"
 #include "download/CatalogueFetch.h"
 #include "download/FileDownload.h"
-#include "install/FileHash.h"
 #include "install/InstallPlan.h"
 #include "install/ZipArchive.h"
 

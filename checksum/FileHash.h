@@ -1,7 +1,7 @@
 #pragma once
 // Checksums of files, read in large chunks so that memory does not grow with the file.
 
-#include "catalogue/Release.h"
+#include "checksum/ChecksumKind.h"
 
 #include <QByteArray>
 #include <QString>

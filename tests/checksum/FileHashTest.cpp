@@ -1,7 +1,9 @@
 // Checksums by the system's cryptographic library, against Qt's portable ones, across chunk boundaries.
-#include "tests/install/InstallFixture.h"
+#include "tests/support/TemporaryFolderTest.h"
 
-#include "install/FileHash.h"
+#include "checksum/FileHash.h"
+
+#include <QCryptographicHash>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +28,8 @@ TEST_F(TFileHashTest, MatchesTheKnownChecksumsAtEverySize)
         for (qsizetype k = 0; k < size; ++k)
             bytes[k] = char(k * 7 + (k >> 8));
         File("data", bytes);
-        EXPECT_EQ(FileChecksum(Path("data"), TChecksumKind::Sha256), Sha256Hex(bytes));
+        EXPECT_EQ(FileChecksum(Path("data"), TChecksumKind::Sha256),
+                  QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
         EXPECT_EQ(FileChecksum(Path("data"), TChecksumKind::Md5),
                   QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
     }

@@ -1,4 +1,4 @@
-#include "settings/AtomicSave.h"
+#include "filesystem/AtomicSave.h"
 
 #include <QCoreApplication>
 #include <QFile>

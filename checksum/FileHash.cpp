@@ -1,6 +1,6 @@
-#include "install/FileHash.h"
+#include "checksum/FileHash.h"
 
-#include "install/StreamHash.h"
+#include "checksum/StreamHash.h"
 
 #include <QFile>
 

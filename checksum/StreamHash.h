@@ -3,7 +3,7 @@
 // POSIX, CNG on Windows): it uses the processor's SHA instructions where there are some, several times as fast as
 // a portable implementation, which matters when every byte of a release is hashed twice while it installs.
 
-#include "catalogue/Release.h"
+#include "checksum/ChecksumKind.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "install/StreamHash.h"
+#include "checksum/StreamHash.h"
 
 #include <windows.h>
 
