@@ -198,7 +198,7 @@ void TCatalogueWindow::InstallNext()
         }
         InstallDownloaded(release, zip, true);
     });
-    FDownload->Start(release->Urls, zip, release->MaxBytes, release->ChecksumKind, release->Checksum);
+    FDownload->Start(NameOf(*release), release->Urls, zip, release->MaxBytes, release->ChecksumKind, release->Checksum);
 }
 
 void TCatalogueWindow::InstallDownloaded(const TRelease* release, const QString& zip, bool removeZipAfterwards)
