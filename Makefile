@@ -2,9 +2,10 @@
 BUILD     ?= build
 JOBS      ?= 2
 # What the tests need beyond the build: an X server and AT-SPI for the end-to-end tests, the validators of the desktop
-# entry and the AppStream metadata, the MIME tools, and dpkg-dev for the Debian package test.
+# entry and the AppStream metadata, the MIME tools, and for the Debian package test dpkg-dev and file (CPack's DEB
+# generator asks `file` what each installed file is; a minimal Debian has no such program).
 TEST_PKGS := xvfb xauth xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi \
-             desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev
+             desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev file
 
 .PHONY: deps build run test bench fuzz tidy shellcheck test-sanitize package screenshot clean format format-check translations windows test-windows package-windows windows-deps screenshot-windows screenshot-windows-dark
 
@@ -59,8 +60,8 @@ test-sanitize:
 	cd build-sanitize && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest -j$(JOBS) --output-on-failure
 
-# dpkg-dev brings dpkg-shlibdeps, which turns what the binary links into the package's dependencies.
-package: EXTRA_PKGS = dpkg-dev
+# dpkg-dev brings dpkg-shlibdeps, which turns what the binary links into the package's dependencies; CPack runs file.
+package: EXTRA_PKGS = dpkg-dev file
 package: build
 	cd $(BUILD) && cpack -G DEB
 

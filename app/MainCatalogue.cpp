@@ -21,10 +21,9 @@ void TMain::btCatalogueClick()
     OpenCatalogue();
 }
 
-void TMain::SetCatalogueCache(const QString& cacheFile, const QString& screenshotFolder)
+void TMain::SetCatalogueCache(const QString& cacheFile)
 {
     FCatalogueCacheFile = cacheFile;
-    FScreenshotFolder = screenshotFolder;
 }
 
 void TMain::OpenCatalogue()
@@ -37,7 +36,6 @@ void TMain::OpenCatalogue()
             .DownloadFolder = QFileInfo(cacheFile).dir().filePath(QStringLiteral("downloads")),
             .QuakeFolder = [this] { return fnQuakeDir->text(); },
             .CatalogueUrl = [this] { return QUrl(ReadCatalogueUrl(Cfg)); },
-            .ScreenshotFolder = FScreenshotFolder,
         };
         FCatalogueWindow = new TCatalogueWindow(std::move(context), this);
         connect(FCatalogueWindow, &TCatalogueWindow::ReleasesChanged, this, [this] {
@@ -51,8 +49,7 @@ void TMain::OpenCatalogue()
             [this](const TReleaseStart& start, const QString& map) { RunAction([&] { PlayRelease(start, map); }); });
         connect(FCatalogueWindow, &TCatalogueWindow::CatalogueUrlChosen, this, [this](const QString& url) {
             RunAction([&] {
-                const QString builtIn = DefaultCatalogueUrl().toString();
-                StoreCatalogueUrl(Cfg, url.isEmpty() ? builtIn : url, builtIn);
+                StoreCatalogueUrl(Cfg, url, DefaultCatalogueUrl().toString());
                 FSaveRequested = true;
             });
         });

@@ -99,9 +99,9 @@ public:
     // installed, a file outside the Quake folder first copied into the chosen game's with the player's consent.
     void OpenGivenFile(const QString& path);
 
-    // Where that window keeps the catalogue and finds screenshots, before it is first opened: by default the
-    // platform's cache folder and the catalogue site (tests: places of their own).
-    void SetCatalogueCache(const QString& cacheFile, const QString& screenshotFolder = QString());
+    // Where that window keeps the catalogue, before it is first opened: by default the platform's cache folder
+    // (tests: a place of their own).
+    void SetCatalogueCache(const QString& cacheFile);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -245,7 +245,7 @@ private:
     TSessionsWindow* FSessionsWindow = nullptr;
     QStringList FUsedEngines;   // as stored: the engine run last first
     std::vector<TGameMemory> FGameMemories;
-    QString FCatalogueCacheFile, FScreenshotFolder;
+    QString FCatalogueCacheFile;
     QStringList FGivenFiles;   // handed over, not opened yet
     QTimer FGivenFilesWait;   // looks again whether the window is free to open them
 };

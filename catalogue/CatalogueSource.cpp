@@ -1,6 +1,7 @@
 #include "catalogue/CatalogueSource.h"
 
 #include <QStringList>
+#include <QUrlQuery>
 
 QUrl DefaultCatalogueUrl()
 {
@@ -29,4 +30,22 @@ QUrl CataloguePageUrl(const QUrl& base, int start, int rows)
 QUrl XmlCatalogueUrl()
 {
     return QUrl(QStringLiteral("https://www.quaddicted.com/reviews/quaddicted_database.xml"));
+}
+
+bool IsCatalogueApi(const QUrl& source)
+{
+    return source.isValid() && source.path().endsWith(QLatin1String("/api/v1/")) &&
+           QUrlQuery(source).hasQueryItem(QStringLiteral("q"));
+}
+
+bool IsDefaultSource(const QUrl& source)
+{
+    return source.isEmpty() || source == DefaultCatalogueUrl();
+}
+
+QUrl ScreenshotFolder(const QUrl& source)
+{
+    if (IsDefaultSource(source))
+        return QUrl(QStringLiteral("https://www.quaddicted.com/reviews/screenshots/"));
+    return source.resolved(QUrl(QStringLiteral("screenshots/")));
 }

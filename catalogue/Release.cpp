@@ -1,9 +1,10 @@
 #include "catalogue/Release.h"
 
-QString TRelease::ScreenshotUrl(const QString& folder) const
+QUrl TRelease::ScreenshotUrl(const QUrl& folder) const
 {
     QString name = FileName;
     if (name.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
         name.chop(4);
-    return folder + name + QStringLiteral(".jpg");
+    // Encoded whole, so that a name with '/', '?' or ".." stays a file name in that folder.
+    return folder.resolved(QUrl::fromEncoded(QUrl::toPercentEncoding(name + QStringLiteral(".jpg")), QUrl::StrictMode));
 }

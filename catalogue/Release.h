@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVector>
 
 #include <optional>
@@ -48,7 +49,7 @@ struct TRelease {
     QStringList Requires;   // Ids of the releases it needs
     QStringList Tags;   // every tag as published, "key=value"
 
-    // The release's screenshot in a folder of screenshots named like the zips.
-    QString
-    ScreenshotUrl(const QString& folder = QStringLiteral("https://www.quaddicted.com/reviews/screenshots/")) const;
+    // The release's screenshot in a folder of screenshots named like the zips (ScreenshotFolder in
+    // CatalogueSource.h); its name is one part of the path, whatever it holds.
+    QUrl ScreenshotUrl(const QUrl& folder) const;
 };

@@ -1,7 +1,5 @@
 #include "download/FileDownload.h"
 
-#include <QFileInfo>
-
 namespace {
 
 // Progress comes at most this often, besides once at the end of an address's body.
@@ -20,11 +18,12 @@ TFileDownload::~TFileDownload()
     FTransfer.Abort();
 }
 
-void TFileDownload::Start(const QStringList& urls, const QString& destination, qint64 maxBytes, TChecksumKind kind,
-                          const QByteArray& expectedChecksum)
+void TFileDownload::Start(const QString& name, const QStringList& urls, const QString& destination, qint64 maxBytes,
+                          TChecksumKind kind, const QByteArray& expectedChecksum)
 {
     FTransfer.Abort();
     FFile.reset();
+    FName = name;
     FUrls = urls;
     FDestination = destination;
     FMaxBytes = maxBytes;
@@ -48,14 +47,14 @@ void TFileDownload::Cancel()
     if (!FRunning)
         return;
     FTransfer.Abort();
-    Finish(false, tr("The download of %1 was cancelled.").arg(FileName()));
+    Finish(false, tr("The download of %1 was cancelled.").arg(FName));
 }
 
 void TFileDownload::TryNext()
 {
     if (FWriteFailed || FNext == FUrls.size()) {
         const QString reasons = FFailures.isEmpty() ? tr("no address is known") : FFailures.join("; ");
-        return Finish(false, tr("Could not download %1: %2.").arg(FileName(), reasons));
+        return Finish(false, tr("Could not download %1: %2.").arg(FName, reasons));
     }
     FFile = std::make_unique<QSaveFile>(FDestination);
     if (!FFile->open(QIODevice::WriteOnly)) {
@@ -110,9 +109,4 @@ void TFileDownload::Finish(bool ok, const QString& error)
     FRunning = false;
     ++FRun;
     emit Finished(ok, error);
-}
-
-QString TFileDownload::FileName() const
-{
-    return QFileInfo(FDestination).fileName();
 }

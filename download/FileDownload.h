@@ -21,14 +21,15 @@ public:
     ~TFileDownload() override;
 
     void SetTransferTimeout(int ms) { FTransfer.SetTimeout(ms); }
+    void SetMinimumRate(qint64 bytes, int windowMs) { FTransfer.SetMinimumRate(bytes, windowMs); }
 
-    // Tries the urls in their order. An address whose answer is an error status, is cut short, is larger than
+    // Tries the urls in their order; name is what the player knows the release by, for the messages. An address whose answer is an error status, is cut short, is larger than
     // maxBytes (-1: no bound; cut off as soon as that shows) or whose bytes do not have the expected checksum
     // (lowercase hex; empty: not checked) is given up for the next. The bytes go to a temporary file beside
     // destination, whose folder must exist; it replaces destination only once verified, and nothing else is left
     // behind. A download still running is ended first, without its Finished.
-    void Start(const QStringList& urls, const QString& destination, qint64 maxBytes, TChecksumKind kind,
-               const QByteArray& expectedChecksum);
+    void Start(const QString& name, const QStringList& urls, const QString& destination, qint64 maxBytes,
+               TChecksumKind kind, const QByteArray& expectedChecksum);
     // Ends the download at once, removing what it has written, and reports Finished(false, "... was cancelled.").
     // Nothing when no download runs.
     void Cancel();
@@ -46,9 +47,9 @@ private:
     void EndTry(const QString& failure);
     void ShowProgress(qint64 received, qint64 total);
     void Finish(bool ok, const QString& error);
-    QString FileName() const;
 
     TWebTransfer FTransfer;
+    QString FName;
     QStringList FUrls;
     QString FDestination;
     qint64 FMaxBytes = -1;

@@ -1,6 +1,10 @@
 #include "download/WebTransfer.h"
 
+#include "vocabulary/DataSizeText.h"
+
 #include <QNetworkRequest>
+
+#include <utility>
 
 namespace {
 
@@ -54,7 +58,10 @@ qint64 AnnouncedLength(const QNetworkReply& reply)
 
 }   // namespace
 
-TWebTransfer::TWebTransfer(QNetworkAccessManager& network, QObject* parent) : QObject(parent), FNetwork(network) {}
+TWebTransfer::TWebTransfer(QNetworkAccessManager& network, QObject* parent) : QObject(parent), FNetwork(network)
+{
+    connect(&FRateClock, &QTimer::timeout, this, &TWebTransfer::CheckRate);
+}
 
 TWebTransfer::~TWebTransfer()
 {
@@ -83,6 +90,7 @@ void TWebTransfer::Start(const QUrl& url, qint64 maxBytes, TSink sink)
 void TWebTransfer::Abort()
 {
     ++FRun;
+    FRateClock.stop();
     Release();
 }
 
@@ -90,6 +98,9 @@ void TWebTransfer::Get(const QUrl& url)
 {
     FReceived = 0;
     FPassedOver = 0;
+    FBytesInWindow = 0;
+    if (FMinimumBytes > 0)
+        FRateClock.start(FMinimumWindowMs);
     QNetworkRequest request(url);
     // Redirects are followed here rather than by the network access, which loses its way on a chain of them from
     // servers that close each connection.
@@ -124,6 +135,7 @@ void TWebTransfer::ReadBody()
     const qint64 available = FReply->bytesAvailable();
     if (available <= 0)
         return;
+    FBytesInWindow += available;
     if (!IsSuccess(StatusOf(*FReply))) {
         // An error page or a redirect's: not the answer, passed over while it is small. Aborting an answer with an
         // error status is left to the end, where the network access has done with the status.
@@ -173,6 +185,12 @@ void TWebTransfer::Redirect()
         return Stop(tr("it redirects more than %1 times").arg(MaxRedirects));
     Release();
     Get(to);
+}
+
+void TWebTransfer::CheckRate()
+{
+    if (std::exchange(FBytesInWindow, 0) < FMinimumBytes)
+        Stop(tr("less than %1 came in %2 seconds").arg(DataSizeText(FMinimumBytes)).arg(FMinimumWindowMs / 1000.0));
 }
 
 void TWebTransfer::Stop(const QString& failure)

@@ -8,12 +8,16 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 #include <functional>
 
 // How long a transfer may go without a byte before it is given up.
 constexpr int DefaultTransferTimeoutMs = 30000;
+// The least a transfer must bring in each stretch of that many milliseconds: about 1 KiB a second.
+constexpr qint64 DefaultMinimumBytes = qint64{64} * 1024;
+constexpr int DefaultMinimumWindowMs = 60000;
 
 class TWebTransfer : public QObject {
     Q_OBJECT
@@ -25,6 +29,14 @@ public:
     ~TWebTransfer() override;
 
     void SetTimeout(int ms) { FTimeoutMs = ms; }
+    // A transfer that brings fewer than bytes in a stretch of windowMs is given up: a server that trickles a byte now
+    // and then never falls silent long enough for the timeout, and would keep the transfer (and the player) waiting
+    // for ever. 0 bytes: no such bound.
+    void SetMinimumRate(qint64 bytes, int windowMs)
+    {
+        FMinimumBytes = bytes;
+        FMinimumWindowMs = windowMs;
+    }
 
     // Starts the GET, ending any transfer still running without its Finished. Only http and https addresses are
     // fetched, and only redirects that stay within them and do not go from https to http, ten at most. A body larger
@@ -46,9 +58,14 @@ private:
     void End();
     void Redirect();
     void Stop(const QString& failure);
+    void CheckRate();
 
     QNetworkAccessManager& FNetwork;
     int FTimeoutMs = DefaultTransferTimeoutMs;
+    qint64 FMinimumBytes = DefaultMinimumBytes;
+    int FMinimumWindowMs = DefaultMinimumWindowMs;
+    QTimer FRateClock;
+    qint64 FBytesInWindow = 0;   // of any answer, error pages included, since the rate was last looked at
     QPointer<QNetworkReply> FReply;
     qint64 FMaxBytes = -1;
     qint64 FReceived = 0;   // of the body

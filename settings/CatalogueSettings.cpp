@@ -4,7 +4,8 @@
 
 namespace {
 
-const QString CatalogueUrlKey = QStringLiteral("Catalogue/Url");
+const QString CatalogueSection = QStringLiteral("Catalogue");
+const QString CatalogueUrlKey = CatalogueSection + QStringLiteral("/Url");
 
 }   // namespace
 
@@ -15,6 +16,8 @@ QString ReadCatalogueUrl(const TXmlConfig& cfg)
 
 void StoreCatalogueUrl(TXmlConfig& cfg, const QString& url, const QString& builtInUrl)
 {
+    if (url.isEmpty())
+        return cfg.RemoveSection(CatalogueSection);
     // A file that already names a source keeps its element, even when it names the built-in one again.
     if (url == builtInUrl && ReadCatalogueUrl(cfg).isEmpty())
         return;

@@ -156,6 +156,22 @@ std::vector<TXmlItem> TXmlConfig::ReadItems(const QString& section, const QStrin
     return items;
 }
 
+void TXmlConfig::RemoveSection(const QString& section)
+{
+    const qsizetype lastSlash = section.lastIndexOf(u'/');
+    const QString name = section.mid(lastSlash + 1);
+    const TElement parent =
+        lastSlash < 0 ? FDocument.Root()
+                      : SectionOf(FDocument, section, [](TElement, const QString&) { return TXmlDocument::NoElement; });
+    if (parent == TXmlDocument::NoElement)
+        return;
+    const TElement element = FDocument.FindChild(parent, name);
+    if (element == TXmlDocument::NoElement)
+        return;
+    FDocument.DetachChild(parent, element);
+    FChanged = true;
+}
+
 void TXmlConfig::WriteItems(const QString& section, const QString& itemName, const std::vector<TXmlItem>& items)
 {
     if (items.empty() && ReadItems(section, itemName).empty())

@@ -53,6 +53,10 @@ public:
     std::vector<TXmlItem> ReadItems(const QString& section, const QString& itemName) const;
     void WriteItems(const QString& section, const QString& itemName, const std::vector<TXmlItem>& items);
 
+    // Takes the element that the section ("Name" or "Name/Name") reaches out of the document, with everything in it;
+    // nothing when there is none.
+    void RemoveSection(const QString& section);
+
     // Writes the document when Changed is set and a file name is given, replacing the file atomically.
     // Throws std::runtime_error "Unable to create file \"<path>\""; the document and Changed then stay as they were.
     void WriteIfChanged();

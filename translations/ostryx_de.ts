@@ -164,12 +164,26 @@
     </message>
 </context>
 <context>
+    <name>Download</name>
+    <message>
+        <source>The catalogue does not say how large %1 is, so it is not downloaded.</source>
+        <translation>Der Katalog gibt nicht an, wie groß %1 ist; es wird daher nicht heruntergeladen.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorGuard</name>
     <message>
         <source>Press OK to ignore and risk data corruption.
 Press Cancel to kill the program.</source>
         <translation>OK übergeht den Fehler und riskiert beschädigte Daten.
 Abbrechen beendet das Programm sofort.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystem</name>
+    <message>
+        <source>There is not enough free space in &quot;%1&quot;: %2 are needed, %3 are free.</source>
+        <translation>In „%1“ ist nicht genug Platz frei: %2 werden gebraucht, %3 sind frei.</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1408,10 @@ Abbrechen beendet das Programm sofort.</translation>
     <message>
         <source>it redirects more than %1 times</source>
         <translation>sie leitet mehr als %1-mal weiter</translation>
+    </message>
+    <message>
+        <source>less than %1 came in %2 seconds</source>
+        <translation>in %2 Sekunden kamen weniger als %1</translation>
     </message>
 </context>
 </TS>

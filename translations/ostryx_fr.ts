@@ -164,12 +164,26 @@
     </message>
 </context>
 <context>
+    <name>Download</name>
+    <message>
+        <source>The catalogue does not say how large %1 is, so it is not downloaded.</source>
+        <translation>Le catalogue ne dit pas quelle est la taille de %1&#xa0;; il n’est donc pas téléchargé.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorGuard</name>
     <message>
         <source>Press OK to ignore and risk data corruption.
 Press Cancel to kill the program.</source>
         <translation>OK ignore l’erreur, au risque de corrompre des données.
 Annuler arrête le programme sur-le-champ.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystem</name>
+    <message>
+        <source>There is not enough free space in &quot;%1&quot;: %2 are needed, %3 are free.</source>
+        <translation>Il n’y a pas assez d’espace libre dans «&#xa0;%1&#xa0;»&#xa0;: %2 sont nécessaires, %3 sont libres.</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1408,10 @@ Annuler arrête le programme sur-le-champ.</translation>
     <message>
         <source>it redirects more than %1 times</source>
         <translation>elle redirige plus de %1 fois</translation>
+    </message>
+    <message>
+        <source>less than %1 came in %2 seconds</source>
+        <translation>moins de %1 sont arrivés en %2 secondes</translation>
     </message>
 </context>
 </TS>

@@ -6,9 +6,12 @@
 #include "app/widgets/Background.h"
 #include "checksum/FileHash.h"
 #include "download/CatalogueFetch.h"
+#include "download/DownloadRefusal.h"
 #include "download/FileDownload.h"
+#include "filesystem/FreeSpace.h"
 #include "install/InstallPlan.h"
 #include "install/ZipArchive.h"
+#include "vocabulary/DataSizeText.h"
 
 #include <algorithm>
 #include <utility>
@@ -79,9 +82,9 @@ void TCatalogueWindow::ShowProgress(qint64 done, qint64 total)
         pbProgress->setRange(0, 0);
     }
     const qint64 elapsed = std::max<qint64>(1, FJobClock.elapsed());
-    pbProgress->setFormat(
-        tr("%1 of %2, %3/s")
-            .arg(SizeText(done), total > 0 ? SizeText(total) : QStringLiteral("?"), SizeText(done * 1000 / elapsed)));
+    pbProgress->setFormat(tr("%1 of %2, %3/s")
+                              .arg(DataSizeText(done), total > 0 ? DataSizeText(total) : QStringLiteral("?"),
+                                   DataSizeText(done * 1000 / elapsed)));
     pbProgress->setTextVisible(true);
 }
 
@@ -182,8 +185,15 @@ void TCatalogueWindow::InstallNext()
         InstallDownloaded(release, FPendingLocalZip, false);
         return;
     }
-    lbStatus->setText(tr("Downloading %1…").arg(NameOf(*release)));
     QDir().mkpath(FContext.DownloadFolder);
+    if (const QString refusal =
+            DownloadRefusal(*release, NameOf(*release), FContext.DownloadFolder, FreeBytes(FContext.DownloadFolder));
+        !refusal.isEmpty()) {
+        FPendingInstalls.clear();
+        EndJob(refusal);
+        return;
+    }
+    lbStatus->setText(tr("Downloading %1…").arg(NameOf(*release)));
     const QString zip = QDir(FContext.DownloadFolder).filePath(QString::fromLatin1(release->Checksum) + ".zip");
     FDownload = new TFileDownload(*FNetwork, this);
     connect(FDownload, &TFileDownload::Progress, this,
@@ -198,7 +208,7 @@ void TCatalogueWindow::InstallNext()
         }
         InstallDownloaded(release, zip, true);
     });
-    FDownload->Start(release->Urls, zip, release->MaxBytes, release->ChecksumKind, release->Checksum);
+    FDownload->Start(NameOf(*release), release->Urls, zip, release->MaxBytes, release->ChecksumKind, release->Checksum);
 }
 
 void TCatalogueWindow::InstallDownloaded(const TRelease* release, const QString& zip, bool removeZipAfterwards)

@@ -101,7 +101,7 @@ void TCatalogueWindow::FetchCatalogue()
     if (FBusy)
         return;
     const QUrl chosen = FContext.CatalogueUrl();
-    const bool builtIn = chosen.isEmpty();
+    const bool builtIn = IsDefaultSource(chosen);
     StartJob(tr("Fetching the catalogue…"));
     FCatalogueFetch = new TCatalogueFetch(*FNetwork, this);
     connect(FCatalogueFetch, &TCatalogueFetch::Finished, this,
@@ -142,7 +142,9 @@ void TCatalogueWindow::FetchCatalogue()
                         EndJob(FFreshness);
                     });
             });
-    FCatalogueFetch->Start(builtIn ? DefaultCatalogueUrl() : chosen, builtIn, XmlCatalogueUrl());
+    // Only the built-in source falls back on the site's XML document: a source the player named is asked alone.
+    FCatalogueFetch->Start(builtIn ? DefaultCatalogueUrl() : chosen, builtIn || IsCatalogueApi(chosen),
+                           builtIn ? XmlCatalogueUrl() : QUrl());
 }
 
 void TCatalogueWindow::TakeCatalogue(std::shared_ptr<const QVector<TRelease>> releases)
@@ -235,8 +237,5 @@ void TCatalogueWindow::FetchScreenshot(const TRelease& release)
                     lbScreenshot->setPixmap(
                         picture.scaled(lbScreenshot->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
             });
-    FScreenshotFetch->Start(QUrl(FContext.ScreenshotFolder.isEmpty()
-                                     ? release.ScreenshotUrl()
-                                     : release.ScreenshotUrl(FContext.ScreenshotFolder)),
-                            ScreenshotMaxBytes);
+    FScreenshotFetch->Start(release.ScreenshotUrl(ScreenshotFolder(FContext.CatalogueUrl())), ScreenshotMaxBytes);
 }

@@ -40,7 +40,6 @@ struct TCatalogueContext {
     QString DownloadFolder;   // where zips wait until they are installed
     std::function<QString()> QuakeFolder;   // the Quake folder the main window names now
     std::function<QUrl()> CatalogueUrl;   // the source the player named, or an empty URL for the built-in one
-    QString ScreenshotFolder;   // where screenshots are fetched from; empty for the catalogue site's own
 };
 
 // The first local .zip file among dropped files; empty when there is none.

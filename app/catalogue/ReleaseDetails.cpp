@@ -1,8 +1,8 @@
 #include "app/catalogue/ReleaseDetails.h"
 
-#include "app/catalogue/ReleaseTableModel.h"
 #include "catalogue/HtmlSanitiser.h"
 #include "catalogue/StartCommand.h"
+#include "vocabulary/DataSizeText.h"
 
 #include <QCoreApplication>
 
@@ -39,7 +39,7 @@ QString ReleaseDetailsHtml(const TRelease& release, const std::function<TDepende
     html += Paragraph(QCoreApplication::translate("ReleaseDetails", "Released:"),
                       release.Date.isValid() ? release.Date.toString(Qt::ISODate) : QString());
     html += Paragraph(QCoreApplication::translate("ReleaseDetails", "Size:"),
-                      SizeText(release.Bytes >= 0 ? release.Bytes : release.MaxBytes));
+                      DataSizeText(release.Bytes >= 0 ? release.Bytes : release.MaxBytes));
     html += SanitisedHtml(release.DescriptionHtml);
     for (const QString& note : release.NotesHtml)
         html += QStringLiteral("<p>") + SanitisedHtml(note) + QStringLiteral("</p>");

@@ -1,6 +1,6 @@
 #include "app/catalogue/ReleaseTableModel.h"
 
-#include <QLocale>
+#include "vocabulary/DataSizeText.h"
 
 void TReleaseTableModel::SetReleases(std::shared_ptr<const QVector<TRelease>> releases)
 {
@@ -45,7 +45,7 @@ QVariant TReleaseTableModel::data(const QModelIndex& index, int role) const
     case SizeColumn:
         if (role == SortRole)
             return release.Bytes >= 0 ? release.Bytes : release.MaxBytes;
-        return SizeText(release.Bytes >= 0 ? release.Bytes : release.MaxBytes);
+        return DataSizeText(release.Bytes >= 0 ? release.Bytes : release.MaxBytes);
     case InstalledColumn:
         return FInstalled.contains(release.Id) ? tr("Yes") : QString();
     }
@@ -71,11 +71,4 @@ QVariant TReleaseTableModel::headerData(int section, Qt::Orientation orientation
         return tr("Installed");
     }
     return {};
-}
-
-QString SizeText(qint64 bytes)
-{
-    if (bytes < 0)
-        return {};
-    return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
 }

@@ -31,6 +31,3 @@ private:
     std::shared_ptr<const QVector<TRelease>> FReleases = std::make_shared<const QVector<TRelease>>();
     QSet<QString> FInstalled;
 };
-
-// "1.5 MB", "320 KB": a size as people read it; empty when unknown.
-QString SizeText(qint64 bytes);

@@ -85,7 +85,7 @@ protected:
         QBuffer shot;
         shot.open(QIODevice::WriteOnly);
         picture.save(&shot, "PNG");
-        FServer->Answer("/shots/coolmap.jpg", {.Body = shot.data()});
+        FServer->Answer("/screenshots/coolmap.jpg", {.Body = shot.data()});
         Catalogue = QJsonDocument(catalogue).toJson();
         FServer->Answer("/catalogue.json", {.Body = Catalogue});
         WriteSettingsFile(
@@ -115,7 +115,7 @@ protected:
     TCatalogueWindow& OpenCatalogue()
     {
         TMain& w = OpenWindowOnQuake(Engine);
-        w.SetCatalogueCache(FCache.filePath("catalogue.document"), FServer->Url("/shots/").toString());
+        w.SetCatalogueCache(FCache.filePath("catalogue.document"));
         PressAccessKey(Qt::Key_C, w.btCatalogue);
         TCatalogueWindow* catalogue = w.CatalogueWindow();
         EXPECT_TRUE(catalogue && catalogue->isVisible());
@@ -162,7 +162,7 @@ TEST_F(CatalogueWindow, FoundByKeyboardInstalledWithWhatItNeedsPlayedAndUninstal
     EXPECT_FALSE(catalogue.tbDetails->toHtml().contains("never()"));
     // The screenshot is fetched once the release is shown, from the folder named like its zip.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !catalogue.lbScreenshot->pixmap().isNull(); }, kWaitMs));
-    EXPECT_EQ(FServer->Requests("/shots/coolmap.jpg"), 1);
+    EXPECT_EQ(FServer->Requests("/screenshots/coolmap.jpg"), 1);
 
     PressAccessKey(Qt::Key_I, catalogue.btInstall);
     ASSERT_TRUE(WaitUntilIdle(catalogue));
@@ -314,6 +314,21 @@ TEST_F(CatalogueWindow, EveryControlHasAScreenReaderNameAndEveryAccessKeyIsUniqu
     EXPECT_GE(keys.size(), 8);
     for (const QString& key : keys)
         EXPECT_EQ(keys.count(key), 1) << key.toStdString();
+}
+
+TEST_F(CatalogueWindow, ASourceOfTheApisShapeIsAskedInPagesAndServesTheScreenshots)
+{
+    FServer->Answer("/quake/api/v1/", {.Body = Catalogue});
+    WriteSettingsFile(
+        TSettingsText::FirstSave().Set("Catalogue/Url", FServer->Url("/quake/api/v1/?q=all").toEncoded()).Bytes());
+    TCatalogueWindow& catalogue = OpenCatalogue();
+    EXPECT_EQ(FServer->Requests("/quake/api/v1/?q=all&rows=1000&start=0"), 1);
+    EXPECT_EQ(FServer->Requests("/quake/api/v1/?q=all"), 0);
+    catalogue.edSearch->setText("castle");
+    catalogue.tvReleases->setFocus();
+    catalogue.tvReleases->selectRow(0);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return FServer->Requests("/quake/api/v1/screenshots/coolmap.jpg") == 1; }, kWaitMs));
 }
 
 TEST_F(CatalogueWindow, ADocumentThatCannotBeUsedKeepsTheLastGoodCatalogue)

@@ -143,7 +143,7 @@ protected:
         WriteSettingsFile(
             TSettingsText::FirstSave().Set("Catalogue/Url", FServer->Url("/catalogue.json").toEncoded()).Bytes());
         TMain& w = OpenWindowOnQuake();
-        w.SetCatalogueCache(FCache.filePath(cacheName), FServer->Url("/shots/").toString());
+        w.SetCatalogueCache(FCache.filePath(cacheName));
         w.btCatalogue->click();
         TCatalogueWindow* catalogue = w.CatalogueWindow();
         EXPECT_TRUE(QTest::qWaitFor([&] { return catalogue->tvReleases->model()->rowCount() == 1; }, kWaitMs));

@@ -2,6 +2,7 @@
 #include "tests/QStringPrinter.h"
 
 #include "catalogue/CatalogueSource.h"
+#include "catalogue/Release.h"
 
 #include <QUrlQuery>
 
@@ -44,6 +45,53 @@ TEST(CatalogueSource, APageSetsRowsAndStartAndKeepsTheRest)
     }
     EXPECT_EQ(QUrlQuery(CataloguePageUrl(DefaultCatalogueUrl(), 0, 10)).queryItemValue("q", QUrl::FullyDecoded),
               Search);
+}
+
+TEST(CatalogueSource, OnlyTheApisShapeIsPaged)
+{
+    const struct {
+        QUrl Source;
+        bool Api;
+    } cases[] = {
+        {DefaultCatalogueUrl(), true},
+        {QUrl("http://127.0.0.1:8080/api/v1/?q=type%3Amap"), true},
+        {QUrl("https://mirror.example.org/quake/api/v1/?q=x&rows=10"), true},
+        {QUrl("https://www.quaddicted.com/api/v1/"), false},   // no query: a document like any other
+        {QUrl("https://example.org/catalogue.json?q=x"), false},
+        {XmlCatalogueUrl(), false},
+        {QUrl(), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsCatalogueApi(c.Source), c.Api) << c.Source.toString().toStdString();
+}
+
+TEST(CatalogueSource, ScreenshotsComeFromTheSourcesOwnSiteAndStayFileNamesThere)
+{
+    const struct {
+        QUrl Source;
+        QString FileName;
+        QString Screenshot;
+    } cases[] = {
+        {QUrl(), "castle.zip", "https://www.quaddicted.com/reviews/screenshots/castle.jpg"},
+        // Stored as if named, as earlier versions did: still the default source.
+        {QUrl(DefaultCatalogueUrl().toString()), "castle.zip",
+         "https://www.quaddicted.com/reviews/screenshots/castle.jpg"},
+        {QUrl("http://127.0.0.1:8080/quake/catalogue.json"), "castle.ZIP",
+         "http://127.0.0.1:8080/quake/screenshots/castle.jpg"},
+        {QUrl("https://example.org/db.xml?fresh=1"), "a b.zip", "https://example.org/screenshots/a%20b.jpg"},
+        {QUrl("https://example.org/db.json"), "../../etc/x.zip",
+         "https://example.org/screenshots/..%2F..%2Fetc%2Fx.jpg"},
+        {QUrl("https://example.org/db.json"), "//evil.example.com/x.zip",
+         "https://example.org/screenshots/%2F%2Fevil.example.com%2Fx.jpg"},
+        {QUrl("https://example.org/db.json"), "http:x.zip", "https://example.org/screenshots/http%3Ax.jpg"},
+    };
+    for (const auto& c : cases) {
+        TRelease release;
+        release.FileName = c.FileName;
+        const QUrl screenshot = release.ScreenshotUrl(ScreenshotFolder(c.Source));
+        EXPECT_EQ(screenshot.toString(QUrl::FullyEncoded), c.Screenshot) << c.FileName.toStdString();
+        EXPECT_EQ(screenshot.host(), IsDefaultSource(c.Source) ? "www.quaddicted.com" : c.Source.host());
+    }
 }
 
 }   // namespace

@@ -2,6 +2,7 @@
 #include "tests/QStringPrinter.h"
 
 #include "catalogue/CatalogueDocument.h"
+#include "catalogue/CatalogueSource.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,8 @@ TEST(JsonCatalogue, ARecordGivesEveryFieldOfItsRelease)
     EXPECT_EQ(release.Tags.size(), 19);
     EXPECT_TRUE(release.Tags.contains("link:review=https://example.org/castle"));
     EXPECT_TRUE(release.Tags.contains("a tag without a value"));
-    EXPECT_EQ(release.ScreenshotUrl(), "https://www.quaddicted.com/reviews/screenshots/castle.jpg");
+    EXPECT_EQ(release.ScreenshotUrl(ScreenshotFolder(QUrl())),
+              QUrl("https://www.quaddicted.com/reviews/screenshots/castle.jpg"));
 }
 
 TEST(JsonCatalogue, AnExtractMappingKeepsItsUnextractedPrefixesMostSpecificFirst)

@@ -2,6 +2,7 @@
 #include "tests/QStringPrinter.h"
 
 #include "catalogue/CatalogueDocument.h"
+#include "catalogue/CatalogueSource.h"
 #include "catalogue/StartCommand.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ TEST(XmlCatalogue, BothKindsOfDocumentGiveTheSameRelease)
     EXPECT_EQ(a.CommandLine, b.CommandLine);
     EXPECT_EQ(a.StartMaps, b.StartMaps);
     EXPECT_EQ(a.Urls.first(), b.Urls.first());
-    EXPECT_EQ(a.ScreenshotUrl(), b.ScreenshotUrl());
+    EXPECT_EQ(a.ScreenshotUrl(ScreenshotFolder(QUrl())), b.ScreenshotUrl(ScreenshotFolder(QUrl())));
     EXPECT_EQ(ReleaseStartArguments(a).Arguments, ReleaseStartArguments(b).Arguments);
     EXPECT_EQ(ReleaseStartMaps(a), ReleaseStartMaps(b));
 }

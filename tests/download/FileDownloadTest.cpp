@@ -55,7 +55,7 @@ protected:
                       TChecksumKind kind = TChecksumKind::Sha256)
     {
         QSignalSpy finished(&Loader, &TFileDownload::Finished);
-        Loader.Start(urls, Destination, maxBytes, kind, checksum);
+        Loader.Start("foo.zip", urls, Destination, maxBytes, kind, checksum);
         if (!finished.wait(WaitMs))
             return {false, "<no end>"};
         return {finished[0][0].toBool(), finished[0][1].toString()};
@@ -80,6 +80,8 @@ struct TFault {
     THttpAnswer Answer;
     QString Reason;
     int TimeoutMs = DefaultTransferTimeoutMs;
+    qint64 MinimumBytes = DefaultMinimumBytes;
+    int MinimumWindowMs = DefaultMinimumWindowMs;
 };
 
 std::vector<TFault> Faults()
@@ -110,6 +112,13 @@ std::vector<TFault> Faults()
         {"endless redirects", {.Status = 302, .Headers = {{"Location", "foo.zip"}}}, "it redirects more than 10 times"},
         {"long error page", {.Status = 404, .Body = QByteArray(qsizetype{1024} * 1024, 'x')}, "404 Not Found"},
         {"silent server", {.Body = Zip, .ChunkDelayMs = 2 * WaitMs}, "nothing came for 2 seconds", 2000},
+        // A byte now and then: never silent for long, and never done.
+        {"trickling server",
+         {.Body = Zip, .ChunkBytes = 1, .ChunkDelayMs = 100},
+         "less than 1.0 kB came in 0.5 seconds",
+         DefaultTransferTimeoutMs,
+         1000,
+         500},
     };
 }
 
@@ -119,6 +128,7 @@ TEST_F(FileDownload, AFaultyAddressIsGivenUpForTheNext)
     for (const TFault& fault : Faults()) {
         SCOPED_TRACE(fault.Name);
         Loader.SetTransferTimeout(fault.TimeoutMs);
+        Loader.SetMinimumRate(fault.MinimumBytes, fault.MinimumWindowMs);
         const QString target =
             QStringLiteral("/%1/foo.zip").arg(QString::fromLatin1(QUrl::toPercentEncoding(fault.Name)));
         Server.Answer(target, fault.Answer);
@@ -137,6 +147,7 @@ TEST_F(FileDownload, WhenEveryAddressFailsEachIsNamedWithItsReasonAndNoFileIsLef
     for (const TFault& fault : Faults()) {
         SCOPED_TRACE(fault.Name);
         Loader.SetTransferTimeout(fault.TimeoutMs);
+        Loader.SetMinimumRate(fault.MinimumBytes, fault.MinimumWindowMs);
         Server.Answer("/foo.zip", fault.Answer);
         const TOutcome outcome = Download({Address("/foo.zip")});
         EXPECT_FALSE(outcome.Ok);
@@ -211,7 +222,8 @@ TEST_F(FileDownload, AFolderThatCannotBeWrittenAsksNoServer)
     Server.Answer("/foo.zip", {.Body = Zip});
     const QString destination = Dir.filePath("missing/foo.zip");
     QSignalSpy finished(&Loader, &TFileDownload::Finished);
-    Loader.Start({Address("/foo.zip"), Address("/foo.zip")}, destination, -1, TChecksumKind::Sha256, ZipSha256);
+    Loader.Start("foo.zip", {Address("/foo.zip"), Address("/foo.zip")}, destination, -1, TChecksumKind::Sha256,
+                 ZipSha256);
     ASSERT_TRUE(finished.wait(WaitMs));
     EXPECT_FALSE(finished[0][0].toBool());
     EXPECT_TRUE(
@@ -271,7 +283,7 @@ TEST_F(FileDownload, CancelEndsAtOnceAndLeavesNoFile)
     Server.Answer("/foo.zip", SlowAnswer(body));
     QSignalSpy progress(&Loader, &TFileDownload::Progress);
     QSignalSpy finished(&Loader, &TFileDownload::Finished);
-    Loader.Start({Address("/foo.zip"), Address("/foo.zip")}, Destination, -1, TChecksumKind::Sha256,
+    Loader.Start("foo.zip", {Address("/foo.zip"), Address("/foo.zip")}, Destination, -1, TChecksumKind::Sha256,
                  HexDigest(body, QCryptographicHash::Sha256));
     ASSERT_TRUE(progress.wait(WaitMs));
     ASSERT_TRUE(finished.isEmpty());

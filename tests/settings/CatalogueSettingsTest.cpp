@@ -1,5 +1,5 @@
 // The catalogue's address in the settings file: absent until the player names another source, then an element of
-// its own after the launcher's keys, kept once it is there.
+// its own after the launcher's keys, kept once it is there until the player empties it.
 #include "tests/QStringPrinter.h"
 #include "tests/support/SettingsText.h"
 #include "tests/support/TestFiles.h"
@@ -56,6 +56,11 @@ TEST_F(CatalogueSettings, TheBuiltInSourceWritesNoElementAnotherOneIsKeptAfterTh
     // Named once, the element stays, even when it names the built-in source again.
     Save(BuiltIn);
     EXPECT_EQ(Read(), BuiltIn);
+
+    // An empty source is no source: the file is byte for byte what it was before one was named.
+    Save(QString());
+    EXPECT_EQ(Read(), "");
+    EXPECT_EQ(ReadFileBytes(Path), TSettingsText::FirstSave().Bytes());
 }
 
 }   // namespace
