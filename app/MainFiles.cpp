@@ -6,6 +6,7 @@
 #include "app/MainUnit.h"
 #include "app/catalogue/CatalogueWindow.h"
 #include "app/widgets/FileNameEdit.h"
+#include "app/widgets/PlainText.h"
 #include "filesystem/FileSystem.h"
 #include "sessions/DemoList.h"
 #include "sessions/GameFolder.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace {
 
@@ -161,10 +161,10 @@ QString TMain::CopyIntoGame(const QString& path, const QString& what, const QStr
         return QString();
     }
     if (!FileExists(copy)) {
-        QMessageBox ask(QMessageBox::Question, QStringLiteral("Ostryx"),
-                        tr("Copy \"%1\" into \"%2\" of the Quake directory to play it?")
-                            .arg(QFileInfo(path).fileName(), shownPlace),
-                        QMessageBox::Yes | QMessageBox::No, this);
+        TPlainMessageBox ask(QMessageBox::Question, QStringLiteral("Ostryx"),
+                             tr("Copy \"%1\" into \"%2\" of the Quake directory to play it?")
+                                 .arg(QFileInfo(path).fileName(), shownPlace),
+                             QMessageBox::Yes | QMessageBox::No, this);
         ask.setObjectName(QStringLiteral("CopyIntoGameBox"));
         if (ask.exec() != QMessageBox::Yes)
             return QString();

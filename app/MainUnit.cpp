@@ -7,6 +7,7 @@
 #include "app/widgets/FileNameEdit.h"
 #include "app/widgets/InputBlocker.h"
 #include "app/widgets/PathOffer.h"
+#include "app/widgets/PlainText.h"
 #include "discovery/EngineGuess.h"
 #include "discovery/QuakeScan.h"
 #include "filesystem/FileSystem.h"
@@ -24,7 +25,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -438,14 +438,14 @@ void TMain::FillMapList(const TGameChoice& game)
 
 void TMain::ShowPlainMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ostryx"), text, QMessageBox::Ok, this);
+    TPlainMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ostryx"), text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("PlainMessageBox"));
     box.exec();
 }
 
 void TMain::ShowProblem(const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Ostryx"), text, QMessageBox::Ok, this);
+    TPlainMessageBox box(QMessageBox::Warning, QStringLiteral("Ostryx"), text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("ProblemBox"));
     box.exec();
 }
@@ -656,8 +656,8 @@ void TMain::btQuakeInjectorClick()
         const TInputBlocker noInputWhileStarting(this);
         StartQuakeInjector(fnQuakeDir->text());
     } catch (const std::exception& error) {
-        QMessageBox box(QMessageBox::Critical, tr("Error"), tr("Failed to launch Quake Injector"), QMessageBox::Ok,
-                        this);
+        TPlainMessageBox box(QMessageBox::Critical, tr("Error"), tr("Failed to launch Quake Injector"), QMessageBox::Ok,
+                             this);
         box.setObjectName(QStringLiteral("QuakeInjectorErrorBox"));
         box.setInformativeText(QString::fromUtf8(error.what()));
         box.exec();
