@@ -582,15 +582,26 @@ bool TMain::CheckEngineStart()
     return true;
 }
 
+bool TMain::Refused(const TEngineCommand& command)
+{
+    if (command.Refusal.isEmpty())
+        return false;
+    ShowProblem(command.Refusal);
+    return true;
+}
+
 void TMain::btRunClick()
 {
     if (!CheckEngineStart())
+        return;
+    // A run that cannot start is no run: nothing of it is remembered.
+    UpdateCommandLine();
+    if (Refused(FCommand))
         return;
     RememberGameChoices();
     RememberEngine();
     SaveSettings(
         TLastRun{lbGames->SelectedText(), lbMaps->SelectedText(), cbHipnotic->isChecked(), cbRogue->isChecked()});
-    UpdateCommandLine();
     RunEngine(FCommand, this);
 }
 
@@ -621,6 +632,8 @@ void TMain::PlayRelease(const TReleaseStart& start, const QString& map)
 
 void TMain::RunEngine(const TEngineCommand& command, QWidget* startedFrom)
 {
+    if (Refused(command))
+        return;
     // Every start, from whichever window, makes the engine one the player has used. What changed is written before
     // the engine starts: a settings file that cannot be written never keeps the player from the game (the failure
     // is shown, and OK goes on to start the engine).

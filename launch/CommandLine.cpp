@@ -1,10 +1,13 @@
 #include "launch/CommandLine.h"
 
+#include "launch/ConsoleNames.h"
+
 #include "vocabulary/ArgumentSplit.h"
 #include "vocabulary/BuiltInEntries.h"
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,6 +69,28 @@ private:
     QString FShown;
 };
 
+// The refusal for the first name passed that the console would misread, in the order the player chose them.
+QString RefusalOf(const TCommandChoices& c)
+{
+    std::vector<std::pair<TConsoleName, QString>> names;
+    if (!c.Game.isEmpty())
+        names.emplace_back(TConsoleName::Game, c.Game);
+    if (!c.Load.isEmpty()) {
+        names.emplace_back(TConsoleName::Save, c.Load);
+    } else if (!c.PlayDemo.isEmpty()) {
+        names.emplace_back(TConsoleName::Demo, c.PlayDemo);
+    } else if (!c.Map.isEmpty()) {
+        names.emplace_back(TConsoleName::Map, c.Map);
+        if (!c.Record.isEmpty())
+            names.emplace_back(TConsoleName::Demo, c.Record);
+    }
+    for (const auto& [kind, name] : names) {
+        if (QString refusal = ConsoleNameRefusal(kind, name); !refusal.isEmpty())
+            return refusal;
+    }
+    return QString();
+}
+
 }   // namespace
 
 QString EngineFileName(const QString& engineText)
@@ -117,5 +142,5 @@ TEngineCommand ComposeCommand(const TCommandChoices& c)
     } else if (!c.Map.isEmpty()) {
         command.Value(QStringLiteral("+map"), c.Map, ShownName(c.Map));
     }
-    return TEngineCommand{c.Engine, command.TakeArguments(), command.Shown()};
+    return TEngineCommand{c.Engine, command.TakeArguments(), command.Shown(), RefusalOf(c)};
 }
