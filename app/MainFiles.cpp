@@ -111,8 +111,8 @@ void TMain::PlayGivenDemo(const QString& path)
         demo = FreeRecordName(ListDemos(quakeDir, game), QFileInfo(path).completeBaseName());
     }
     // The window's choices as they stand when asked: starting cleans the path fields first.
-    const auto command = [&] {
-        TCommandChoices choices = ChoicesInGameFolder(game);
+    const auto command = [this, folder = game, demo] {
+        TCommandChoices choices = ChoicesInGameFolder(folder);
         choices.PlayDemo = demo;
         return ComposeCommand(choices);
     };
@@ -136,8 +136,8 @@ void TMain::PlayGivenMap(const QString& path)
     if (copied)
         game = GameFolderOf(RowChoices());
     // The window's choices as they stand when asked: starting cleans the path fields first.
-    const auto command = [&] {
-        TCommandChoices choices = ChoicesInGameFolder(game);
+    const auto command = [this, folder = game, map] {
+        TCommandChoices choices = ChoicesInGameFolder(folder);
         choices.Map = map;
         return ComposeCommand(choices);
     };

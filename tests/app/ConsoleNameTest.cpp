@@ -49,6 +49,7 @@ const QStringList kFine = {"e1m1x", "my map", "e1m1-x"};
 std::vector<TRefusedName> RefusedFileNames()
 {
     std::vector<TRefusedName> names;
+    names.reserve(kRefused.size());
     for (const TRefusedName& name : kRefused) {
 #ifdef Q_OS_WIN
         if (!name.InFileNames)

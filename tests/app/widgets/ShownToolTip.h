@@ -8,7 +8,7 @@
 
 inline QString ShownToolTip(const QVariant& tip)
 {
-    const QString text = tip.toString();
+    QString text = tip.toString();
     if (!Qt::mightBeRichText(text))
         return text;
     QTextDocument document;
