@@ -1,7 +1,8 @@
 #include "app/ErrorGuard.h"
 
+#include "app/widgets/PlainText.h"
+
 #include <QApplication>
-#include <QMessageBox>
 #include <QScopedValueRollback>
 #include <QStringList>
 
@@ -31,8 +32,8 @@ void ShowDefaultErrorBox(QWidget* parent, const QString& message)
     if (ShownInThisAction.contains(message))
         return;
     ShownInThisAction << message;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ostryx"), DefaultErrorBoxText(message),
-                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    TPlainMessageBox box(QMessageBox::Critical, QStringLiteral("Ostryx"), DefaultErrorBoxText(message),
+                         QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setObjectName(QStringLiteral("DefaultErrorBox"));
     box.setDefaultButton(QMessageBox::Ok);
     // Esc and the box's close button dismiss it like OK: only a deliberate Cancel ends the program.

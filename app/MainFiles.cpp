@@ -6,6 +6,7 @@
 #include "app/MainUnit.h"
 #include "app/catalogue/CatalogueWindow.h"
 #include "app/widgets/FileNameEdit.h"
+#include "app/widgets/PlainText.h"
 #include "filesystem/FileSystem.h"
 #include "sessions/DemoList.h"
 #include "sessions/GameFolder.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace {
 
@@ -105,19 +105,25 @@ void TMain::PlayGivenDemo(const QString& path)
     const QString quakeDir = fnQuakeDir->text();
     auto [game, below] = GameHolding(quakeDir, path, GameFolders(GameRows(FCatalogue)));
     QString demo = below.left(below.size() - 4);   // without ".dem"
-    if (game.isEmpty()) {
+    const bool outside = game.isEmpty();
+    if (outside) {
         game = GameFolderOf(RowChoices());
-        const QString name = FreeRecordName(ListDemos(quakeDir, game), QFileInfo(path).completeBaseName());
-        demo = CopyIntoGame(path, name + QStringLiteral(".dem"), game, QString());
-        if (demo.isEmpty())
-            return;
-        demo.chop(4);
+        demo = FreeRecordName(ListDemos(quakeDir, game), QFileInfo(path).completeBaseName());
     }
+    // The window's choices as they stand when asked: starting cleans the path fields first.
+    const auto command = [this, folder = game, demo] {
+        TCommandChoices choices = ChoicesInGameFolder(folder);
+        choices.PlayDemo = demo;
+        return ComposeCommand(choices);
+    };
+    // Nothing is copied for a start that would be refused.
+    if (Refused(command()))
+        return;
+    if (outside && CopyIntoGame(path, demo + QStringLiteral(".dem"), game, QString()).isEmpty())
+        return;
     if (!CheckEngineStart())
         return;
-    TCommandChoices choices = ChoicesInGameFolder(game);
-    choices.PlayDemo = demo;
-    RunEngine(ComposeCommand(choices), this);
+    RunEngine(command(), this);
 }
 
 void TMain::PlayGivenMap(const QString& path)
@@ -126,8 +132,19 @@ void TMain::PlayGivenMap(const QString& path)
     auto [game, below] = GameHolding(quakeDir, path, GameFolders(GameRows(FCatalogue)));
     QString map = QFileInfo(path).completeBaseName();
     const bool inMaps = below.compare(QStringLiteral("maps/") + map + QStringLiteral(".bsp"), Qt::CaseInsensitive) == 0;
-    if (game.isEmpty() || !inMaps) {
+    const bool copied = game.isEmpty() || !inMaps;
+    if (copied)
         game = GameFolderOf(RowChoices());
+    // The window's choices as they stand when asked: starting cleans the path fields first.
+    const auto command = [this, folder = game, map] {
+        TCommandChoices choices = ChoicesInGameFolder(folder);
+        choices.Map = map;
+        return ComposeCommand(choices);
+    };
+    // Nothing is copied for a start that would be refused.
+    if (Refused(command()))
+        return;
+    if (copied) {
         if (CopyIntoGame(path, QFileInfo(path).fileName(), game, QStringLiteral("maps")).isEmpty())
             return;
         // The lists show the map that came, chosen, as the player would have chosen it.
@@ -139,9 +156,7 @@ void TMain::PlayGivenMap(const QString& path)
     }
     if (!CheckEngineStart())
         return;
-    TCommandChoices choices = ChoicesInGameFolder(game);
-    choices.Map = map;
-    RunEngine(ComposeCommand(choices), this);
+    RunEngine(command(), this);
 }
 
 QString TMain::CopyIntoGame(const QString& path, const QString& what, const QString& game, const QString& subfolder)
@@ -161,10 +176,10 @@ QString TMain::CopyIntoGame(const QString& path, const QString& what, const QStr
         return QString();
     }
     if (!FileExists(copy)) {
-        QMessageBox ask(QMessageBox::Question, QStringLiteral("Ostryx"),
-                        tr("Copy \"%1\" into \"%2\" of the Quake directory to play it?")
-                            .arg(QFileInfo(path).fileName(), shownPlace),
-                        QMessageBox::Yes | QMessageBox::No, this);
+        TPlainMessageBox ask(QMessageBox::Question, QStringLiteral("Ostryx"),
+                             tr("Copy \"%1\" into \"%2\" of the Quake directory to play it?")
+                                 .arg(QFileInfo(path).fileName(), shownPlace),
+                             QMessageBox::Yes | QMessageBox::No, this);
         ask.setObjectName(QStringLiteral("CopyIntoGameBox"));
         if (ask.exec() != QMessageBox::Yes)
             return QString();

@@ -125,6 +125,9 @@ void TMain::CreateShortcutForChoice()
         ShowPlainMessage(tr("Choose a game and a map to create a shortcut for."));
         return;
     }
+    // The shortcut would start the same names.
+    if (Refused(ComposeCommand(RowChoices())))
+        return;
     QString mapText;
     if (map) {
         const TMapInfo info = FCatalogue.Maps()[*map];

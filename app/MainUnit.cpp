@@ -7,6 +7,7 @@
 #include "app/widgets/FileNameEdit.h"
 #include "app/widgets/InputBlocker.h"
 #include "app/widgets/PathOffer.h"
+#include "app/widgets/PlainText.h"
 #include "discovery/EngineGuess.h"
 #include "discovery/QuakeScan.h"
 #include "filesystem/FileSystem.h"
@@ -24,7 +25,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -438,14 +438,14 @@ void TMain::FillMapList(const TGameChoice& game)
 
 void TMain::ShowPlainMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ostryx"), text, QMessageBox::Ok, this);
+    TPlainMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ostryx"), text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("PlainMessageBox"));
     box.exec();
 }
 
 void TMain::ShowProblem(const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Ostryx"), text, QMessageBox::Ok, this);
+    TPlainMessageBox box(QMessageBox::Warning, QStringLiteral("Ostryx"), text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("ProblemBox"));
     box.exec();
 }
@@ -582,15 +582,26 @@ bool TMain::CheckEngineStart()
     return true;
 }
 
+bool TMain::Refused(const TEngineCommand& command)
+{
+    if (command.Refusal.isEmpty())
+        return false;
+    ShowProblem(command.Refusal);
+    return true;
+}
+
 void TMain::btRunClick()
 {
     if (!CheckEngineStart())
+        return;
+    // A run that cannot start is no run: nothing of it is remembered.
+    UpdateCommandLine();
+    if (Refused(FCommand))
         return;
     RememberGameChoices();
     RememberEngine();
     SaveSettings(
         TLastRun{lbGames->SelectedText(), lbMaps->SelectedText(), cbHipnotic->isChecked(), cbRogue->isChecked()});
-    UpdateCommandLine();
     RunEngine(FCommand, this);
 }
 
@@ -621,6 +632,8 @@ void TMain::PlayRelease(const TReleaseStart& start, const QString& map)
 
 void TMain::RunEngine(const TEngineCommand& command, QWidget* startedFrom)
 {
+    if (Refused(command))
+        return;
     // Every start, from whichever window, makes the engine one the player has used. What changed is written before
     // the engine starts: a settings file that cannot be written never keeps the player from the game (the failure
     // is shown, and OK goes on to start the engine).
@@ -656,8 +669,8 @@ void TMain::btQuakeInjectorClick()
         const TInputBlocker noInputWhileStarting(this);
         StartQuakeInjector(fnQuakeDir->text());
     } catch (const std::exception& error) {
-        QMessageBox box(QMessageBox::Critical, tr("Error"), tr("Failed to launch Quake Injector"), QMessageBox::Ok,
-                        this);
+        TPlainMessageBox box(QMessageBox::Critical, tr("Error"), tr("Failed to launch Quake Injector"), QMessageBox::Ok,
+                             this);
         box.setObjectName(QStringLiteral("QuakeInjectorErrorBox"));
         box.setInformativeText(QString::fromUtf8(error.what()));
         box.exec();

@@ -162,7 +162,10 @@ private:
     std::array<std::pair<QCheckBox*, QLatin1StringView>, 4> ExpansionBoxes() const;
     void UpdateCommandLine();
     bool CheckEngineStart();
-    // Starts the engine and waits; the window the player started it from is active again afterwards.
+    // Shows why the command must not start, when it carries a refusal; true then.
+    bool Refused(const TEngineCommand& command);
+    // Starts the engine and waits, unless the command is refused; the window the player started it from is active
+    // again afterwards.
     void RunEngine(const TEngineCommand& command, QWidget* startedFrom);
     // The catalogue window and what it asks of this one (MainCatalogue.cpp).
     void OpenCatalogue();

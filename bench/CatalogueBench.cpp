@@ -3,6 +3,7 @@
 #include "app/catalogue/ReleaseFilterModel.h"
 #include "app/catalogue/ReleaseTableModel.h"
 #include "catalogue/CatalogueDocument.h"
+#include "catalogue/HtmlSanitiser.h"
 #include "catalogue/ReleaseSearch.h"
 
 #include <QCryptographicHash>
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTextBrowser>
 
 #include <algorithm>
 #include <stdexcept>
@@ -21,6 +23,12 @@ QString Hex(int n, const char* salt)
 {
     return QString::fromLatin1(
         QCryptographicHash::hash(QByteArray::number(n) + salt, QCryptographicHash::Sha256).toHex());
+}
+
+// A release's description, as the synthetic records carry it.
+QString OrdinaryDescription()
+{
+    return QStringLiteral("<p>A map with <b>many</b> rooms. ").repeated(20) + "</p>";
 }
 
 // Records shaped like the real catalogue's, about 9 KB each: a description, a dozen tags, twenty files.
@@ -50,7 +58,7 @@ QByteArray SyntheticCatalogue(int records)
         QJsonObject record{
             {"sha256", Hex(n, "zip")},
             {"bytes", 2000000 + n},
-            {"description", QStringLiteral("<p>A map with <b>many</b> rooms. ").repeated(20) + "</p>"},
+            {"description", OrdinaryDescription()},
             {"notes", QJsonArray{"<p>Needs a modern engine.</p>"}},
             {"files", files},
             {"install", QJsonObject{{"extractmapping", QJsonObject{{"/" + name + "/", "/" + name + "/"}}}}},
@@ -94,5 +102,17 @@ TCatalogueFigures RunCatalogueBench(int records, int runs)
     }
     std::sort(filterTimes.begin(), filterTimes.end());
     figures.FilterMicroseconds = filterTimes[filterTimes.size() / 2];
+
+    // Lists in list items 20,000 deep, the text of each item beside the next list: laid out whole, as the pane's
+    // scroll bar needs.
+    const QString hostile = QStringLiteral("<ul><li>item").repeated(20000);
+    QTextBrowser pane;
+    pane.resize(400, 600);
+    const auto show = [&pane](const QString& description) {
+        pane.setHtml(SanitisedDescription(description, {}));
+        pane.document()->size();
+    };
+    figures.Description = CompareMedians(
+        runs, [&] { show(hostile); }, [&] { show(OrdinaryDescription()); });
     return figures;
 }

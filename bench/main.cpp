@@ -111,6 +111,9 @@ int main(int argc, char** argv)
         PrintFigure("catalogue_baseline_ms", catalogue.Time.BaselineMs);
         PrintFigure("catalogue_ratio", catalogue.Time.Ratio());
         PrintFigure("catalogue_filter_one_letter_us", catalogue.FilterMicroseconds);
+        PrintFigure("description_ours_ms", catalogue.Description.OursMs);
+        PrintFigure("description_baseline_ms", catalogue.Description.BaselineMs);
+        PrintFigure("description_ratio", catalogue.Description.Ratio());
         PrintFigure("startup_ours_ms", startup.OursMs);
         PrintFigure("startup_baseline_ms", startup.BaselineMs);
         PrintFigure("startup_ratio", startup.Ratio());

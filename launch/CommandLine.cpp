@@ -1,5 +1,7 @@
 #include "launch/CommandLine.h"
 
+#include "launch/ConsoleNames.h"
+
 #include "vocabulary/ArgumentSplit.h"
 #include "vocabulary/BuiltInEntries.h"
 
@@ -57,13 +59,26 @@ public:
         FArguments << SplitArguments(text);
         FShown += QLatin1Char(' ') + text;
     }
+    // A name the engine's console reads: the first that it would misread is the command's refusal.
+    void Check(TConsoleName kind, const QString& name)
+    {
+        if (FRefusal.isEmpty())
+            FRefusal = ConsoleNameRefusal(kind, name);
+    }
+    void Name(TConsoleName kind, const QString& option, const QString& name)
+    {
+        Check(kind, name);
+        Value(option, name, ShownName(name));
+    }
 
     QStringList TakeArguments() { return std::move(FArguments); }
     QString Shown() const { return TrimBelow33(FShown); }
+    QString Refusal() const { return FRefusal; }
 
 private:
     QStringList FArguments;
     QString FShown;
+    QString FRefusal;
 };
 
 }   // namespace
@@ -88,7 +103,7 @@ TEngineCommand ComposeCommand(const TCommandChoices& c)
     if (c.Nehahra)
         command.Switch(QStringLiteral("-nehahra"));
     if (!c.Game.isEmpty())
-        command.Value(QStringLiteral("-game"), c.Game, ShownName(c.Game));
+        command.Name(TConsoleName::Game, QStringLiteral("-game"), c.Game);
     if (c.Mode == BuiltInEntry::kDesktopMode) {
         command.Value(QStringLiteral("-width"), QString::number(c.DesktopWidth), QString::number(c.DesktopWidth));
         command.Value(QStringLiteral("-height"), QString::number(c.DesktopHeight), QString::number(c.DesktopHeight));
@@ -108,14 +123,16 @@ TEngineCommand ComposeCommand(const TCommandChoices& c)
         command.Value(QStringLiteral("+skill"), skill, skill);
     }
     if (!c.Load.isEmpty()) {
-        command.Value(QStringLiteral("+load"), c.Load, ShownName(c.Load));
+        command.Name(TConsoleName::Save, QStringLiteral("+load"), c.Load);
     } else if (!c.PlayDemo.isEmpty()) {
-        command.Value(QStringLiteral("+playdemo"), c.PlayDemo, ShownName(c.PlayDemo));
+        command.Name(TConsoleName::Demo, QStringLiteral("+playdemo"), c.PlayDemo);
     } else if (!c.Record.isEmpty() && !c.Map.isEmpty()) {
-        command.Value(QStringLiteral("+record"), c.Record, ShownName(c.Record));
+        // The demo is named after the map, which the player chose: the map is named first.
+        command.Check(TConsoleName::Map, c.Map);
+        command.Name(TConsoleName::Demo, QStringLiteral("+record"), c.Record);
         command.Argument(c.Map, ShownName(c.Map));
     } else if (!c.Map.isEmpty()) {
-        command.Value(QStringLiteral("+map"), c.Map, ShownName(c.Map));
+        command.Name(TConsoleName::Map, QStringLiteral("+map"), c.Map);
     }
-    return TEngineCommand{c.Engine, command.TakeArguments(), command.Shown()};
+    return TEngineCommand{c.Engine, command.TakeArguments(), command.Shown(), command.Refusal()};
 }

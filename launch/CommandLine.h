@@ -33,6 +33,9 @@ struct TEngineCommand {
     // that holds a blank stands in double quotes, the extra arguments as typed; characters below 33 are trimmed
     // from both ends only.
     QString Shown;
+    // Why it must not start, one sentence: a name passed to the engine that its console would read as more than a
+    // name (ConsoleNameRefusal). Empty when it may. EngineStart hands it on, and ExecuteAndWait starts nothing then.
+    QString Refusal{};
 };
 
 // The file-name part of an engine path: what follows the last '\\', '/' or ':'; the whole text when none occurs.
@@ -40,5 +43,6 @@ QString EngineFileName(const QString& engineText);
 
 // The command for the choices: the expansion switches, the base mods' switches, -game, the video mode, -bpp 32, -window, the extra arguments
 // split by SplitArguments, +skill (none for "Default" or no choice), and last what the engine starts with: +load,
-// else +playdemo, else +record with the map, else +map.
+// else +playdemo, else +record with the map, else +map. Its refusal names the first of the names passed that the
+// console would misread: the game, then the map, then the save or demo; the extra arguments are the player's own.
 TEngineCommand ComposeCommand(const TCommandChoices& choices);

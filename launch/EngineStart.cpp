@@ -21,9 +21,11 @@ TStart EngineStart(const TEngineCommand& command, const QString& quakeDir)
     if (file != command.Program)
         return {.Program = QFileInfo(file).absoluteFilePath(),
                 .Arguments = command.Arguments,
-                .WorkingDirectory = quakeDir};
+                .WorkingDirectory = quakeDir,
+                .Refusal = command.Refusal};
     return {.Program = EngineFileName(command.Program),
             .Arguments = command.Arguments,
             .WorkingDirectory = quakeDir,
-            .FallbackFile = command.Program.isEmpty() ? QString() : QFileInfo(command.Program).absoluteFilePath()};
+            .FallbackFile = command.Program.isEmpty() ? QString() : QFileInfo(command.Program).absoluteFilePath(),
+            .Refusal = command.Refusal};
 }

@@ -11,7 +11,7 @@
 // being taken from the launcher's current directory.
 QString EngineFile(const QString& engineText, const QString& quakeDir);
 
-// The start of the command in the Quake folder. An engine found in the Quake folder is started from there; any
-// other is named by its file name, looked up as the system looks up a program, with the engine field's path as
-// the file started when the lookup finds nothing.
+// The start of the command in the Quake folder, with the command's refusal. An engine found in the Quake folder is
+// started from there; any other is named by its file name, looked up as the system looks up a program, with the
+// engine field's path as the file started when the lookup finds nothing.
 TStart EngineStart(const TEngineCommand& command, const QString& quakeDir);

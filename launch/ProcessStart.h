@@ -34,6 +34,8 @@ struct TStart {
     // Started when the lookup finds no program named Program and this names an existing file whose file-name part
     // equals Program (may be empty).
     QString FallbackFile{};
+    // Why this must not start (see TEngineCommand); ExecuteAndWait starts nothing and throws it. Empty: it may.
+    QString Refusal{};
 };
 
 // The absolute path of the file ExecuteAndWait would start; empty when there is none.
@@ -51,10 +53,10 @@ QString ShellCommandLine(const TStart& start);
 // what arrives goes on to the launcher's own standard output and error and into output, which is finished when
 // the program has ended. Output still arriving from the program's own children after that is not waited for.
 // Without it the program shares the launcher's streams (on Windows it then inherits no handle at all).
-// Throws std::runtime_error whose text is the whole message the player reads: "Failed to execute \"<command
-// line>\", error code: <n> (<the system's text for n>)", n being errno on POSIX and the system's error code on
-// Windows (2 for a program that was not found, on both), or a plain sentence where the system's limits or a batch
-// file refuse what was composed.
+// Throws std::runtime_error whose text is the whole message the player reads: the start's refusal; "Failed to
+// execute \"<command line>\", error code: <n> (<the system's text for n>)", n being errno on POSIX and the system's
+// error code on Windows (2 for a program that was not found, on both); or a plain sentence where the system's limits
+// or a batch file refuse what was composed.
 TProcessEnd ExecuteAndWait(const TStart& start, TEngineLog* output = nullptr);
 
 // Starts the Quake Injector tool, quakeinjector.jar in workingDirectory (the launcher's current directory when

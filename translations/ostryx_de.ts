@@ -502,6 +502,46 @@ Abbrechen beendet das Programm sofort.</translation>
         <source>Failed to execute &quot;%1&quot;, error code: %2 (%3).</source>
         <translation>„%1“ konnte nicht ausgeführt werden, Fehlercode: %2 (%3).</translation>
     </message>
+    <message>
+        <source>The game name</source>
+        <translation>Der Spielname</translation>
+    </message>
+    <message>
+        <source>The map name</source>
+        <translation>Der Kartenname</translation>
+    </message>
+    <message>
+        <source>The demo name</source>
+        <translation>Der Demoname</translation>
+    </message>
+    <message>
+        <source>The save name</source>
+        <translation>Der Spielstandname</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; begins with &quot;-&quot;, which the engine would read as a switch of its own.</source>
+        <translation>%1 „%2“ beginnt mit „-“, das die Engine als eigenen Schalter lesen würde.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds &quot;;&quot;, which the engine would read as a second command.</source>
+        <translation>%1 „%2“ enthält „;“, das die Engine als zweiten Befehl lesen würde.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds a line break, which the engine would read as a second command.</source>
+        <translation>%1 „%2“ enthält einen Zeilenumbruch, den die Engine als zweiten Befehl lesen würde.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds &quot;+&quot;, which the engine would read as the start of a second command.</source>
+        <translation>%1 „%2“ enthält „+“, das die Engine als Beginn eines zweiten Befehls lesen würde.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds a double quote, which the engine would read as the end of the name.</source>
+        <translation>%1 „%2“ enthält ein doppeltes Anführungszeichen, das die Engine als Ende des Namens lesen würde.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds a control character, which the engine would not read as part of the name.</source>
+        <translation>%1 „%2“ enthält ein Steuerzeichen, das die Engine nicht als Teil des Namens lesen würde.</translation>
+    </message>
 </context>
 <context>
     <name>ReleaseDetails</name>

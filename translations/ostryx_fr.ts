@@ -502,6 +502,46 @@ Annuler arrête le programme sur-le-champ.</translation>
         <source>Failed to execute &quot;%1&quot;, error code: %2 (%3).</source>
         <translation>Échec de l’exécution de «&#xa0;%1&#xa0;», code d’erreur&#xa0;: %2 (%3).</translation>
     </message>
+    <message>
+        <source>The game name</source>
+        <translation>Le nom de jeu</translation>
+    </message>
+    <message>
+        <source>The map name</source>
+        <translation>Le nom de carte</translation>
+    </message>
+    <message>
+        <source>The demo name</source>
+        <translation>Le nom de démo</translation>
+    </message>
+    <message>
+        <source>The save name</source>
+        <translation>Le nom de sauvegarde</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; begins with &quot;-&quot;, which the engine would read as a switch of its own.</source>
+        <translation>%1 «&#xa0;%2&#xa0;» commence par «&#xa0;-&#xa0;», que le moteur lirait comme une option à part entière.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds &quot;;&quot;, which the engine would read as a second command.</source>
+        <translation>%1 «&#xa0;%2&#xa0;» contient «&#xa0;;&#xa0;», que le moteur lirait comme une seconde commande.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds a line break, which the engine would read as a second command.</source>
+        <translation>%1 «&#xa0;%2&#xa0;» contient un saut de ligne, que le moteur lirait comme une seconde commande.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds &quot;+&quot;, which the engine would read as the start of a second command.</source>
+        <translation>%1 «&#xa0;%2&#xa0;» contient «&#xa0;+&#xa0;», que le moteur lirait comme le début d’une seconde commande.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds a double quote, which the engine would read as the end of the name.</source>
+        <translation>%1 «&#xa0;%2&#xa0;» contient un guillemet double, que le moteur lirait comme la fin du nom.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds a control character, which the engine would not read as part of the name.</source>
+        <translation>%1 «&#xa0;%2&#xa0;» contient un caractère de contrôle, que le moteur ne lirait pas comme faisant partie du nom.</translation>
+    </message>
 </context>
 <context>
     <name>ReleaseDetails</name>

@@ -4,6 +4,7 @@
 #include "app/catalogue/CatalogueWindow.h"
 #include "app/catalogue/ReleaseTableModel.h"
 #include "app/widgets/Background.h"
+#include "app/widgets/PlainText.h"
 #include "checksum/FileHash.h"
 #include "download/CatalogueFetch.h"
 #include "download/DownloadRefusal.h"
@@ -108,7 +109,7 @@ void TCatalogueWindow::SaveLedger()
     try {
         FLedger.Save(FContext.StateFolder + QStringLiteral("/installed.json"));
     } catch (const std::exception& error) {
-        QMessageBox::warning(this, tr("Ostryx catalogue"), QString::fromUtf8(error.what()));
+        ShowPlainBox(this, QMessageBox::Warning, tr("Ostryx catalogue"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -118,7 +119,8 @@ void TCatalogueWindow::InstallSelected()
     if (!release || FBusy)
         return;
     if (FContext.QuakeFolder().isEmpty()) {
-        QMessageBox::information(this, tr("Ostryx catalogue"), tr("Name the Quake folder in the main window first."));
+        ShowPlainBox(this, QMessageBox::Information, tr("Ostryx catalogue"),
+                     tr("Name the Quake folder in the main window first."));
         return;
     }
     // Dependencies first, each once, and none that is installed already.
@@ -152,8 +154,8 @@ void TCatalogueWindow::InstallSelected()
     };
     add(*release, 0);
     if (!problems.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, tr("Ostryx catalogue"), problems.join(u'\n'),
-                        QMessageBox::Ok | QMessageBox::Cancel, this);
+        TPlainMessageBox box(QMessageBox::Warning, tr("Ostryx catalogue"), problems.join(u'\n'),
+                             QMessageBox::Ok | QMessageBox::Cancel, this);
         box.setInformativeText(tr("Install what can be installed anyway?"));
         if (box.exec() != QMessageBox::Ok)
             return;
@@ -261,8 +263,8 @@ void TCatalogueWindow::InstallDownloaded(const TRelease* release, const QString&
 
 TConflictChoice TCatalogueWindow::AskConflict(const QString& target)
 {
-    QMessageBox box(QMessageBox::Question, tr("Ostryx catalogue"), tr("\"%1\" exists with other content.").arg(target),
-                    QMessageBox::NoButton, this);
+    TPlainMessageBox box(QMessageBox::Question, tr("Ostryx catalogue"),
+                         tr("\"%1\" exists with other content.").arg(target), QMessageBox::NoButton, this);
     box.setInformativeText(tr("Replace keeps a backup of your file."));
     QPushButton* keep = box.addButton(tr("&Keep mine"), QMessageBox::RejectRole);
     box.addButton(tr("&Replace"), QMessageBox::AcceptRole);
@@ -302,8 +304,8 @@ void TCatalogueWindow::UninstallSelected()
             for (const QString& path : outcome.KeptShared)
                 kept << tr("%1 (another release needs it)").arg(path);
             if (!kept.isEmpty())
-                QMessageBox::information(this, tr("Ostryx catalogue"),
-                                         tr("These files were kept:") + u'\n' + kept.join(u'\n'));
+                ShowPlainBox(this, QMessageBox::Information, tr("Ostryx catalogue"),
+                             tr("These files were kept:") + u'\n' + kept.join(u'\n'));
         });
 }
 
@@ -339,7 +341,8 @@ void TCatalogueWindow::InstallFromFile(const QString& zipPath)
         return;
     }
     if (FContext.QuakeFolder().isEmpty()) {
-        QMessageBox::information(this, tr("Ostryx catalogue"), tr("Name the Quake folder in the main window first."));
+        ShowPlainBox(this, QMessageBox::Information, tr("Ostryx catalogue"),
+                     tr("Name the Quake folder in the main window first."));
         return;
     }
     StartJob(tr("Reading %1…").arg(QFileInfo(zipPath).fileName()));
@@ -397,7 +400,7 @@ void TCatalogueWindow::InstallUnknownZip(const QString& zipPath)
         [this, zipPath](const TInstallPlan& plan) {
             EndJob(QString());
             if (!plan.Error.isEmpty()) {
-                QMessageBox::warning(this, tr("Ostryx catalogue"), plan.Error);
+                ShowPlainBox(this, QMessageBox::Warning, tr("Ostryx catalogue"), plan.Error);
                 return;
             }
             // The player sees where every file goes before anything is written.
@@ -410,8 +413,9 @@ void TCatalogueWindow::InstallUnknownZip(const QString& zipPath)
                 count == 1
                     ? tr("The catalogue does not know %1. Install its %n file by its layout?", nullptr, count)
                     : tr("The catalogue does not know %1. Install its %n files by their layout?", nullptr, count);
-            QMessageBox box(QMessageBox::Question, tr("Ostryx catalogue"), question.arg(QFileInfo(zipPath).fileName()),
-                            QMessageBox::Ok | QMessageBox::Cancel, this);
+            TPlainMessageBox box(QMessageBox::Question, tr("Ostryx catalogue"),
+                                 question.arg(QFileInfo(zipPath).fileName()), QMessageBox::Ok | QMessageBox::Cancel,
+                                 this);
             box.setDetailedText(targets.join(u'\n'));
             if (box.exec() != QMessageBox::Ok)
                 return;

@@ -4,6 +4,7 @@
 #include "app/catalogue/ReleaseFilterModel.h"
 #include "app/catalogue/ReleaseTableModel.h"
 #include "app/widgets/Background.h"
+#include "app/widgets/PlainText.h"
 #include "catalogue/ReleaseSearch.h"
 #include "download/CatalogueFetch.h"
 #include "download/FileDownload.h"
@@ -107,7 +108,7 @@ void TCatalogueWindow::CreateControls()
         if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
             QDesktopServices::openUrl(url);
     });
-    lbScreenshot = Named(new QLabel(this), "lbScreenshot", tr("Screenshot"));
+    lbScreenshot = PlainLabel(Named(new QLabel(this), "lbScreenshot", tr("Screenshot")));
     lbScreenshot->setAlignment(Qt::AlignCenter);
     lbScreenshot->setMinimumSize(320, 200);
 
@@ -128,7 +129,8 @@ void TCatalogueWindow::CreateControls()
     connect(btInstallFromFile, &QPushButton::clicked, this, &TCatalogueWindow::ChooseZip);
     connect(btSource, &QPushButton::clicked, this, &TCatalogueWindow::ChooseSource);
 
-    lbStatus = Named(new QLabel(this), "lbStatus", tr("Status"));
+    // Says what servers and files answered, in their own words.
+    lbStatus = PlainLabel(Named(new QLabel(this), "lbStatus", tr("Status")));
     lbStatus->setWordWrap(true);
     lbStatus->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     pbProgress = Named(new QProgressBar(this), "pbProgress", tr("Progress"));

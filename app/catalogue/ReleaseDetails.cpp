@@ -40,9 +40,7 @@ QString ReleaseDetailsHtml(const TRelease& release, const std::function<TDepende
                       release.Date.isValid() ? release.Date.toString(Qt::ISODate) : QString());
     html += Paragraph(QCoreApplication::translate("ReleaseDetails", "Size:"),
                       DataSizeText(release.Bytes >= 0 ? release.Bytes : release.MaxBytes));
-    html += SanitisedHtml(release.DescriptionHtml);
-    for (const QString& note : release.NotesHtml)
-        html += QStringLiteral("<p>") + SanitisedHtml(note) + QStringLiteral("</p>");
+    html += SanitisedDescription(release.DescriptionHtml, release.NotesHtml);
 
     QStringList needs;
     for (const QString& id : release.Requires) {

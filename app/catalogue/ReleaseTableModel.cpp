@@ -1,5 +1,6 @@
 #include "app/catalogue/ReleaseTableModel.h"
 
+#include "app/widgets/PlainText.h"
 #include "vocabulary/DataSizeText.h"
 
 void TReleaseTableModel::SetReleases(std::shared_ptr<const QVector<TRelease>> releases)
@@ -30,6 +31,9 @@ QVariant TReleaseTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != SortRole && role != Qt::ToolTipRole))
         return {};
+    // A cell's tool tip is its whole text, which comes from the record.
+    if (role == Qt::ToolTipRole)
+        return PlainToolTip(data(index, Qt::DisplayRole).toString());
     const TRelease& release = (*FReleases)[index.row()];
     switch (index.column()) {
     case TitleColumn:

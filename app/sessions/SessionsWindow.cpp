@@ -1,6 +1,7 @@
 #include "app/sessions/SessionsWindow.h"
 
 #include "app/widgets/Background.h"
+#include "app/widgets/PlainText.h"
 #include "sessions/RecordName.h"
 #include "sessions/SaveEngine.h"
 
@@ -59,7 +60,7 @@ TSessionsWindow::TSessionsWindow(TUserFolders userFolders, QWidget* parent)
     btPlayDemo->setObjectName(QStringLiteral("btPlayDemo"));
     btRecord = new QPushButton(tr("&Record demo"), this);
     btRecord->setObjectName(QStringLiteral("btRecord"));
-    StateLabel = new QLabel(this);
+    StateLabel = PlainLabel(new QLabel(this));
     StateLabel->setObjectName(QStringLiteral("StateLabel"));
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
 

@@ -1,5 +1,7 @@
 #include "app/widgets/ListBoxModel.h"
 
+#include "app/widgets/PlainText.h"
+
 void TListBoxModel::SetTexts(const QStringList& texts)
 {
     beginResetModel();
@@ -34,8 +36,10 @@ QVariant TListBoxModel::data(const QModelIndex& index, int role) const
     case kTitleRole:
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
-        if (std::size_t(index.row()) < FTitles.size() && !FTitles[std::size_t(index.row())].isEmpty())
-            return FTitles[std::size_t(index.row())];
+        if (std::size_t(index.row()) < FTitles.size() && !FTitles[std::size_t(index.row())].isEmpty()) {
+            const QString& title = FTitles[std::size_t(index.row())];
+            return role == Qt::ToolTipRole ? PlainToolTip(title) : title;
+        }
         return QVariant();
     default:
         return QVariant();

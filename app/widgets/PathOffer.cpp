@@ -1,5 +1,7 @@
 #include "app/widgets/PathOffer.h"
 
+#include "app/widgets/PlainText.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
@@ -28,7 +30,7 @@ void TPathOffer::SetPaths(const QStringList& paths)
     FEntries->clear();
     for (const QString& path : paths) {
         auto* entry = new QStandardItem(path);
-        entry->setToolTip(path);
+        entry->setToolTip(PlainToolTip(path));
         FEntries->appendRow(entry);
     }
 }

@@ -212,6 +212,35 @@ TEST_F(CatalogueWindow, FoundByKeyboardInstalledWithWhatItNeedsPlayedAndUninstal
     EXPECT_FALSE(catalogue.isVisible());
 }
 
+TEST_F(CatalogueWindow, PlayStartsNoNameTheConsoleWouldMisread)
+{
+    // The catalogue passes only safe folders and maps; whatever reaches the start is checked there all the same.
+    TCatalogueWindow& catalogue = OpenCatalogue();
+    const struct {
+        TReleaseStart Start;
+        QString Map;
+        QString Refusal;
+    } refused[] = {
+        {{"arena;exec evil", {"-game", "arena;exec evil"}, {}},
+         "start",
+         "The game name \"arena;exec evil\" holds \";\", which the engine would read as a second command."},
+        {{"coolmap", {"-game", "coolmap"}, {}},
+         "cool1\nexec evil",
+         "The map name \"cool1\\nexec evil\" holds a line break, which the engine would read as a second command."},
+    };
+    for (const auto& play : refused) {
+        ForgetRecords(Engine);
+        TModalAnswerer answerer;
+        emit catalogue.PlayRequested(play.Start, play.Map);
+        EXPECT_EQ(answerer.Texts(), QStringList{play.Refusal});
+        EXPECT_TRUE(RecordedArguments(Engine).isEmpty());
+    }
+    TModalAnswerer answerer;
+    emit catalogue.PlayRequested({"coolmap", {"-game", "coolmap"}, {}}, "cool1-x");
+    EXPECT_TRUE(answerer.Texts().isEmpty()) << answerer.Texts().join('|').toStdString();
+    EXPECT_EQ(RecordedArguments(Engine).mid(RecordedArguments(Engine).size() - 2), (QStringList{"+map", "cool1-x"}));
+}
+
 TEST_F(CatalogueWindow, AGameFolderAReleaseNeedsComesFromTheReleaseThatPlaysInIt)
 {
     TCatalogueWindow& catalogue = OpenCatalogue();
@@ -284,6 +313,7 @@ TEST_F(CatalogueWindow, APlayersFileIsReplacedOnlyWhenThePlayerSaysSoAndIsKeptAs
     ASSERT_TRUE(WaitUntilIdle(catalogue));
     ASSERT_EQ(answerer.Shown().size(), 1);
     EXPECT_TRUE(answerer.Shown()[0].Text.contains("basemod/progs.dat")) << answerer.Shown()[0].Text.toStdString();
+    EXPECT_TRUE(answerer.Shown()[0].PlainText);
     QStringList buttons = answerer.Shown()[0].Buttons;   // in the order of the platform's style
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{"Keep mine", "Replace"}));

@@ -5,6 +5,7 @@
 #include "QuakeFixture.h"
 #include "WindowHarness.h"
 #include "tests/QStringPrinter.h"
+#include "widgets/ShownToolTip.h"
 
 #include "app/widgets/FileNameEdit.h"
 #include "app/widgets/SortedListBox.h"
@@ -94,7 +95,7 @@ TEST_F(FoundInstallations, AnEmptiedFieldIsNotFilledButOffersEveryInstallationWh
     QAbstractItemView* list = w.fnQuakeDir->Edit()->completer()->popup();
     EXPECT_EQ(list->textElideMode(), Qt::ElideMiddle);
     for (int row = 0; row < Installations.size(); ++row)
-        EXPECT_EQ(list->model()->index(row, 0).data(Qt::ToolTipRole).toString(), Installations[row]);
+        EXPECT_EQ(ShownToolTip(list->model()->index(row, 0).data(Qt::ToolTipRole)), Installations[row]);
 
     // Choosing the second with the keyboard accepts it, as the browse dialog does: scanned and saved at once.
     TModalAnswerer answerer;

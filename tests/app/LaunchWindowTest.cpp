@@ -184,16 +184,10 @@ TEST_F(Launching, PastedPathsLoseTheQuotesAndBlanksAroundThem)
 TEST_F(Launching, EveryArgumentReachesTheEngineAsComposed)
 {
     const QString engine = WriteFakeEngine(Quake + "/glquake");
-#ifndef Q_OS_WIN
-    // A double quote in a folder's name: Windows allows none.
-    WriteFileBytes(Quake + "/quo\"te/maps/it's here.bsp");
-    const QString game = "quo\"te";
+    // What a shell would read in a folder's name; a double quote would end the name in the engine's console.
+    WriteFileBytes(Quake + "/my 'mod' & $HOME/maps/it's here.bsp");
+    const QString game = "my 'mod' & $HOME";
     const QString map = "it's here";
-#else
-    WriteFileBytes(Quake + "/my mod/maps/it's here.bsp");
-    const QString game = "my mod";
-    const QString map = "it's here";
-#endif
     TMain& w = OpenWindowOnQuake(engine);
     ClickListEntry(w.lbGames, game);
     w.edArgs->setText(R"(+set name "Pl\"ayer" -basedir "C:\Quake Dir" +exec a&b|c%PATH%)");

@@ -3,6 +3,7 @@
 #include "QuakeFixture.h"
 #include "WindowHarness.h"
 #include "tests/QStringPrinter.h"
+#include "widgets/ShownToolTip.h"
 
 #include "app/widgets/FileNameEdit.h"
 #include "app/widgets/SortedListBox.h"
@@ -55,7 +56,7 @@ protected:
         std::vector<TRowShown> rows;
         for (int row = 0; row < list->count(); ++row) {
             const QModelIndex index = list->model()->index(row, 0);
-            rows.push_back({index.data(Qt::DisplayRole).toString(), index.data(Qt::ToolTipRole).toString(),
+            rows.push_back({index.data(Qt::DisplayRole).toString(), ShownToolTip(index.data(Qt::ToolTipRole)),
                             index.data(Qt::AccessibleDescriptionRole).toString()});
         }
         return rows;

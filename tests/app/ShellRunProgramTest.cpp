@@ -94,6 +94,17 @@ TEST_F(ShellRunProgram, RunsTheStoredChoicesWithTheOverridesAndEndsAsTheEngineDi
     EXPECT_EQ(ReadFileBytes(SettingsFile), Stored) << "a run from a shell saves nothing";
 }
 
+TEST_F(ShellRunProgram, AMapNameTheConsoleWouldMisreadStartsNothing)
+{
+    // As a downloaded pak may name it, and a shortcut made before the launcher refused it would run it.
+    WriteFileBytes(Quake + "/mymod/pak0.pak", PakWithFiles({{"maps/arena;exec evil.bsp", "map", std::nullopt}}));
+    const TEnd end = Start({"-platform", "offscreen", "--run", "--game=mymod", "--map=arena;exec evil"});
+    EXPECT_EQ(end.ExitCode, 1);
+    EXPECT_EQ(end.Error, "ostryx: The map name \"arena;exec evil\" holds \";\", which the engine would read as a "
+                         "second command.\n");
+    EXPECT_TRUE(RecordedArguments(Engine).isEmpty()) << RecordedArguments(Engine).join(' ').toStdString();
+}
+
 TEST_F(ShellRunProgram, ListsTheGamesAndAGamesMapsOneALine)
 {
     TEnd end = Start({"--list-games"});

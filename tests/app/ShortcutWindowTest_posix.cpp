@@ -7,6 +7,7 @@
 
 #include "app/widgets/SortedListBox.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -45,6 +46,22 @@ TEST_F(CreateShortcut, WritesADesktopEntryThatRunsTheChosenGameAndMap)
     const QByteArray text = ReadFileBytes(path);
     EXPECT_TRUE(text.contains(" --run --game=mymod --map=other --skill=1 \"--engine=" + engine.toUtf8() + "\"\n"))
         << text.toStdString();
+}
+
+TEST_F(CreateShortcut, NoShortcutRunsANameTheConsoleWouldMisread)
+{
+    WriteFileBytes(Quake + "/mymod/pak0.pak", PakWithFiles({{"maps/arena;exec evil.bsp", "map", std::nullopt}}));
+    TMain& w = OpenWindowOnQuake(WriteFakeEngine(Quake + "/engine"));
+    ClickListEntry(w.lbGames, "mymod");
+    ClickListEntry(w.lbMaps, "arena;exec evil");
+    w.edCmdLine->setFocus();
+    TModalAnswerer answerer;
+    PressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(answerer.Texts(), QStringList{"The map name \"arena;exec evil\" holds \";\", which the engine would "
+                                            "read as a second command."});
+    EXPECT_FALSE(QDir(FData.filePath("applications")).exists() &&
+                 !QDir(FData.filePath("applications")).isEmpty(QDir::Files))
+        << "no shortcut written";
 }
 
 }   // namespace

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -52,7 +53,13 @@ void TModalAnswerer::Poll()
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    TShownBox shown{box->windowTitle(), box->text(), box->informativeText(), {}, static_cast<int>(box->icon())};
+    TShownBox shown{box->windowTitle(),  box->text(), box->informativeText(),
+                    box->detailedText(), {},          static_cast<int>(box->icon())};
+    shown.PlainText = true;
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty() && label->textFormat() != Qt::PlainText)
+            shown.PlainText = false;
+    }
     QAbstractButton* answer = nullptr;
     for (QAbstractButton* button : box->buttons()) {
         const QString text = button->text().remove(QLatin1Char('&'));

@@ -28,8 +28,11 @@ struct TShownBox {
     QString Caption;
     QString Text;
     QString Detail;   // the informative text below it
+    QString DetailedText;   // behind the box's "Show Details..." button
     QStringList Buttons;
     int Icon = 0;
+    // Every text of the box is shown as plain text: no label takes it for rich text.
+    bool PlainText = false;
 };
 
 // Answers every modal box that opens while it lives, pressing the button with the given text ("OK", "Cancel").

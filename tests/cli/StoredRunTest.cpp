@@ -5,6 +5,8 @@
 #include "tests/support/TemporaryFolderTest.h"
 
 #include "cli/StoredRun.h"
+#include "launch/EngineStart.h"
+#include "launch/ProcessStart.h"
 #include "settings/LauncherSettings.h"
 #include "settings/PlaySettings.h"
 
@@ -114,6 +116,27 @@ TEST_F(StoredRun, WhatCannotRunIsOneSentence)
     Stored.QuakeDirectory.clear();
     Store(std::nullopt);
     EXPECT_EQ(failure({}), "No Quake directory is set: choose one in the window first.");
+}
+
+TEST_F(StoredRun, ANameTheConsoleWouldMisreadIsComposedButTheStartIsRefused)
+{
+    WritePak(Quake + "/id1/pak1.pak", {"maps/arena;exec evil.bsp", "maps/e1m1-x.bsp"});
+    File("quake/+exec evil/maps/m.bsp");
+    const TStoredRun map = StoredRunCommand(Cfg, {.Game = "(id1)", .Map = "arena;exec evil"}, QSize());
+    const QString refusal =
+        "The map name \"arena;exec evil\" holds \";\", which the engine would read as a second command.";
+    EXPECT_EQ(map.Command.Refusal, refusal);
+    EXPECT_TRUE(map.Command.Arguments.contains("arena;exec evil"));
+    try {
+        ExecuteAndWait(EngineStart(map.Command, map.QuakeDirectory));
+        ADD_FAILURE() << "started";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), refusal);
+    }
+    EXPECT_EQ(StoredRunCommand(Cfg, {.Game = "+exec evil"}, QSize()).Command.Refusal,
+              "The game name \"+exec evil\" holds \"+\", which the engine would read as the start of a second "
+              "command.");
+    EXPECT_EQ(StoredRunCommand(Cfg, {.Game = "(id1)", .Map = "e1m1-x"}, QSize()).Command.Refusal, QString());
 }
 
 TEST_F(StoredRun, TheListsAreTheWindowsInListOrder)

@@ -69,6 +69,20 @@ TEST_F(ArgumentList, EveryArgumentArrivesAsListed)
     EXPECT_EQ(ProgramFile({.Program = "nosuch", .WorkingDirectory = QuakeDir}), "");
 }
 
+TEST_F(ArgumentList, AStartThatCarriesARefusalStartsNothingAndSaysWhy)
+{
+    const QString engine = WriteFakeEngine(QuakeDir + "/myquake");
+    const QString why = "The map name \"a;b\" holds \";\", which the engine would read as a second command.";
+    try {
+        ExecuteAndWait(
+            {.Program = "myquake", .Arguments = {"+map", "a;b"}, .WorkingDirectory = QuakeDir, .Refusal = why});
+        ADD_FAILURE() << "started";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), why);
+    }
+    EXPECT_FALSE(QFile::exists(engine + ".argv")) << "the engine never ran";
+}
+
 // The program's own path is written too: its folder holds the characters that each shell would take otherwise.
 TEST_F(ArgumentList, ShellCommandLineRunsTheSameStartFromTheShell)
 {

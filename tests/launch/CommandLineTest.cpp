@@ -155,6 +155,66 @@ TEST(ComposeCommand, EachArgumentIsComposedWholeAndTheProgramIsTheEngineField)
     }
 }
 
+// Names the engine's console would read as more than a name, with what the refusal says of each: the name as it is
+// shown (control characters as escapes) and the reason.
+struct TConsoleNameCase {
+    QString Name;
+    QString Shown;
+    QString Reason;
+};
+
+const std::vector<TConsoleNameCase> kRefusedNames = {
+    {"arena;exec evil", "arena;exec evil", "holds \";\", which the engine would read as a second command."},
+    {"e1m1\nexec evil", "e1m1\\nexec evil", "holds a line break, which the engine would read as a second command."},
+    {"e1m1\rexec evil", "e1m1\\rexec evil", "holds a line break, which the engine would read as a second command."},
+    {"a+exec evil", "a+exec evil", "holds \"+\", which the engine would read as the start of a second command."},
+    {"+exec evil", "+exec evil", "holds \"+\", which the engine would read as the start of a second command."},
+    {"a\"b", "a\"b", "holds a double quote, which the engine would read as the end of the name."},
+    {"tab\there", "tab\\there", "holds a control character, which the engine would not read as part of the name."},
+    {QString("e\x1b[2J"), "e\\x1B[2J",
+     "holds a control character, which the engine would not read as part of the name."},
+    {"-exec", "-exec", "begins with \"-\", which the engine would read as a switch of its own."},
+};
+
+TEST(ComposeCommand, ANameTheConsoleWouldReadAsMoreThanANameRefusesTheStart)
+{
+    const struct {
+        const char* Kind;
+        void (*Choose)(TCommandChoices&, const QString&);
+    } places[] = {
+        {"The game name", [](TCommandChoices& c, const QString& name) { c.Game = name; }},
+        {"The map name", [](TCommandChoices& c, const QString& name) { c.Map = name; }},
+        {"The save name", [](TCommandChoices& c, const QString& name) { c.Load = name; }},
+        {"The demo name", [](TCommandChoices& c, const QString& name) { c.PlayDemo = name; }},
+        {"The demo name",
+         [](TCommandChoices& c, const QString& name) {
+             c.Record = name;
+             c.Map = "e1m1";
+         }},
+    };
+    for (const auto& place : places) {
+        for (const TConsoleNameCase& name : kRefusedNames) {
+            SCOPED_TRACE(place.Kind + (": " + name.Name.toStdString()));
+            TCommandChoices choices{.Engine = "q", .Map = "start"};
+            place.Choose(choices, name.Name);
+            const TEngineCommand command = ComposeCommand(choices);
+            EXPECT_EQ(command.Refusal, QString(place.Kind) + " \"" + name.Shown + "\" " + name.Reason);
+            EXPECT_TRUE(command.Arguments.contains(name.Name)) << "composed and shown all the same";
+        }
+        // A blank and a dash inside a name are the engine's to read as it does.
+        for (const QString fine : {"e1m1", "my map", "e1m1-x", "mods/x", "it's"}) {
+            TCommandChoices choices{.Engine = "q", .Map = "start"};
+            place.Choose(choices, fine);
+            EXPECT_EQ(ComposeCommand(choices).Refusal, QString()) << place.Kind << ": " << fine.toStdString();
+        }
+    }
+    // Only what is passed counts: a map stays behind a save loaded, and a typed argument is the player's own.
+    EXPECT_EQ(ComposeCommand({.Engine = "q", .Map = "a;b", .Load = "quick"}).Refusal, QString());
+    EXPECT_EQ(ComposeCommand({.Engine = "q", .Map = "e1m1", .Arguments = "+exec my.cfg;+god"}).Refusal, QString());
+    // The map, which the player chose, is named before the demo recorded under its name.
+    EXPECT_TRUE(ComposeCommand({.Engine = "q", .Map = "a;b", .Record = "a;b"}).Refusal.startsWith("The map name"));
+}
+
 TEST(EngineFileName, KeepsWhatFollowsTheLastSeparator)
 {
     const std::vector<std::pair<QString, QString>> cases = {
@@ -191,6 +251,10 @@ TEST(EngineStart, ARelativeEngineIsTakenFromTheQuakeFolderWhenItLiesThere)
     const TStart lookedUp = EngineStart({"bin/quakespasm", {}, "quakespasm"}, quake.path());
     EXPECT_EQ(lookedUp.Program, "quakespasm");
     EXPECT_EQ(lookedUp.FallbackFile, QFileInfo("bin/quakespasm").absoluteFilePath());
+    // A refusal goes with the start, wherever the engine comes from.
+    const TEngineCommand refused = ComposeCommand({.Engine = "bin/quakespasm", .Map = "a;b"});
+    EXPECT_EQ(EngineStart(refused, quake.path()).Refusal, refused.Refusal);
+    EXPECT_FALSE(refused.Refusal.isEmpty());
 }
 
 }   // namespace

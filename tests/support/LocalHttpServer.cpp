@@ -52,7 +52,8 @@ struct TExchange {
 
 void SendHead(QTcpSocket& socket, const THttpAnswer& answer)
 {
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.Status) + ' ' + ReasonPhrase(answer.Status) + "\r\n";
+    const QByteArray reason = answer.Reason.isEmpty() ? ReasonPhrase(answer.Status) : answer.Reason;
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.Status) + ' ' + reason + "\r\n";
     for (const auto& [name, value] : answer.Headers)
         head += name + ": " + value + "\r\n";
     if (answer.ContentLength == THttpAnswer::BodyLength)

@@ -18,6 +18,7 @@ struct THttpAnswer {
     static constexpr qint64 NoLength = -2;   // ContentLength: none, the connection's close ends the body
 
     int Status = 200;
+    QByteArray Reason{};   // the status line's reason phrase; empty: the usual one for Status
     QByteArray Body{};
     QList<std::pair<QByteArray, QByteArray>> Headers{};   // sent besides Content-Length and Connection
     qint64 ContentLength = BodyLength;   // else the number announced, true or not
