@@ -2,7 +2,7 @@
 
 #include "bench/BaselineUnzip.h"
 #include "checksum/FileHash.h"
-#include "install/ReleaseInstall.h"
+#include "install/FolderRecord.h"
 #include "tests/support/ZipWriter.h"
 
 #include <QCryptographicHash>
@@ -57,15 +57,16 @@ TInstallFigures RunInstallBench(int files, int fileBytes, int runs)
     const QString zipPath = work.filePath(QStringLiteral("release.zip"));
     const TRelease release = WriteReleaseZip(zipPath, files, fileBytes);
     const QString target = work.filePath(QStringLiteral("quake"));
-    const QString backups = work.filePath(QStringLiteral("backups"));
+    const QString state = work.filePath(QStringLiteral("state"));
     const auto freshTarget = [&] {
         QDir(target).removeRecursively();
         if (!QDir().mkpath(target))
             throw std::runtime_error("cannot make the install folder");
     };
     const auto install = [&] {
-        const TInstallOutcome outcome = InstallZip(zipPath, &release, target, backups, TInstallCallbacks());
-        if (!outcome.Ok || outcome.Installed.Files.size() != files)
+        const TInstallOutcome outcome =
+            TFolderRecord::Open(state, target).Install(zipPath, &release, TInstallDecisions(), TJobCallbacks());
+        if (outcome.End != TChangeEnd::Ok || outcome.Installed.Files.size() != files)
             throw std::runtime_error("the install failed: " + outcome.Error.toStdString());
     };
 

@@ -8,6 +8,7 @@
 #include "filesystem/ReadOnlyFile.h"
 #include "vocabulary/AsciiCase.h"
 #include "vocabulary/BuiltInEntries.h"
+#include "vocabulary/StagingFolder.h"
 
 #include <optional>
 #include <stdexcept>
@@ -18,6 +19,11 @@ namespace {
 
 constexpr std::string_view kMapsFolder = "maps";
 constexpr std::string_view kMapExtension = ".bsp";
+
+bool IsStagingFolder(std::string_view name)
+{
+    return name.starts_with(std::string_view(kStagingFolderPrefix.data(), std::size_t(kStagingFolderPrefix.size())));
+}
 
 class TQuakeWalk {
 public:
@@ -34,12 +40,12 @@ public:
 
 private:
     // Examines every sub-folder of folder. The maps folder was listed already for its loose maps; its listing is
-    // handed on instead of reading the folder again.
+    // handed on instead of reading the folder again. The staging folders of an install at the top are no games.
     void ScanFolder(const TFolderListing& folder, const QString& dir, const QString& prefix,
                     std::optional<std::size_t> mapsEntry, TFolderListing mapsListing)
     {
         for (std::size_t entry = 0; entry < folder.Count(); ++entry) {
-            if (!folder.IsFolder(entry))
+            if (!folder.IsFolder(entry) || (prefix.isEmpty() && IsStagingFolder(folder.RawName(entry))))
                 continue;
             const QString name = folder.Name(entry);
             TFolderListing listing =

@@ -12,6 +12,10 @@ QString JoinPath(const QString& dir, const QString& name);
 bool FolderExists(const QString& path);
 // The path names an existing entry that is not a folder (links followed).
 bool FileExists(const QString& path);
+// Makes what was created, renamed or removed in the folder reach the disk (the files' own contents are flushed by
+// whoever writes them); false when the system refuses. POSIX only: Windows offers no call that flushes a folder's
+// names, and NTFS records a change of names in its own log; there it does nothing.
+bool SyncFolder(const QString& path);
 // A path as typed or pasted into a field: without the blanks around it, and without one pair of double quotes
 // around it (what a file manager's "copy as path" gives).
 QString PathAsPasted(const QString& text);

@@ -2,7 +2,9 @@
 
 #include <QFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,4 +32,17 @@ bool FileExists(const QString& path)
 {
     struct stat status;
     return StatPath(path, status) && !S_ISDIR(status.st_mode);
+}
+
+bool SyncFolder(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (native.contains('\0'))
+        return false;
+    const int folder = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const bool synced = ::fsync(folder) == 0;
+    ::close(folder);
+    return synced;
 }

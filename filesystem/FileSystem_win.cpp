@@ -30,3 +30,8 @@ bool FileExists(const QString& path)
     const DWORD attributes = Attributes(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
+
+bool SyncFolder(const QString&)
+{
+    return true;
+}

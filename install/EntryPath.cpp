@@ -8,14 +8,19 @@ namespace {
 
 bool IsWindowsDeviceName(QStringView part)
 {
-    // A device name is one with any extension: "nul.txt" opens the device too.
-    const QStringView stem = part.left(part.indexOf(u'.'));
-    static const QStringList kDevices = {"CON", "PRN", "AUX", "NUL"};
+    // A device name is one with any extension, and with blanks before it: "nul.txt" and "nul .txt" open the
+    // device too.
+    QStringView stem = part.left(part.indexOf(u'.'));
+    while (stem.endsWith(u' '))
+        stem.chop(1);
+    static const QStringList kDevices = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
     for (const QString& device : kDevices) {
         if (SameTextIgnoringAsciiCase(stem, device))
             return true;
     }
-    const bool numbered = stem.size() == 4 && stem[3] >= u'1' && stem[3] <= u'9';
+    // COM and LPT take a digit from 0 to 9 or a superscript one, two or three.
+    const bool numbered = stem.size() == 4 && ((stem[3] >= u'0' && stem[3] <= u'9') || stem[3] == u'\u00B9' ||
+                                               stem[3] == u'\u00B2' || stem[3] == u'\u00B3');
     return numbered &&
            (SameTextIgnoringAsciiCase(stem.left(3), u"COM") || SameTextIgnoringAsciiCase(stem.left(3), u"LPT"));
 }

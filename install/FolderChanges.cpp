@@ -4,28 +4,40 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 
-namespace {
-
-// The folder and every folder below it, relative to base.
-QStringList FoldersFrom(const QString& base, const QString& folder)
+QStringList MissingFoldersAbove(const QString& quakeFolder, const QStringList& targets)
 {
-    QStringList folders{folder};
-    const QString path = base + u'/' + folder;
-    for (QDirIterator it(path, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-         it.hasNext();)
-        folders.append(folder + it.next().mid(path.size()));
+    QStringList missing;
+    QSet<QString> known;   // asked already
+    for (const QString& target : targets) {
+        for (qsizetype slash = target.indexOf(u'/'); slash >= 0; slash = target.indexOf(u'/', slash + 1)) {
+            const QString folder = target.left(slash);
+            if (known.contains(folder))
+                continue;
+            known.insert(folder);
+            if (!FolderExists(quakeFolder + u'/' + folder))
+                missing.append(folder);
+        }
+    }
     // Sorted, a folder comes before those in it.
-    std::sort(folders.begin(), folders.end());
-    return folders;
+    std::sort(missing.begin(), missing.end());
+    return missing;
 }
 
-}   // namespace
+QStringList MissingFoldersAbove(const QString& path)
+{
+    QStringList missing;
+    for (QString folder = QFileInfo(path).path(); !FolderExists(folder); folder = QFileInfo(folder).path()) {
+        if (QFileInfo(folder).path() == folder)
+            break;   // the root of the file system
+        missing.prepend(folder);
+    }
+    return missing;
+}
 
 TFolderChanges::TFolderChanges(const QString& quakeFolder, const QString& stagingFolder)
     : FQuakeFolder(QDir::cleanPath(quakeFolder)), FStagingFolder(QDir::cleanPath(stagingFolder))
@@ -52,22 +64,19 @@ bool TFolderChanges::MoveIn(const QString& target)
         return Fail(
             QCoreApplication::translate("Install", "Unable to create \"%1\".").arg(QDir::toNativeSeparators(path)));
     FChanges.append(TChange{TKind::MovedIn, path, from});
-    if (!missing.isEmpty()) {
+    if (!missing.isEmpty())
         FMovedFolders.append(missing);
-        FCreatedFolders.append(FoldersFrom(FQuakeFolder, missing));
-    }
     return true;
 }
 
-bool TFolderChanges::SetAside(const QString& target, const QString& backupPath)
+bool TFolderChanges::Move(const QString& from, const QString& to)
 {
-    const QString path = FQuakeFolder + u'/' + target;
-    if (!MakeFoldersAbove(backupPath))
+    if (!MakeFoldersAbove(to))
         return false;
-    if (!QFile::rename(path, backupPath))
+    if (!QFile::rename(from, to))
         return Fail(QCoreApplication::translate("Install", "Unable to move \"%1\" to \"%2\".")
-                        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(backupPath)));
-    FChanges.append(TChange{TKind::SetAside, backupPath, path});
+                        .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to)));
+    FChanges.append(TChange{TKind::Moved, to, from});
     return true;
 }
 
@@ -75,24 +84,28 @@ QString TFolderChanges::Undo()
 {
     FFolders.clear();
     FMovedFolders.clear();
-    FCreatedFolders.clear();
     QStringList left;
     while (!FChanges.isEmpty()) {
         const TChange change = FChanges.takeLast();
-        const bool undone =
-            change.Kind == TKind::MadeFolder ? QDir().rmdir(change.Path) : QDir().rename(change.Path, change.From);
+        bool undone = false;
+        switch (change.Kind) {
+        case TKind::MadeFolder:
+            undone = QDir().rmdir(change.Path);
+            break;
+        case TKind::MovedIn:
+            undone = QDir().rename(change.Path, change.From);
+            break;
+        case TKind::Moved:
+            undone = QFile::rename(change.Path, change.From);
+            break;
+        }
         if (!undone)
-            left.append(QDir::toNativeSeparators(change.Kind == TKind::SetAside ? change.From : change.Path));
+            left.append(QDir::toNativeSeparators(change.Kind == TKind::Moved ? change.From : change.Path));
     }
     if (left.isEmpty())
         return QString();
     return QCoreApplication::translate("Install", "These could not be put back as they were: %1.")
         .arg(left.join(QLatin1String(", ")));
-}
-
-QStringList TFolderChanges::CreatedFolders() const
-{
-    return FCreatedFolders;
 }
 
 QString TFolderChanges::MissingFolderAbove(const QString& target)
@@ -111,13 +124,7 @@ QString TFolderChanges::MissingFolderAbove(const QString& target)
 bool TFolderChanges::MakeFoldersAbove(const QString& path)
 {
     // From the top down, so that each folder made is recorded after the one it is in.
-    QStringList missing;
-    for (QString folder = QFileInfo(path).path(); !FolderExists(folder); folder = QFileInfo(folder).path()) {
-        if (QFileInfo(folder).path() == folder)
-            break;   // the root of the file system
-        missing.prepend(folder);
-    }
-    for (const QString& folder : missing) {
+    for (const QString& folder : MissingFoldersAbove(path)) {
         if (!QDir().mkdir(folder))
             return Fail(QCoreApplication::translate("Install", "Unable to create folder \"%1\".")
                             .arg(QDir::toNativeSeparators(folder)));

@@ -1,12 +1,19 @@
 #pragma once
-// The changes an install makes to the Quake folder, each one recorded as it succeeds, so that all of them can be
-// undone in reverse order: files and new folders moved in from the staging folder, files set aside into the
-// backup folder, and the folders made for those.
+// The changes a transaction makes to the Quake folder, each one noted as it succeeds, so that all of them can be
+// undone in reverse order while the process runs: files and new folders moved in from the staging folder, files
+// moved aside (into the backup folder or the staging folder) or back, and the folders made for those. What a crash
+// leaves is undone from the journal instead (Recovery.h).
 
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+// The folders above the targets (relative to the Quake folder) that do not exist, each after the folder it is in:
+// those an install makes.
+QStringList MissingFoldersAbove(const QString& quakeFolder, const QStringList& targets);
+// The folders above path (absolute) that do not exist, each after the folder it is in.
+QStringList MissingFoldersAbove(const QString& path);
 
 class TFolderChanges {
 public:
@@ -21,22 +28,21 @@ public:
     // in it: one rename for a new game folder, and its other files are then in place already. False with Error()
     // set when the system refuses.
     bool MoveIn(const QString& target);
-    // Moves the file at target to backupPath (absolute), making the folders above it.
-    bool SetAside(const QString& target, const QString& backupPath);
+    // Moves the file at from to to (absolute paths), making the folders above to; never replaces what is there.
+    // Between file systems the file is copied, then removed.
+    bool Move(const QString& from, const QString& to);
     // Puts everything back as it was, latest change first; a sentence naming what could not be put back, or empty.
     QString Undo();
     // The changes stay when the object goes.
     void Keep() { FKept = true; }
 
     const QString& Error() const { return FError; }
-    // The folders that moved in, relative to the Quake folder, each after the folder it is in.
-    QStringList CreatedFolders() const;
 
 private:
-    enum class TKind { MovedIn, SetAside, MadeFolder };
+    enum class TKind { MovedIn, Moved, MadeFolder };
     struct TChange {
         TKind Kind;
-        QString Path;   // absolute: what moved in, the file set aside, the folder made
+        QString Path;   // absolute: what moved in, the file moved, the folder made
         QString From;   // where what moved was
     };
 
@@ -49,7 +55,6 @@ private:
     QString FStagingFolder;
     QVector<TChange> FChanges;
     QStringList FMovedFolders;   // the folders that moved in whole, relative
-    QStringList FCreatedFolders;
     QSet<QString> FFolders;   // relative folders known to exist, so that the files of one folder ask the system once
     QString FError;
     bool FKept = false;

@@ -3,6 +3,7 @@
 #include "install/EntryPath.h"
 #include "install/EntryPlacement.h"
 #include "install/FolderCase.h"
+#include "install/ProgramFile.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -71,6 +72,7 @@ TInstallPlan Finish(const QVector<TZipEntry>& entries, const TZipFiles& files, c
     TInstallPlan plan;
     const auto refused = [&](const QString& error) {
         plan.Entries.clear();
+        plan.SkippedPrograms.clear();
         plan.Error = error;
         return plan;
     };
@@ -88,6 +90,10 @@ TInstallPlan Finish(const QVector<TZipEntry>& entries, const TZipFiles& files, c
                     "Install", "The catalogue puts the zip's entry \"%1\" at \"%2\", outside the Quake folder.")
                     .arg(name, placement.Targets[k]));
         const QString spelled = folderCase.Apply(*target);
+        if (IsProgramFile(spelled)) {
+            plan.SkippedPrograms.append(spelled);
+            continue;
+        }
         const QString folded = FoldedPath(spelled);
         if (const auto other = taken.constFind(folded); other != taken.constEnd())
             return refused(QCoreApplication::translate(
@@ -117,7 +123,7 @@ TInstallPlan PlanReleaseEntries(const TRelease& release, const QVector<TZipEntry
 {
     const TZipFiles files = FilesOf(entries);
     if (!files.Error.isEmpty())
-        return TInstallPlan{{}, files.Error, {}};
+        return TInstallPlan{{}, files.Error, {}, {}};
     const std::optional<TPlacement> byRecord = PlaceByRecord(release, files.Paths);
     const TPlacement placement = byRecord ? *byRecord : PlaceByLayout(files.Paths, IsMapType(release.Type));
     return Finish(entries, files, placement, folderCase);
@@ -126,7 +132,7 @@ TInstallPlan PlanReleaseEntries(const TRelease& release, const QVector<TZipEntry
 TInstallPlan PlanRelease(const TRelease& release, const TZipArchive& zip, const QString& quakeFolder)
 {
     if (!zip.IsOpen())
-        return TInstallPlan{{}, zip.Error(), {}};
+        return TInstallPlan{{}, zip.Error(), {}, {}};
     TFolderCase folderCase(quakeFolder);
     return PlanReleaseEntries(release, zip.Entries(), folderCase);
 }
@@ -134,10 +140,10 @@ TInstallPlan PlanRelease(const TRelease& release, const TZipArchive& zip, const 
 TInstallPlan PlanUnknownZip(const TZipArchive& zip, const QString& quakeFolder)
 {
     if (!zip.IsOpen())
-        return TInstallPlan{{}, zip.Error(), {}};
+        return TInstallPlan{{}, zip.Error(), {}, {}};
     const TZipFiles files = FilesOf(zip.Entries());
     if (!files.Error.isEmpty())
-        return TInstallPlan{{}, files.Error, {}};
+        return TInstallPlan{{}, files.Error, {}, {}};
     TFolderCase folderCase(quakeFolder);
     return Finish(zip.Entries(), files, PlaceByLayout(files.Paths, false), folderCase);
 }

@@ -1,12 +1,13 @@
 #pragma once
 // Where each entry of a release's zip goes in the Quake folder: by the record's instructions, or by the zip's layout
 // when there is no record. Every entry name is outside input: a plan refuses the whole zip when one entry could
-// lead out of the Quake folder.
+// lead out of the Quake folder, and leaves out the program files a release could plant.
 
 #include "catalogue/Release.h"
 #include "install/ZipArchive.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class TFolderCase;
@@ -20,6 +21,7 @@ struct TInstallPlan {
     QVector<TPlacedEntry> Entries;
     QString Error;   // a plain sentence naming the entry at fault; empty when the plan can be carried out
     QString GameFolder;   // the game folder the release plays in, as placed; empty when the targets span several
+    QStringList SkippedPrograms;   // targets left out because they are program files (ProgramFile.h)
 };
 
 // By the record's extract mapping (the longest matching prefix, a rule without target leaving its entries out),

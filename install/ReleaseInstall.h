@@ -1,6 +1,6 @@
 #pragma once
-// Installing a release's zip into the Quake folder as one change that happens whole or not at all, uninstalling it
-// without touching what the player changed or other releases need, and telling which releases are there already.
+// What installing and uninstalling a release tells and is told (FolderRecord.h carries them out), and which
+// releases are in place already by other means.
 
 #include "catalogue/Release.h"
 #include "install/InstalledLedger.h"
@@ -12,45 +12,65 @@
 #include <atomic>
 #include <functional>
 
-enum class TConflictChoice { KeepMine, Replace };
-
-struct TInstallCallbacks {
-    // Bytes of uncompressed data written so far and in all; called from the installing thread.
+// What a job on a worker thread reports and reads; none of them waits for the player.
+struct TJobCallbacks {
+    // The work done so far and in all: bytes of uncompressed data for an install, files for an uninstall.
     std::function<void(qint64 done, qint64 total)> Progress;
-    // A file of the release exists with other content; may block the installing thread until the player answers.
-    // Without it the player's file is kept.
-    std::function<TConflictChoice(const QString& target)> AskConflict;
-    // Read between chunks and between moves; once set, the install undoes what it did and stops.
+    // Read between chunks and between moves; once set, the job undoes what it did and stops.
     const std::atomic<bool>* Cancelled = nullptr;
+    // Called after each step that changes the disk, so that the tests can end the process there and see that the
+    // next open of the record repairs what the step left.
+    std::function<void()> AfterStep;
 };
+
+// What a zip would do to the Quake folder, told before anything is written, so that the player's decisions are
+// known before the install starts. Only the zip's entries whose target exists are read, with the existing file.
+struct TInstallPreview {
+    QString Error;   // why the zip cannot be installed, one sentence; empty when it can
+    QStringList Targets;   // every file it places, relative to the Quake folder, in the zip's order
+    QStringList Conflicts;   // targets that exist with other content: the player's to keep or replace
+    QStringList AlreadyThere;   // targets that hold the release's content already: left as they are, recorded
+    QStringList SkippedPrograms;   // targets of program files, which are never installed
+    qint64 TotalBytes = 0;   // the uncompressed size of what is placed
+    bool Cancelled = false;   // the cancel flag was set while it read; nothing else is told then
+};
+
+struct TInstallDecisions {
+    // The conflicts (as the preview names them) the player chose to replace; a replaced file is kept in the backup
+    // folder. Every other file that exists with other content stays as it is, a conflict the preview did not see
+    // too.
+    QStringList Replace;
+};
+
+enum class TChangeEnd { Ok, Cancelled, Failed };
 
 struct TInstallOutcome {
-    bool Ok = false;
-    bool Cancelled = false;
-    QString Error;   // a plain sentence; empty when Ok or Cancelled
-    TInstalledRelease Installed;   // when Ok: the files placed or found in place, and the folders made
+    TChangeEnd End = TChangeEnd::Failed;
+    QString Error;   // a plain sentence when Failed
+    TInstalledRelease Installed;   // when Ok: the files placed or found in place, the backups, the folders made
+    QStringList KeptMine;   // targets that exist with other content and were left as they are
+    QStringList SkippedPrograms;   // targets of program files, not installed
 };
 
-// Verifies the zip's checksum first (when the release has one), writes every entry into a staging folder inside
-// the Quake folder while hashing it (and compares with the record's files list when it gives the hash), then
-// renames each into place. A file that exists with the same content is left as it is; with other content the
-// player chooses, and a replaced file is moved to backupFolder/<Id>/<its path>. Any failure or a cancel puts
-// back what was moved and leaves the Quake folder as it was. A null release installs an unknown zip by its
-// layout, with the zip's SHA-256 as its Id.
-TInstallOutcome InstallZip(const QString& zipPath, const TRelease* release, const QString& quakeFolder,
-                           const QString& backupFolder, const TInstallCallbacks& callbacks);
+// A backup of the player's file that an uninstall could not put back, because the file in its place is no longer
+// what the release installed.
+struct TKeptBackup {
+    QString Target;   // relative to the Quake folder
+    QString Backup;   // where the player's file is, absolute, with the platform's separators
+
+    friend bool operator==(const TKeptBackup&, const TKeptBackup&) = default;
+};
 
 struct TUninstallOutcome {
+    TChangeEnd End = TChangeEnd::Failed;
+    QString Error;   // a plain sentence when Failed; nothing was changed then
     QStringList Removed;
     QStringList KeptChanged;   // files whose content is no longer what was installed
-    QStringList KeptShared;   // files another installed release lists too
-    QString Error;   // a plain sentence naming what could not be removed; empty when all went well
+    QStringList KeptShared;   // files another installed release lists with the same content
+    QStringList KeptFound;   // files that were in place before the install: the player's
+    QStringList Restored;   // files of the player's that the release had replaced, put back from the backup
+    QVector<TKeptBackup> BackupsKept;
 };
-
-// Removes the release's files whose SHA-256 is still what was installed and that no other release of the ledger
-// lists, then the folders it created that are left empty, deepest first; the release leaves the ledger, which the
-// caller saves.
-TUninstallOutcome UninstallRelease(const QString& id, TInstalledLedger& ledger, const QString& quakeFolder);
 
 // The Ids of the releases whose files list gives every file's hash and whose files are all where the release puts
 // them with that content: installed by other means, or before the ledger. Cheap when most releases are absent:

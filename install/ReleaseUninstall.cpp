@@ -1,36 +1,40 @@
-#include "install/ReleaseInstall.h"
+#include "install/FolderRecord.h"
 
 #include "checksum/FileHash.h"
 #include "install/EntryPath.h"
+#include "install/FolderChanges.h"
+#include "install/Journal.h"
+#include "install/LedgerFile.h"
+#include "install/RecordLock.h"
+#include "install/Recovery.h"
+#include "install/UninstallLedger.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
-// The files the other releases of the ledger list, folded: one of them is the same file on every file system.
-QSet<QString> FilesOfOthers(const TInstalledLedger& ledger, const QString& id)
+TUninstallOutcome Failed(const QString& error)
 {
-    QSet<QString> files;
-    for (const TInstalledRelease& release : ledger.Releases()) {
-        if (release.Id == id)
-            continue;
-        for (const TInstalledFile& file : release.Files)
-            files.insert(FoldedPath(file.Path));
-    }
-    return files;
+    TUninstallOutcome outcome;
+    outcome.Error = error;
+    return outcome;
 }
 
-// The ledger's path when it stays below the Quake folder; the ledger is a file on disk like any other.
+// The ledger's path when it stays below its folder; the ledger is a file on disk like any other.
 bool IsSafe(const QString& path)
 {
     const std::optional<QString> safe = SafeRelativePath(path);
     return safe && !safe->isEmpty() && *safe == path;
+}
+
+bool SameFile(const TInstalledFile& a, const TInstalledFile& b)
+{
+    return a.Sha256 == b.Sha256 && FoldedPath(a.Path) == FoldedPath(b.Path);
 }
 
 // A folder the release made that other releases' files keep from going becomes theirs, so that the last of them
@@ -57,56 +61,174 @@ void HandOverFolders(TInstalledLedger& ledger, const TInstalledRelease& leaving,
     }
 }
 
+// The backup of a file the leaving release shares goes to a release that stays with the same file, so that the
+// player's file comes back when the last of them leaves.
+void HandOverBackups(TInstalledLedger& ledger, const TInstalledRelease& leaving)
+{
+    for (const TInstalledFile& file : leaving.Files) {
+        if (file.Backup.isEmpty())
+            continue;
+        const QVector<TInstalledRelease> others = ledger.Releases();
+        for (TInstalledRelease other : others) {
+            if (other.Id == leaving.Id)
+                continue;
+            const auto heir = std::find_if(other.Files.begin(), other.Files.end(), [&](const TInstalledFile& kept) {
+                return SameFile(kept, file) && !kept.Found && kept.Backup.isEmpty();
+            });
+            if (heir != other.Files.end()) {
+                heir->Backup = file.Backup;
+                ledger.Add(other);
+                break;
+            }
+        }
+    }
+}
+
 }   // namespace
 
-TUninstallOutcome UninstallRelease(const QString& id, TInstalledLedger& ledger, const QString& quakeFolder)
+bool IsShared(const TInstalledLedger& ledger, const QString& id, const TInstalledFile& file)
 {
-    TUninstallOutcome outcome;
-    const TInstalledRelease* found = ledger.Find(id);
-    if (!found) {
-        outcome.Error = QCoreApplication::translate("Install", "The release is not among the installed ones.");
-        return outcome;
-    }
-    const TInstalledRelease release = *found;
-    const QSet<QString> ofOthers = FilesOfOthers(ledger, id);
-    const QDir quake(quakeFolder);
+    return std::any_of(ledger.Releases().cbegin(), ledger.Releases().cend(), [&](const TInstalledRelease& release) {
+        return release.Id != id && std::any_of(release.Files.cbegin(), release.Files.cend(),
+                                               [&](const TInstalledFile& other) { return SameFile(other, file); });
+    });
+}
 
-    QStringList notRemoved;
+void RecordUninstall(TInstalledLedger& ledger, const QString& id, const QString& quakeFolder)
+{
+    const TInstalledRelease* found = ledger.Find(id);
+    if (!found)
+        return;
+    const TInstalledRelease leaving = *found;
+    HandOverFolders(ledger, leaving, QDir(quakeFolder));
+    HandOverBackups(ledger, leaving);
+    ledger.Remove(id);
+}
+
+TUninstallOutcome TFolderRecord::Uninstall(const QString& id, const TJobCallbacks& callbacks)
+{
+    if (FPlaces.QuakeFolder.isEmpty())
+        return Failed(FLoadError);
+    const TRecordLock lock(FPlaces);
+    if (!lock.Held())
+        return Failed(RecordBusyError());
+    TLedgerFile ledgers = Refresh();
+    if (QFileInfo::exists(FPlaces.JournalPath))
+        return Failed(FRecovered.value(FRecovered.size() - 1));
+    const TInstalledRelease* found = FLedger.Find(id);
+    if (!found)
+        return Failed(QCoreApplication::translate("Install", "The release is not among the installed ones."));
+    const TInstalledRelease release = *found;
+    const auto cancelled = [&] { return callbacks.Cancelled && callbacks.Cancelled->load(); };
+    const auto step = [&] {
+        if (callbacks.AfterStep)
+            callbacks.AfterStep();
+    };
+
+    // What goes, what comes back and what stays is decided first, so that the journal names every move.
+    TJournal journal{.Kind = TJournalKind::Uninstall,
+                     .Transaction = NewTransactionToken(),
+                     .Staging = NewStagingName(),
+                     .Release = release,
+                     .Folders = release.CreatedFolders};
+    TUninstallOutcome outcome;
+    const QDir quake(FPlaces.QuakeFolder);
+    const QDir backups(FPlaces.BackupFolder);
     for (const TInstalledFile& file : release.Files) {
         if (!IsSafe(file.Path))
             continue;
-        if (ofOthers.contains(FoldedPath(file.Path))) {
+        if (file.Found) {
+            outcome.KeptFound.append(file.Path);
+            continue;
+        }
+        if (IsShared(FLedger, id, file)) {
             outcome.KeptShared.append(file.Path);
             continue;
         }
+        const QString backup = file.Backup.isEmpty() ? QString() : backups.filePath(file.Backup);
+        const bool hasBackup = !backup.isEmpty() && QFileInfo(backup).isFile();
         const QFileInfo info(quake.filePath(file.Path));
-        if (!info.exists() && !info.isSymLink())
-            continue;   // gone already
-        if (info.isSymLink() || !info.isFile() || FileChecksum(info.filePath(), TChecksumKind::Sha256) != file.Sha256) {
-            outcome.KeptChanged.append(file.Path);
+        if (!info.exists() && !info.isSymLink()) {
+            // Gone already: the player's own file can take its place again.
+            if (hasBackup)
+                journal.Restores.append(TJournalMove{file.Path, {}, file.Backup});
             continue;
         }
-        if (QFile::remove(info.filePath()))
-            outcome.Removed.append(file.Path);
-        else
-            notRemoved.append(QDir::toNativeSeparators(info.filePath()));
+        if (info.isSymLink() || !info.isFile() || FileChecksum(info.filePath(), TChecksumKind::Sha256) != file.Sha256) {
+            outcome.KeptChanged.append(file.Path);
+            if (hasBackup)
+                outcome.BackupsKept.append(TKeptBackup{file.Path, QDir::toNativeSeparators(backup)});
+            continue;
+        }
+        journal.Moves.append(TJournalMove{file.Path, file.Sha256, {}});
+        if (hasBackup)
+            journal.Restores.append(TJournalMove{file.Path, {}, file.Backup});
+    }
+    if (cancelled()) {
+        outcome = TUninstallOutcome();
+        outcome.End = TChangeEnd::Cancelled;
+        return outcome;
     }
 
-    QStringList folders = release.CreatedFolders;
-    std::sort(folders.begin(), folders.end(),
-              [](const QString& a, const QString& b) { return a.count(u'/') > b.count(u'/'); });
-    for (const QString& folder : folders) {
-        if (IsSafe(folder))
-            quake.rmdir(folder);   // refused while anything is left in it, as it should be
+    // The files move aside into a staging folder in the Quake folder and are deleted only once the ledger says
+    // they are gone: until then a crash or a failure can bring every one of them back.
+    try {
+        SaveJournal(FPlaces.JournalPath, journal);
+    } catch (const std::runtime_error& error) {
+        return Failed(QString::fromUtf8(error.what()));
+    }
+    step();
+    const QString staging = quake.filePath(journal.Staging);
+    if (!QDir().mkdir(staging)) {
+        QFile::remove(FPlaces.JournalPath);
+        return Failed(QCoreApplication::translate("Install", "Unable to create a folder in \"%1\".")
+                          .arg(QDir::toNativeSeparators(FPlaces.QuakeFolder)));
+    }
+    step();
+
+    TFolderChanges changes(FPlaces.QuakeFolder, staging);
+    const qint64 total = journal.Moves.size() + journal.Restores.size();
+    qint64 done = 0;
+    const auto abandoned = [&](const QString& error) {
+        const QString notUndone = Abandon(changes, FPlaces, journal);
+        TUninstallOutcome ended = Failed((error + u' ' + notUndone).trimmed());
+        ended.End = ended.Error.isEmpty() ? TChangeEnd::Cancelled : TChangeEnd::Failed;
+        return ended;
+    };
+    const auto move = [&](const QString& from, const QString& to) {
+        if (cancelled())
+            return false;
+        if (!changes.Move(from, to))
+            return false;
+        step();
+        if (callbacks.Progress)
+            callbacks.Progress(++done, total);
+        return true;
+    };
+    for (const TJournalMove& aside : std::as_const(journal.Moves)) {
+        if (!move(quake.filePath(aside.Target), QDir(staging).filePath(aside.Target)))
+            return abandoned(changes.Error());
+        outcome.Removed.append(aside.Target);
+    }
+    for (const TJournalMove& restore : std::as_const(journal.Restores)) {
+        if (!move(backups.filePath(restore.Backup), quake.filePath(restore.Target)))
+            return abandoned(changes.Error());
+        outcome.Restored.append(restore.Target);
     }
 
-    // A release whose files could not all be removed stays listed, so that the player can try again.
-    if (notRemoved.isEmpty()) {
-        HandOverFolders(ledger, release, quake);
-        ledger.Remove(id);
-    } else {
-        outcome.Error = QCoreApplication::translate("Install", "These files could not be removed: %1.")
-                            .arg(notRemoved.join(QLatin1String(", ")));
+    TInstalledLedger ledger = FLedger;
+    RecordUninstall(ledger, id, FPlaces.QuakeFolder);
+    ledger.SetTransaction(journal.Transaction);
+    ledgers.SetLedger(ledger);
+    try {
+        ledgers.Save(FPlaces.LedgerPath);
+    } catch (const std::runtime_error& error) {
+        return abandoned(QString::fromUtf8(error.what()));
     }
+    changes.Keep();
+    FLedger = ledger;
+    step();
+    TidyUp(FPlaces, journal, callbacks.AfterStep);
+    outcome.End = TChangeEnd::Ok;
     return outcome;
 }

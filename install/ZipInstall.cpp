@@ -1,17 +1,24 @@
-#include "install/ReleaseInstall.h"
+#include "install/FolderRecord.h"
 
 #include "checksum/FileHash.h"
 #include "install/EntryPath.h"
 #include "install/FolderChanges.h"
+#include "install/InstallEntry.h"
 #include "install/InstallPlan.h"
+#include "install/Journal.h"
+#include "install/LedgerFile.h"
+#include "install/RecordLock.h"
+#include "install/Recovery.h"
 #include "install/ZipArchive.h"
 #include "install/ZipStaging.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QSet>
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -28,61 +35,74 @@ TInstallOutcome Failed(const QString& error)
 TInstallOutcome WasCancelled()
 {
     TInstallOutcome outcome;
-    outcome.Cancelled = true;
+    outcome.End = TChangeEnd::Cancelled;
     return outcome;
 }
 
-// The release's own folder under the backup folder: its Id when that is a plain name, else the Id's hash.
-QString BackupFolderOf(const QString& backupFolder, const QString& id)
+// The file of the release that lists it at its path (letter case aside) with its content; null when it does not.
+const TInstalledFile* FileOf(const TInstalledRelease& release, const TInstalledFile& file)
 {
-    const std::optional<QString> name = SafeRelativePath(id);
-    const bool plain = name && !name->isEmpty() && !name->contains(u'/');
-    const QString folder =
-        plain ? *name : QString::fromLatin1(QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha256).toHex());
-    return QDir(backupFolder).filePath(folder);
+    const QString folded = FoldedPath(file.Path);
+    for (const TInstalledFile& listed : release.Files) {
+        if (listed.Sha256 == file.Sha256 && FoldedPath(listed.Path) == folded)
+            return &listed;
+    }
+    return nullptr;
 }
 
-// Where the file at target is set aside: its path under the release's backup folder, numbered when an earlier
-// backup of it is there already.
-QString BackupPath(const QString& releaseBackupFolder, const QString& target)
+// A file that is in place already with the release's content: an earlier install of this release hands on what it
+// recorded of it, the backup too; one another release lists stays that release's as well; one no release lists is
+// the player's.
+void RecordFoundFile(const TInstalledLedger& ledger, const QString& id, TInstalledFile& file)
 {
-    const QString path = QDir(releaseBackupFolder).filePath(target);
-    QString free = path;
-    for (int number = 2; QFileInfo(free).exists() || QFileInfo(free).isSymLink(); ++number)
-        free = path + QStringLiteral(".%1").arg(number);
-    return free;
+    file.Found = true;
+    for (const TInstalledRelease& release : ledger.Releases()) {
+        if (const TInstalledFile* listed = FileOf(release, file)) {
+            file.Found = listed->Found;
+            if (release.Id == id) {
+                file.Backup = listed->Backup;
+                return;
+            }
+        }
+    }
 }
 
 }   // namespace
 
-TInstallOutcome InstallZip(const QString& zipPath, const TRelease* release, const QString& quakeFolder,
-                           const QString& backupFolder, const TInstallCallbacks& callbacks)
+TInstallOutcome TFolderRecord::Install(const QString& zipPath, const TRelease* release,
+                                       const TInstallDecisions& decisions, const TJobCallbacks& callbacks)
 {
     const auto cancelled = [&] { return callbacks.Cancelled && callbacks.Cancelled->load(); };
-    if (!QFileInfo(quakeFolder).isDir())
-        return Failed(QCoreApplication::translate("Install", "The Quake folder \"%1\" does not exist.")
-                          .arg(QDir::toNativeSeparators(quakeFolder)));
+    const auto step = [&] {
+        if (callbacks.AfterStep)
+            callbacks.AfterStep();
+    };
+    if (FPlaces.QuakeFolder.isEmpty())
+        return Failed(FLoadError);
+    const TRecordLock lock(FPlaces);
+    if (!lock.Held())
+        return Failed(RecordBusyError());
+    TLedgerFile ledgers = Refresh();
+    if (QFileInfo::exists(FPlaces.JournalPath))
+        return Failed(FRecovered.value(FRecovered.size() - 1));
+    const QString& quakeFolder = FPlaces.QuakeFolder;
 
-    TInstalledRelease installed;
-    if (release) {
-        installed.Id = release->Id;
-        installed.Title = release->Title;
-        if (!release->Checksum.isEmpty()) {
-            const QByteArray checksum = FileChecksum(zipPath, release->ChecksumKind, callbacks.Cancelled);
-            if (cancelled())
-                return WasCancelled();
-            if (checksum != release->Checksum.toLower())
-                return Failed(QCoreApplication::translate(
-                                  "Install", "The zip \"%1\" is not the release's file: its checksum differs from the "
-                                             "catalogue's.")
-                                  .arg(QDir::toNativeSeparators(zipPath)));
-        }
-    } else {
-        installed.Id = QString::fromLatin1(FileChecksum(zipPath, TChecksumKind::Sha256, callbacks.Cancelled));
-        installed.Title = QFileInfo(zipPath).completeBaseName();
+    QByteArray zipSha256;
+    if (release && !release->Checksum.isEmpty()) {
+        const QByteArray checksum = FileChecksum(zipPath, release->ChecksumKind, callbacks.Cancelled);
+        if (cancelled())
+            return WasCancelled();
+        if (checksum != release->Checksum.toLower())
+            return Failed(QCoreApplication::translate(
+                              "Install", "The zip \"%1\" is not the release's file: its checksum differs from the "
+                                         "catalogue's.")
+                              .arg(QDir::toNativeSeparators(zipPath)));
+    } else if (!release) {
+        zipSha256 = FileChecksum(zipPath, TChecksumKind::Sha256, callbacks.Cancelled);
         if (cancelled())
             return WasCancelled();
     }
+    TInstalledRelease installed = EntryOf(release, zipPath, zipSha256);
 
     const TZipArchive zip(zipPath);
     if (!zip.IsOpen())
@@ -91,69 +111,162 @@ TInstallOutcome InstallZip(const QString& zipPath, const TRelease* release, cons
     if (!plan.Error.isEmpty())
         return Failed(plan.Error);
     installed.GameFolder = plan.GameFolder;
+    // The ledger must stay readable: a release it has no room for is refused before anything is written.
+    if (!HasRoomFor(FPlaces.LedgerPath, quakeFolder, installed, plan, decisions.Replace))
+        return Failed(LedgerFullError());
 
+    // The staging folder is named in the journal before it is made, so that a crash never leaves one unknown.
+    TJournal journal{.Kind = TJournalKind::Install,
+                     .Transaction = NewTransactionToken(),
+                     .Staging = NewStagingName(),
+                     .Release = installed};
+    const QString stagingFolder = QDir(quakeFolder).filePath(journal.Staging);
+    const QString unableToCreate = QCoreApplication::translate("Install", "Unable to create a folder in \"%1\".")
+                                       .arg(QDir::toNativeSeparators(quakeFolder));
+    if (QFileInfo::exists(stagingFolder))
+        return Failed(unableToCreate);
+    try {
+        SaveJournal(FPlaces.JournalPath, journal);
+    } catch (const std::runtime_error& error) {
+        return Failed(QString::fromUtf8(error.what()));
+    }
+    step();
+    const auto dropStaging = [&] {
+        QDir(stagingFolder).removeRecursively();
+        QFile::remove(FPlaces.JournalPath);
+    };
     // In the Quake folder, so that each file reaches its place by a rename on the same file system.
-    const QTemporaryDir stagingFolder(QDir(quakeFolder).filePath(QStringLiteral(".ostryx-staging-XXXXXX")));
-    if (!stagingFolder.isValid())
-        return Failed(QCoreApplication::translate("Install", "Unable to create a folder in \"%1\".")
-                          .arg(QDir::toNativeSeparators(quakeFolder)));
-    const TStaging staging = StageEntries(zip, plan, release, stagingFolder.path(), callbacks);
-    if (staging.Cancelled)
-        return WasCancelled();
-    if (!staging.Error.isEmpty())
-        return Failed(staging.Error);
+    if (!QDir().mkdir(stagingFolder)) {
+        dropStaging();
+        return Failed(unableToCreate);
+    }
+    step();
+    const TStaging staging = StageEntries(zip, plan, release, stagingFolder, callbacks);
+    if (staging.Cancelled || !staging.Error.isEmpty()) {
+        dropStaging();
+        return staging.Cancelled ? WasCancelled() : Failed(staging.Error);
+    }
 
-    // Every question is asked before anything moves, so that the Quake folder changes in one short step.
+    // Every file's fate is known before anything moves, so that the journal names every move.
+    QSet<QString> replace;
+    for (const QString& target : decisions.Replace)
+        replace.insert(FoldedPath(target));
+    TInstallOutcome outcome;
     QVector<TFileAction> actions;
+    QStringList moving;
     for (qsizetype k = 0; k < plan.Entries.size(); ++k) {
         const QString& target = plan.Entries[k].Target;
         const TStagedFile& staged = staging.Files[k];
         const QFileInfo existing(QDir(quakeFolder).filePath(target));
-        if (!existing.exists() && !existing.isSymLink()) {
-            actions.append(TFileAction::MoveIn);
-            continue;
-        }
-        if (existing.isDir())
+        TFileAction action = TFileAction::MoveIn;
+        if (existing.isDir()) {
+            dropStaging();
             return Failed(QCoreApplication::translate("Install", "\"%1\" is a folder where the release has a file.")
                               .arg(QDir::toNativeSeparators(existing.filePath())));
-        if (existing.size() == staged.Bytes &&
-            FileChecksum(existing.filePath(), TChecksumKind::Sha256) == staged.Sha256) {
-            actions.append(TFileAction::AlreadyThere);
-            continue;
         }
-        const TConflictChoice choice =
-            callbacks.AskConflict ? callbacks.AskConflict(target) : TConflictChoice::KeepMine;
-        if (cancelled())
-            return WasCancelled();
-        actions.append(choice == TConflictChoice::Replace ? TFileAction::Replace : TFileAction::KeepMine);
+        if (existing.exists() || existing.isSymLink()) {
+            const bool same = !existing.isSymLink() && existing.size() == staged.Bytes &&
+                              FileChecksum(existing.filePath(), TChecksumKind::Sha256) == staged.Sha256;
+            // Without the player's word the player's file stays, one that changed since the preview too.
+            action = same                                   ? TFileAction::AlreadyThere
+                     : replace.contains(FoldedPath(target)) ? TFileAction::Replace
+                                                            : TFileAction::KeepMine;
+        }
+        if (action == TFileAction::KeepMine)
+            outcome.KeptMine.append(target);
+        if (action == TFileAction::MoveIn || action == TFileAction::Replace)
+            moving.append(target);
+        actions.append(action);
+    }
+    if (cancelled()) {
+        dropStaging();
+        return WasCancelled();
     }
 
-    TFolderChanges changes(quakeFolder, stagingFolder.path());
-    const QString releaseBackupFolder = BackupFolderOf(backupFolder, installed.Id);
-    const auto undone = [&](const QString& error) {
-        const QString notUndone = changes.Undo();
-        return Failed(notUndone.isEmpty() ? error : error + u' ' + notUndone);
-    };
-    for (qsizetype k = 0; k < plan.Entries.size(); ++k) {
-        if (cancelled()) {
-            changes.Undo();
-            return WasCancelled();
+    const TInstalledRelease* earlier = FLedger.Find(installed.Id);
+    installed.CreatedFolders = MissingFoldersAbove(quakeFolder, moving);
+    journal.Folders = installed.CreatedFolders;
+    if (earlier) {
+        // Installed again: the folders the first install made are still this release's to remove.
+        for (const QString& folder : earlier->CreatedFolders) {
+            if (QFileInfo(QDir(quakeFolder).filePath(folder)).isDir())
+                installed.CreatedFolders.append(folder);
         }
-        const QString& target = plan.Entries[k].Target;
-        const TStagedFile& staged = staging.Files[k];
+        installed.CreatedFolders.removeDuplicates();
+        std::sort(installed.CreatedFolders.begin(), installed.CreatedFolders.end());
+    }
+    const QString releaseBackups = ReleaseBackupFolder(FPlaces.BackupFolder, installed.Id);
+    QStringList backupPaths;   // absolute, one per file replaced, in the plan's order
+    for (qsizetype k = 0; k < plan.Entries.size(); ++k) {
         if (actions[k] == TFileAction::KeepMine)
             continue;
-        if (actions[k] == TFileAction::Replace && !changes.SetAside(target, BackupPath(releaseBackupFolder, target)))
-            return undone(changes.Error());
-        if (actions[k] != TFileAction::AlreadyThere && !changes.MoveIn(target))
-            return undone(changes.Error());
-        installed.Files.append(TInstalledFile{target, staged.Sha256});
+        TInstalledFile file{plan.Entries[k].Target, staging.Files[k].Sha256, false, {}};
+        if (actions[k] == TFileAction::AlreadyThere)
+            RecordFoundFile(FLedger, installed.Id, file);
+        if (actions[k] == TFileAction::Replace) {
+            const QString backup = FreeBackupPath(releaseBackups, file.Path);
+            backupPaths.append(backup);
+            file.Backup = QDir(FPlaces.BackupFolder).relativeFilePath(backup);
+            for (const QString& folder : MissingFoldersAbove(backup)) {
+                const QString relative = QDir(FPlaces.StateFolder).relativeFilePath(folder);
+                if (!journal.BackupFolders.contains(relative))
+                    journal.BackupFolders.append(relative);
+            }
+        }
+        if (actions[k] != TFileAction::AlreadyThere)
+            journal.Moves.append(TJournalMove{file.Path, file.Sha256, file.Backup});
+        installed.Files.append(file);
     }
-    installed.CreatedFolders = changes.CreatedFolders();
-    changes.Keep();
+    journal.Release = installed;
+    journal.Staged = true;
+    try {
+        SaveJournal(FPlaces.JournalPath, journal);
+    } catch (const std::runtime_error& error) {
+        dropStaging();
+        return Failed(QString::fromUtf8(error.what()));
+    }
+    step();
 
-    TInstallOutcome outcome;
-    outcome.Ok = true;
+    TFolderChanges changes(quakeFolder, stagingFolder);
+    const auto abandoned = [&](const QString& error) {
+        const QString notUndone = Abandon(changes, FPlaces, journal);
+        TInstallOutcome ended = Failed((error + u' ' + notUndone).trimmed());
+        ended.End = ended.Error.isEmpty() ? TChangeEnd::Cancelled : TChangeEnd::Failed;
+        return ended;
+    };
+    qsizetype replaced = 0;
+    for (qsizetype k = 0; k < plan.Entries.size(); ++k) {
+        if (actions[k] == TFileAction::KeepMine || actions[k] == TFileAction::AlreadyThere)
+            continue;
+        if (cancelled())
+            return abandoned(QString());
+        const QString& target = plan.Entries[k].Target;
+        if (actions[k] == TFileAction::Replace) {
+            if (!changes.Move(QDir(quakeFolder).filePath(target), backupPaths[replaced++]))
+                return abandoned(changes.Error());
+            step();
+        }
+        if (!changes.MoveIn(target))
+            return abandoned(changes.Error());
+        step();
+    }
+
+    TInstalledLedger ledger = FLedger;
+    ledger.Add(installed);
+    ledger.SetTransaction(journal.Transaction);
+    ledgers.SetLedger(ledger);
+    try {
+        ledgers.Save(FPlaces.LedgerPath);
+    } catch (const std::runtime_error& error) {
+        return abandoned(QString::fromUtf8(error.what()));
+    }
+    changes.Keep();
+    FLedger = ledger;
+    step();
+    TidyUp(FPlaces, journal, callbacks.AfterStep);
+
+    outcome.End = TChangeEnd::Ok;
     outcome.Installed = installed;
+    outcome.SkippedPrograms = plan.SkippedPrograms;
     return outcome;
 }

@@ -37,7 +37,7 @@ QHash<QString, QByteArray> ExpectedHashes(const TRelease* release)
 }   // namespace
 
 TStaging StageEntries(const TZipArchive& zip, const TInstallPlan& plan, const TRelease* release,
-                      const QString& stagingFolder, const TInstallCallbacks& callbacks)
+                      const QString& stagingFolder, const TJobCallbacks& callbacks)
 {
     const QHash<QString, QByteArray> expected = ExpectedHashes(release);
     qint64 total = 0;
@@ -102,6 +102,8 @@ TStaging StageEntries(const TZipArchive& zip, const TInstallPlan& plan, const TR
             return fail(
                 QCoreApplication::translate("Install", "The zip's entry \"%1\" is not the file the catalogue lists."));
         staging.Files.append(staged);
+        if (callbacks.AfterStep)
+            callbacks.AfterStep();
     }
     return staging;
 }

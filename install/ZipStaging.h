@@ -25,4 +25,4 @@ struct TStaging {
 // Writes each of the plan's entries into stagingFolder at its target; an entry whose data is damaged, or whose
 // SHA-256 differs from the one the release's files list gives, is an error naming it.
 TStaging StageEntries(const TZipArchive& zip, const TInstallPlan& plan, const TRelease* release,
-                      const QString& stagingFolder, const TInstallCallbacks& callbacks);
+                      const QString& stagingFolder, const TJobCallbacks& callbacks);

@@ -328,10 +328,6 @@ Abbrechen beendet das Programm sofort.</translation>
         <translation>Das Release ist nicht unter den installierten.</translation>
     </message>
     <message>
-        <source>These files could not be removed: %1.</source>
-        <translation>Diese Dateien konnten nicht entfernt werden: %1.</translation>
-    </message>
-    <message>
         <source>The zip &quot;%1&quot; cannot be read.</source>
         <translation>Das Zip-Archiv „%1“ kann nicht gelesen werden.</translation>
     </message>
@@ -374,6 +370,54 @@ Abbrechen beendet das Programm sofort.</translation>
     <message>
         <source>The zip&apos;s entry &quot;%1&quot; is not the file the catalogue lists.</source>
         <translation>Der Eintrag „%1“ des Zip-Archivs ist nicht die Datei, die der Katalog nennt.</translation>
+    </message>
+    <message>
+        <source>The list of installed releases would grow too large to be read again with this release in it; it is not installed.</source>
+        <translation>Mit diesem Release würde die Liste der installierten Releases zu groß, um wieder gelesen zu werden; es wird nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The note of an unfinished change &quot;%1&quot; cannot be read.</source>
+        <translation>Die Notiz einer unvollendeten Änderung „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The list of installed releases &quot;%1&quot; would be too large to be read again.</source>
+        <translation>Die Liste der installierten Releases „%1“ würde zu groß, um wieder gelesen zu werden.</translation>
+    </message>
+    <message>
+        <source>Another Ostryx is changing the installed releases; try again once it has ended.</source>
+        <translation>Ein anderes Ostryx ändert gerade die installierten Releases; versuchen Sie es erneut, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <source>These files were changed since and were left as they are: %1.</source>
+        <translation>Diese Dateien wurden seitdem geändert und bleiben, wie sie sind: %1.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was left in place: not all of its files could be put back.</source>
+        <translation>Der Ordner „%1“ bleibt bestehen: Nicht alle seine Dateien konnten zurückgelegt werden.</translation>
+    </message>
+    <message>
+        <source>Your file &quot;%1&quot; is kept in the backup folder at &quot;%2&quot;.</source>
+        <translation>Ihre Datei „%1“ wird im Sicherungsordner unter „%2“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Your file &quot;%1&quot; was left in its place.</source>
+        <translation>Ihre Datei „%1“ bleibt an ihrem Platz.</translation>
+    </message>
+    <message>
+        <source>An install of &quot;%1&quot; that was cut short is now complete.</source>
+        <translation>Eine abgebrochene Installation von „%1“ ist jetzt vollständig.</translation>
+    </message>
+    <message>
+        <source>An uninstall of &quot;%1&quot; that was cut short is now complete.</source>
+        <translation>Eine abgebrochene Deinstallation von „%1“ ist jetzt vollständig.</translation>
+    </message>
+    <message>
+        <source>An install of &quot;%1&quot; that was cut short was undone.</source>
+        <translation>Eine abgebrochene Installation von „%1“ wurde rückgängig gemacht.</translation>
+    </message>
+    <message>
+        <source>An uninstall of &quot;%1&quot; that was cut short was undone.</source>
+        <translation>Eine abgebrochene Deinstallation von „%1“ wurde rückgängig gemacht.</translation>
     </message>
 </context>
 <context>

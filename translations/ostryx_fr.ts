@@ -328,10 +328,6 @@ Annuler arrête le programme sur-le-champ.</translation>
         <translation>La publication n’est pas parmi celles qui sont installées.</translation>
     </message>
     <message>
-        <source>These files could not be removed: %1.</source>
-        <translation>Ces fichiers n’ont pas pu être supprimés&#xa0;: %1.</translation>
-    </message>
-    <message>
         <source>The zip &quot;%1&quot; cannot be read.</source>
         <translation>Le zip «&#xa0;%1&#xa0;» est illisible.</translation>
     </message>
@@ -374,6 +370,54 @@ Annuler arrête le programme sur-le-champ.</translation>
     <message>
         <source>The zip&apos;s entry &quot;%1&quot; is not the file the catalogue lists.</source>
         <translation>L’entrée «&#xa0;%1&#xa0;» du zip n’est pas le fichier que donne le catalogue.</translation>
+    </message>
+    <message>
+        <source>The list of installed releases would grow too large to be read again with this release in it; it is not installed.</source>
+        <translation>Avec cette publication, la liste des publications installées deviendrait trop grande pour être relue&#xa0;; elle n’est pas installée.</translation>
+    </message>
+    <message>
+        <source>The note of an unfinished change &quot;%1&quot; cannot be read.</source>
+        <translation>La note d’une modification inachevée «&#xa0;%1&#xa0;» est illisible.</translation>
+    </message>
+    <message>
+        <source>The list of installed releases &quot;%1&quot; would be too large to be read again.</source>
+        <translation>La liste des publications installées «&#xa0;%1&#xa0;» deviendrait trop grande pour être relue.</translation>
+    </message>
+    <message>
+        <source>Another Ostryx is changing the installed releases; try again once it has ended.</source>
+        <translation>Un autre Ostryx modifie les publications installées&#xa0;; réessayez quand il aura fini.</translation>
+    </message>
+    <message>
+        <source>These files were changed since and were left as they are: %1.</source>
+        <translation>Ces fichiers ont été modifiés depuis et restent tels quels&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; was left in place: not all of its files could be put back.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» reste en place&#xa0;: tous ses fichiers n’ont pas pu être remis.</translation>
+    </message>
+    <message>
+        <source>Your file &quot;%1&quot; is kept in the backup folder at &quot;%2&quot;.</source>
+        <translation>Votre fichier «&#xa0;%1&#xa0;» est gardé dans le dossier des copies de secours, à «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Your file &quot;%1&quot; was left in its place.</source>
+        <translation>Votre fichier «&#xa0;%1&#xa0;» reste à sa place.</translation>
+    </message>
+    <message>
+        <source>An install of &quot;%1&quot; that was cut short is now complete.</source>
+        <translation>Une installation interrompue de «&#xa0;%1&#xa0;» est maintenant achevée.</translation>
+    </message>
+    <message>
+        <source>An uninstall of &quot;%1&quot; that was cut short is now complete.</source>
+        <translation>Une désinstallation interrompue de «&#xa0;%1&#xa0;» est maintenant achevée.</translation>
+    </message>
+    <message>
+        <source>An install of &quot;%1&quot; that was cut short was undone.</source>
+        <translation>Une installation interrompue de «&#xa0;%1&#xa0;» a été annulée.</translation>
+    </message>
+    <message>
+        <source>An uninstall of &quot;%1&quot; that was cut short was undone.</source>
+        <translation>Une désinstallation interrompue de «&#xa0;%1&#xa0;» a été annulée.</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "download/DownloadRefusal.h"
 #include "download/FileDownload.h"
 #include "filesystem/FreeSpace.h"
+#include "install/FolderRecord.h"
 #include "install/InstallPlan.h"
 #include "install/ZipArchive.h"
 #include "vocabulary/DataSizeText.h"
@@ -101,15 +102,6 @@ void TCatalogueWindow::Cancel()
         FCatalogueFetch->deleteLater();
         FCatalogueFetch = nullptr;
         EndJob(tr("Cancelled. %1").arg(FFreshness));
-    }
-}
-
-void TCatalogueWindow::SaveLedger()
-{
-    try {
-        FLedger.Save(FContext.StateFolder + QStringLiteral("/installed.json"));
-    } catch (const std::exception& error) {
-        ShowPlainBox(this, QMessageBox::Warning, tr("Ostryx catalogue"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -217,38 +209,56 @@ void TCatalogueWindow::InstallDownloaded(const TRelease* release, const QString&
 {
     lbStatus->setText(release ? tr("Installing %1…").arg(NameOf(*release))
                               : tr("Installing %1…").arg(QFileInfo(zip).fileName()));
-    TInstallCallbacks callbacks;
+    TJobCallbacks callbacks;
     callbacks.Cancelled = FCancelled.get();
     callbacks.Progress = [this](qint64 done, qint64 total) {
         QMetaObject::invokeMethod(
             this, [this, done, total] { ShowProgress(done, total); }, Qt::QueuedConnection);
     };
-    callbacks.AskConflict = [this](const QString& target) {
-        TConflictChoice choice = TConflictChoice::KeepMine;
+    // Asked between the preview and the install, so that nothing waits for the player while files move.
+    const auto askConflict = [this](const QString& target) {
+        bool replace = false;
         QMetaObject::invokeMethod(
-            this, [&] { choice = AskConflict(target); }, Qt::BlockingQueuedConnection);
-        return choice;
+            this, [&] { replace = AskConflict(target); }, Qt::BlockingQueuedConnection);
+        return replace;
     };
     const QString quakeFolder = FContext.QuakeFolder();
-    const QString backups = FContext.StateFolder + QStringLiteral("/backups");
+    const QString stateFolder = FContext.StateFolder;
     std::optional<TRelease> record;
     if (release)
         record = *release;
     RunInBackground(
         this,
-        [zip, record, quakeFolder, backups, callbacks, cancelled = FCancelled] {
-            return InstallZip(zip, record ? &*record : nullptr, quakeFolder, backups, callbacks);
+        [zip, record, quakeFolder, stateFolder, callbacks, askConflict, cancelled = FCancelled] {
+            TFolderRecord folder = TFolderRecord::Open(stateFolder, quakeFolder);
+            const TRelease* known = record ? &*record : nullptr;
+            const TInstallPreview preview = folder.Preview(zip, known, callbacks.Cancelled);
+            TInstallOutcome outcome;
+            if (preview.Cancelled) {
+                outcome.End = TChangeEnd::Cancelled;
+            } else if (!preview.Error.isEmpty()) {
+                outcome.Error = preview.Error;
+            } else {
+                TInstallDecisions decisions;
+                for (const QString& target : preview.Conflicts) {
+                    if (askConflict(target))
+                        decisions.Replace.append(target);
+                }
+                outcome = folder.Install(zip, known, decisions, callbacks);
+            }
+            return std::make_pair(outcome, folder.Ledger());
         },
-        [this, zip, removeZipAfterwards](const TInstallOutcome& outcome) {
+        [this, zip, removeZipAfterwards](const std::pair<TInstallOutcome, TInstalledLedger>& result) {
+            const TInstallOutcome& outcome = result.first;
             if (removeZipAfterwards)
                 QFile::remove(zip);
-            if (!outcome.Ok) {
+            if (outcome.End != TChangeEnd::Ok) {
                 FPendingInstalls.clear();
-                EndJob(outcome.Cancelled ? tr("Cancelled; the Quake folder is as it was.") : outcome.Error);
+                EndJob(outcome.End == TChangeEnd::Cancelled ? tr("Cancelled; the Quake folder is as it was.")
+                                                            : outcome.Error);
                 return;
             }
-            FLedger.Add(outcome.Installed);
-            SaveLedger();
+            FLedger = result.second;
             QSet<QString> installed;
             for (const TInstalledRelease& done : FLedger.Releases())
                 installed.insert(done.Id);
@@ -261,7 +271,7 @@ void TCatalogueWindow::InstallDownloaded(const TRelease* release, const QString&
         });
 }
 
-TConflictChoice TCatalogueWindow::AskConflict(const QString& target)
+bool TCatalogueWindow::AskConflict(const QString& target)
 {
     TPlainMessageBox box(QMessageBox::Question, tr("Ostryx catalogue"),
                          tr("\"%1\" exists with other content.").arg(target), QMessageBox::NoButton, this);
@@ -270,7 +280,7 @@ TConflictChoice TCatalogueWindow::AskConflict(const QString& target)
     box.addButton(tr("&Replace"), QMessageBox::AcceptRole);
     box.setDefaultButton(keep);
     box.exec();
-    return box.clickedButton() == keep || !box.clickedButton() ? TConflictChoice::KeepMine : TConflictChoice::Replace;
+    return box.clickedButton() && box.clickedButton() != keep;
 }
 
 void TCatalogueWindow::UninstallSelected()
@@ -281,20 +291,23 @@ void TCatalogueWindow::UninstallSelected()
     const QString id = release->Id;
     const QString name = NameOf(*release);
     StartJob(tr("Uninstalling %1…").arg(name));
+    TJobCallbacks callbacks;
+    callbacks.Cancelled = FCancelled.get();
     RunInBackground(
         this,
-        [id, ledger = FLedger, quakeFolder = FContext.QuakeFolder()]() mutable {
-            TUninstallOutcome outcome = UninstallRelease(id, ledger, quakeFolder);
-            return std::make_pair(outcome, ledger);
+        [id, stateFolder = FContext.StateFolder, quakeFolder = FContext.QuakeFolder(), callbacks,
+         cancelled = FCancelled] {
+            TFolderRecord folder = TFolderRecord::Open(stateFolder, quakeFolder);
+            const TUninstallOutcome outcome = folder.Uninstall(id, callbacks);
+            return std::make_pair(outcome, folder.Ledger());
         },
         [this, name](const std::pair<TUninstallOutcome, TInstalledLedger>& result) {
             const TUninstallOutcome& outcome = result.first;
-            if (!outcome.Error.isEmpty()) {
-                EndJob(outcome.Error);
+            if (outcome.End != TChangeEnd::Ok) {
+                EndJob(outcome.End == TChangeEnd::Cancelled ? tr("Cancelled.") : outcome.Error);
                 return;
             }
             FLedger = result.second;
-            SaveLedger();
             emit ReleasesChanged();
             FindInstalled();
             EndJob(tr("%1 is uninstalled.").arg(name));

@@ -12,6 +12,7 @@
 #include "download/BytesFetch.h"
 #include "download/CatalogueFetch.h"
 #include "download/FileDownload.h"
+#include "install/FolderRecord.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -167,16 +168,24 @@ void TCatalogueWindow::FindInstalled()
         installed.insert(release.Id);
     FModel->SetInstalled(installed);
     UpdateButtons();
-    // Releases placed by other means are found by their files' hashes, which takes a while on a big folder.
+    // The Quake folder's record, and the releases placed by other means, found by their files' hashes, which
+    // takes a while on a big folder.
     RunInBackground(
         this,
-        [releases = FReleases, quakeFolder = FContext.QuakeFolder()] {
-            return quakeFolder.isEmpty() ? QStringList() : ReleasesFoundInstalled(*releases, quakeFolder);
+        [releases = FReleases, quakeFolder = FContext.QuakeFolder(), stateFolder = FContext.StateFolder] {
+            if (quakeFolder.isEmpty())
+                return std::make_pair(TInstalledLedger(), QStringList());
+            return std::make_pair(TFolderRecord::Open(stateFolder, quakeFolder).Ledger(),
+                                  ReleasesFoundInstalled(*releases, quakeFolder));
         },
-        [this, installed, releases = FReleases](const QStringList& found) mutable {
+        [this, releases = FReleases](const std::pair<TInstalledLedger, QStringList>& found) {
             if (releases != FReleases)
                 return;   // another catalogue came meanwhile
-            for (const QString& id : found)
+            FLedger = found.first;
+            QSet<QString> installed;
+            for (const TInstalledRelease& release : FLedger.Releases())
+                installed.insert(release.Id);
+            for (const QString& id : found.second)
                 installed.insert(id);
             FModel->SetInstalled(installed);
             UpdateButtons();

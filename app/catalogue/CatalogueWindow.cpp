@@ -59,7 +59,6 @@ TCatalogueWindow::TCatalogueWindow(TCatalogueContext context, QWidget* parent)
     connect(FModel, &QAbstractItemModel::dataChanged, this, [this] { ShowSelected(); });
     CreateControls();
     ArrangeControls();
-    FLedger = TInstalledLedger::Load(FContext.StateFolder + QStringLiteral("/installed.json"));
     UpdateButtons();
 }
 

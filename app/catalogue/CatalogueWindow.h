@@ -6,7 +6,6 @@
 #include "catalogue/Release.h"
 #include "catalogue/StartCommand.h"
 #include "install/InstalledLedger.h"
-#include "install/ReleaseInstall.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -110,12 +109,12 @@ private:
     void PlaySelected();
     void ChooseZip();
     void InstallUnknownZip(const QString& zipPath);
-    TConflictChoice AskConflict(const QString& target);
+    // True when the player chooses to replace the file at target.
+    bool AskConflict(const QString& target);
     void StartJob(const QString& what);
     void EndJob(const QString& status);
     void ShowProgress(qint64 done, qint64 total);
     void Cancel();
-    void SaveLedger();
 
     const TCatalogueContext FContext;
     QNetworkAccessManager* FNetwork;
@@ -123,7 +122,7 @@ private:
     TReleaseFilterModel* FFilter;
     std::shared_ptr<const QVector<TRelease>> FReleases;
     QHash<QString, qsizetype> FIndexOfId;
-    TInstalledLedger FLedger;
+    TInstalledLedger FLedger;   // what is installed in the Quake folder, as its record said last
     QHash<QString, QPixmap> FScreenshots;
     TCatalogueFetch* FCatalogueFetch = nullptr;
     TFileDownload* FDownload = nullptr;

@@ -100,6 +100,16 @@ TEST_F(QuakeScan, ExpansionFlagsComeFromTopLevelFoldersAlone)
     EXPECT_TRUE(catalogue.Maps().empty());
 }
 
+TEST_F(QuakeScan, AnInstallsStagingFoldersAtTheTopAreNoGames)
+{
+    // What a crash in the middle of an install could leave: a release's game folder waiting to move in.
+    File(".ostryx-staging-0123456789abcdef/mod/maps/start.bsp");
+    File(".ostryx-staging-/maps/a.bsp");
+    File(".ostryx-staging/maps/b.bsp");   // not the launcher's name
+    File("mods/.ostryx-staging-x/maps/c.bsp");   // only the top holds staging folders
+    EXPECT_EQ(MapsOf(Walk(QuakeDir())), TMaps({{"b", ".ostryx-staging"}, {"c", Nested("mods/.ostryx-staging-x")}}));
+}
+
 TEST_F(QuakeScan, FolderTextThatNamesNoFolderFindsNothing)
 {
     File("id1/maps/e1m1.bsp");

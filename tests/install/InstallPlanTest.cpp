@@ -181,6 +181,28 @@ TEST_F(TInstallPlanTest, RefusesEntriesThatWouldLeaveTheQuakeFolderOrCollide)
     }
 }
 
+TEST_F(TInstallPlanTest, LeavesOutProgramFilesInAnyLetterCaseAndNamesThem)
+{
+    const QStringList programs = {
+        "quakeinjector.jar", "SETUP.EXE", "opengl32.Dll", "x.com",   "go.bat",     "go.CMD",        "go.ps1",
+        "saver.scr",         "quake.lnk", "run.sh",       "libx.so", "libgl.so.1", "libgl.So.1.2.3"};
+    const QStringList kept = {"readme.txt", "so.txt",     "notes.exe.txt", "libgl.so.x", "libgl.so.1.txt",
+                              "comfy.cfg",  "maps/a.bsp", "jar",           "sh",         "exe.d/a.bsp"};
+    const QStringList names = programs + kept;
+    const TInstallPlan plan = Plan(names, [](TRelease& r) { r.ExtractBase = "{base}/id1/"; });
+    EXPECT_EQ(plan.Error, "");
+    QStringList skipped, targets;
+    for (const QString& name : programs)
+        skipped.append("id1/" + name);
+    for (const TPlacedEntry& entry : plan.Entries)
+        targets.append(entry.Target);
+    EXPECT_EQ(plan.SkippedPrograms, skipped);
+    QStringList keptTargets;
+    for (const QString& name : kept)
+        keptTargets.append("id1/" + name);
+    EXPECT_EQ(targets, keptTargets);
+}
+
 TEST_F(TInstallPlanTest, FollowsTheLetterCaseOfWhatExists)
 {
     File("quake/ID1/MAPS/E1M1.BSP", "old");

@@ -1,8 +1,8 @@
 // Installing a zip: everything placed and recorded, or, on a bad checksum, a failure half way or a cancel, the
-// Quake folder exactly as it was.
+// Quake folder and the state folder (the record, the backups) exactly as they were.
 #include "tests/install/InstallFixture.h"
 
-#include "install/ReleaseInstall.h"
+#include "install/FolderRecord.h"
 
 #include <QDir>
 
@@ -17,17 +17,17 @@ const QByteArray kBigMap = QByteArray("BSP29 brush data ").repeated(200000);
 
 class TInstallZipTest : public TInstallTest {
 protected:
+    // The preview's conflicts are the questions; the answer given by AnswerConflicts holds for all of them.
     TInstallOutcome Install(const QString& zip, const TRelease* release)
     {
-        return InstallZip(zip, release, Quake(), Backups(), FCallbacks);
+        TFolderRecord record = OpenRecord();
+        const TInstallPreview preview = record.Preview(zip, release);
+        FPreviewError = preview.Error;
+        FAsked.append(preview.Conflicts);
+        const TInstallDecisions decisions{FReplace ? preview.Conflicts : QStringList()};
+        return record.Install(zip, release, decisions, FCallbacks);
     }
-    void AnswerConflicts(TConflictChoice choice)
-    {
-        FCallbacks.AskConflict = [this, choice](const QString& target) {
-            FAsked.append(target);
-            return choice;
-        };
-    }
+    void AnswerConflicts(bool replace) { FReplace = replace; }
     QStringList BackedUpFiles() const
     {
         QStringList files;
@@ -36,8 +36,10 @@ protected:
         return files;
     }
 
-    TInstallCallbacks FCallbacks;
+    TJobCallbacks FCallbacks;
+    bool FReplace = false;
     QStringList FAsked;
+    QString FPreviewError;
     std::atomic<bool> FCancel = false;
 };
 
@@ -53,7 +55,7 @@ TEST_F(TInstallZipTest, PlacesEveryFileAndRecordsItsHashAndTheFoldersItMade)
 
     const TInstallOutcome outcome = Install(zip, &release);
 
-    ASSERT_TRUE(outcome.Ok) << outcome.Error.toStdString();
+    ASSERT_EQ(outcome.End, TChangeEnd::Ok) << outcome.Error.toStdString();
     EXPECT_EQ(ReadFileBytes(QuakeFile("id1/maps/jam.bsp")), kBigMap);
     EXPECT_EQ(ReadFileBytes(QuakeFile("id1/maps/jam.txt")), "by a mapper");
     EXPECT_EQ(outcome.Installed.Id, release.Id);
@@ -78,7 +80,7 @@ TEST_F(TInstallZipTest, AnUnknownZipGoesByItsLayoutUnderItsOwnHash)
 {
     const QString zip = Zip({ZipFile("mymod/progs.dat", "qc"), ZipFile("mymod/maps/start.bsp", "map")}, "mymod.zip");
     const TInstallOutcome outcome = Install(zip, nullptr);
-    ASSERT_TRUE(outcome.Ok) << outcome.Error.toStdString();
+    ASSERT_EQ(outcome.End, TChangeEnd::Ok) << outcome.Error.toStdString();
     EXPECT_EQ(outcome.Installed.Id, Sha256Hex(ReadFileBytes(zip)));
     EXPECT_EQ(outcome.Installed.Title, "mymod");
     EXPECT_EQ(outcome.Installed.GameFolder, "mymod");
@@ -111,7 +113,7 @@ TEST_F(TInstallZipTest, ABadChecksumOrAHostileZipChangesNothingAnywhere)
         SCOPED_TRACE(c.ErrorPart.toStdString());
         const auto before = TreeSnapshot(FDir.path());
         const TInstallOutcome outcome = Install(c.ZipPath, c.Record);
-        EXPECT_FALSE(outcome.Ok);
+        EXPECT_EQ(outcome.End, TChangeEnd::Failed);
         EXPECT_TRUE(outcome.Error.contains(c.ErrorPart)) << outcome.Error.toStdString();
         EXPECT_EQ(TreeSnapshot(FDir.path()), before);
     }
@@ -135,17 +137,20 @@ TEST_F(TInstallZipTest, AFailureHalfWayPutsBackWhatWasMovedAndReplaced)
         const QString zip = Zip({ZipFile("id1/maps/old.bsp", "the release's map"), ZipFile("new/sub/a.txt", "a"),
                                  ZipFile(c.LastEntry, "x")});
         const TRelease release = Release(zip, "{base}/");
-        AnswerConflicts(TConflictChoice::Replace);
+        AnswerConflicts(true);
         const auto before = TreeSnapshot(Quake());
+        const auto stateBefore = TreeSnapshot(State());
 
         const TInstallOutcome outcome = Install(zip, &release);
 
-        EXPECT_FALSE(outcome.Ok);
+        EXPECT_EQ(outcome.End, TChangeEnd::Failed);
         EXPECT_TRUE(outcome.Error.contains(c.ErrorPart)) << outcome.Error.toStdString();
         EXPECT_EQ(TreeSnapshot(Quake()), before);
-        EXPECT_EQ(BackedUpFiles(), QStringList());
+        EXPECT_EQ(TreeSnapshot(State()), stateBefore);
     }
-    EXPECT_EQ(FAsked, (QStringList{"id1/maps/old.bsp", "id1/maps/old.bsp"}));
+    // The folder in the way is known from the preview already, before any question.
+    EXPECT_TRUE(FPreviewError.contains("taken")) << FPreviewError.toStdString();
+    EXPECT_EQ(FAsked, QStringList{"id1/maps/old.bsp"});
 }
 
 TEST_F(TInstallZipTest, ACancelAtAnyStepLeavesTheQuakeFolderAsItWas)
@@ -159,12 +164,10 @@ TEST_F(TInstallZipTest, ACancelAtAnyStepLeavesTheQuakeFolderAsItWas)
     } cases[] = {
         {"before the checksum", [&] { FCancel = true; }},
         {"between two chunks", [&] { FCallbacks.Progress = [&](qint64 done, qint64) { FCancel = done > 3; }; }},
-        {"while the player answers, having chosen to replace",
+        {"between two moves, the player's file replaced already",
          [&] {
-             FCallbacks.AskConflict = [&](const QString&) {
-                 FCancel = true;
-                 return TConflictChoice::Replace;
-             };
+             AnswerConflicts(true);
+             FCallbacks.AfterStep = [&] { FCancel = FCancel || !BackedUpFiles().isEmpty(); };
          }},
     };
     FCallbacks.Cancelled = &FCancel;
@@ -172,16 +175,17 @@ TEST_F(TInstallZipTest, ACancelAtAnyStepLeavesTheQuakeFolderAsItWas)
         SCOPED_TRACE(c.Case);
         FCancel = false;
         FCallbacks.Progress = nullptr;
-        FCallbacks.AskConflict = nullptr;
+        FCallbacks.AfterStep = nullptr;
+        AnswerConflicts(false);
         c.Prepare();
         const auto before = TreeSnapshot(Quake());
+        const auto stateBefore = TreeSnapshot(State());
 
         const TInstallOutcome outcome = Install(zip, &release);
 
-        EXPECT_TRUE(outcome.Cancelled);
-        EXPECT_FALSE(outcome.Ok);
+        EXPECT_EQ(outcome.End, TChangeEnd::Cancelled);
         EXPECT_EQ(TreeSnapshot(Quake()), before);
-        EXPECT_EQ(BackedUpFiles(), QStringList());
+        EXPECT_EQ(TreeSnapshot(State()), stateBefore) << "no journal, no backup, the record as it was";
     }
 }
 
@@ -189,17 +193,16 @@ TEST_F(TInstallZipTest, AFileWithOtherContentIsKeptOrReplacedWithABackupAsThePla
 {
     const QString zip = Zip({ZipFile("jam.bsp", "the release's jam"), ZipFile("same.bsp", "same")});
     const TRelease release = Release(zip, "{base}/id1/maps/");
-    for (const TConflictChoice choice : {TConflictChoice::KeepMine, TConflictChoice::Replace}) {
-        const bool replace = choice == TConflictChoice::Replace;
+    for (const bool replace : {false, true}) {
         SCOPED_TRACE(replace ? "replace" : "keep mine");
         File("quake/id1/maps/jam.bsp", "the player's jam");
         File("quake/id1/maps/same.bsp", "same");
         FAsked.clear();
-        AnswerConflicts(choice);
+        AnswerConflicts(replace);
 
         const TInstallOutcome outcome = Install(zip, &release);
 
-        ASSERT_TRUE(outcome.Ok) << outcome.Error.toStdString();
+        ASSERT_EQ(outcome.End, TChangeEnd::Ok) << outcome.Error.toStdString();
         EXPECT_EQ(FAsked, QStringList{"id1/maps/jam.bsp"}) << "a file with the same content is no question";
         EXPECT_EQ(ReadFileBytes(QuakeFile("id1/maps/jam.bsp")), replace ? "the release's jam" : "the player's jam");
         QStringList recorded;

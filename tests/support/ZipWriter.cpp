@@ -6,8 +6,10 @@
 
 namespace {
 
-// A symbolic link's mode as a Unix zip tool stores it: the type bits and rwxrwxrwx, in the high half.
+// A symbolic link's mode and an executable file's as a Unix zip tool stores them: the type bits and the
+// permissions, in the high half.
 constexpr zip_uint32_t kUnixLinkAttributes = 0120777u << 16;
+constexpr zip_uint32_t kUnixExecutableAttributes = 0100755u << 16;
 
 zip_int64_t AddItem(zip_t* archive, const TZipItem& item)
 {
@@ -23,8 +25,10 @@ zip_int64_t AddItem(zip_t* archive, const TZipItem& item)
         zip_source_free(source);
         return -1;
     }
-    if (item.Kind == TZipItem::TKind::Link &&
-        zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, kUnixLinkAttributes) != 0)
+    const bool unixMode = item.Kind == TZipItem::TKind::Link || item.Kind == TZipItem::TKind::Executable;
+    const zip_uint32_t attributes =
+        item.Kind == TZipItem::TKind::Link ? kUnixLinkAttributes : kUnixExecutableAttributes;
+    if (unixMode && zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, attributes) != 0)
         return -1;
     return index;
 }

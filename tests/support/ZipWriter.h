@@ -6,7 +6,8 @@
 #include <QString>
 
 struct TZipItem {
-    enum class TKind { File, Folder, Link };
+    // Executable: a file with the execute bits of a Unix mode set.
+    enum class TKind { File, Folder, Link, Executable };
     QString Name;   // stored as given, in UTF-8
     QByteArray Bytes;   // a link's target
     TKind Kind = TKind::File;

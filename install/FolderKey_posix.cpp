@@ -1,0 +1,6 @@
+#include "install/FolderKey.h"
+
+QString FolderKey(const QString& canonicalPath)
+{
+    return canonicalPath;
+}
