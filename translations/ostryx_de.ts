@@ -1024,6 +1024,21 @@ Abbrechen beendet das Programm sofort.</translation>
     </message>
 </context>
 <context>
+    <name>TJobDisplay</name>
+    <message>
+        <source>Status</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Ab&amp;brechen</translation>
+    </message>
+</context>
+<context>
     <name>TMain</name>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>

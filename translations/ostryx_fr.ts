@@ -1024,6 +1024,21 @@ Annuler arrête le programme sur-le-champ.</translation>
     </message>
 </context>
 <context>
+    <name>TJobDisplay</name>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
     <name>TMain</name>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
