@@ -1379,6 +1379,10 @@ Abbrechen beendet das Programm sofort.</translation>
             <numerusform>%n Demos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>TWebTransfer</name>

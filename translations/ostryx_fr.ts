@@ -1379,6 +1379,10 @@ Annuler arrête le programme sur-le-champ.</translation>
             <numerusform>%n démos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
 </context>
 <context>
     <name>TWebTransfer</name>
