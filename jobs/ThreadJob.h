@@ -21,7 +21,7 @@
 
 struct TWorkerState;
 
-// What a worker has of its job. Any thread may call it.
+// What a worker has of its job: Report from any thread, Ask from the work's own, one question at a time.
 class TWorkerLink {
 public:
     // Tells the owner's thread how far the work is; when it comes faster than the owner takes it, the latest counts.
@@ -57,7 +57,7 @@ public:
     TWorker& operator=(const TWorker&) = delete;
 
     void Start(std::function<void(TWorkerLink&)> work, const TCancelToken& token);
-    // A question posted and not yet asked is answered with nothing; the ones after are too.
+    // A question waiting for its answer, asked or not yet, is given up, and the ones after are never asked.
     void DropQuestions();
     // Until the work has returned; a question meanwhile is answered with nothing.
     void Wait();
