@@ -1122,6 +1122,21 @@ Abbrechen beendet das Programm sofort.</translation>
     </message>
 </context>
 <context>
+    <name>TJobDisplay</name>
+    <message>
+        <source>Status</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Ab&amp;brechen</translation>
+    </message>
+</context>
+<context>
     <name>TMain</name>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
@@ -1461,6 +1476,10 @@ Abbrechen beendet das Programm sofort.</translation>
             <numerusform>%n Demo</numerusform>
             <numerusform>%n Demos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
     </message>
 </context>
 <context>

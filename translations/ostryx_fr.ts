@@ -1122,6 +1122,21 @@ Annuler arrête le programme sur-le-champ.</translation>
     </message>
 </context>
 <context>
+    <name>TJobDisplay</name>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
     <name>TMain</name>
     <message>
         <source>The file &quot;%1&quot; does not exist.</source>
@@ -1461,6 +1476,10 @@ Annuler arrête le programme sur-le-champ.</translation>
             <numerusform>%n démo</numerusform>
             <numerusform>%n démos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 #include "app/sessions/SessionsWindow.h"
 
-#include "app/widgets/Background.h"
-#include "app/widgets/PlainText.h"
+#include "app/widgets/JobDisplay.h"
+#include "jobs/ThreadJob.h"
 #include "sessions/RecordName.h"
 #include "sessions/SaveEngine.h"
 
@@ -37,6 +37,11 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, QWidget* buddy)
     return label;
 }
 
+struct TSessionLists {
+    std::vector<TSaveFile> Saves;
+    std::vector<TDemo> Demos;
+};
+
 QString Where(const TSaveFile& save)
 {
     const QString engine = SaveFolderEngine(save.Folder);
@@ -60,8 +65,8 @@ TSessionsWindow::TSessionsWindow(TUserFolders userFolders, QWidget* parent)
     btPlayDemo->setObjectName(QStringLiteral("btPlayDemo"));
     btRecord = new QPushButton(tr("&Record demo"), this);
     btRecord->setObjectName(QStringLiteral("btRecord"));
-    StateLabel = PlainLabel(new QLabel(this));
-    StateLabel->setObjectName(QStringLiteral("StateLabel"));
+    Status = new TJobDisplay(this);
+    Status->setObjectName(QStringLiteral("Status"));
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
 
     auto* layout = new QVBoxLayout(this);
@@ -79,7 +84,7 @@ TSessionsWindow::TSessionsWindow(TUserFolders userFolders, QWidget* parent)
     demoButtons->addStretch();
     layout->addLayout(demoButtons);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(StateLabel, 1);
+    bottom->addWidget(Status, 1);
     bottom->addWidget(close);
     layout->addLayout(bottom);
     resize(720, 520);
@@ -118,8 +123,10 @@ void TSessionsWindow::Show(const TSessionsGame& game, bool readAgain)
     FGame = game;
     setWindowTitle(tr("Ostryx saves and demos: %1").arg(game.Game));
     UpdateButtons();
-    if (FReading) {
+    if (Reading()) {
+        // The lists on their way are of another game, or from before a run that may have saved.
         FReadAgain = true;
+        FListing->Cancel();
         return;
     }
     ReadLists();
@@ -127,23 +134,31 @@ void TSessionsWindow::Show(const TSessionsGame& game, bool readAgain)
 
 void TSessionsWindow::ReadLists()
 {
-    FReading = true;
     FReadAgain = false;
-    StateLabel->setText(tr("Reading the saves and demos of %1…").arg(FGame.Game));
+    FListing = RunJob(this,
+                      ThreadJob([game = FGame, user = FUserFolders](const TCancelToken& token,
+                                                                    TWorkerLink&) -> TJobEnd<TSessionLists> {
+                          std::vector<TSaveFile> saves = ListSaves(game.QuakeFolder, game.Game, user);
+                          if (token.Cancelled())
+                              return JobCancelled();
+                          return TSessionLists{std::move(saves), ListDemos(game.QuakeFolder, game.Game)};
+                      }),
+                      [this](TJobEnd<TSessionLists> end) {
+                          if (FReadAgain) {
+                              ReadLists();
+                              return;
+                          }
+                          if (end.Done()) {
+                              TSessionLists lists = end.TakeResult();
+                              FillLists(std::move(lists.Saves), std::move(lists.Demos));
+                              return;
+                          }
+                          // The lists shown are of the game before: none is better than those.
+                          FillLists({}, {});
+                          Status->ShowMessage(end.Cancelled() ? tr("Cancelled.") : end.Reason());
+                      });
+    Status->Show(FListing, tr("Reading the saves and demos of %1…").arg(FGame.Game));
     UpdateButtons();
-    RunInBackground(
-        this,
-        [game = FGame, user = FUserFolders] {
-            return std::pair{ListSaves(game.QuakeFolder, game.Game, user), ListDemos(game.QuakeFolder, game.Game)};
-        },
-        [this](std::pair<std::vector<TSaveFile>, std::vector<TDemo>> lists) {
-            FReading = false;
-            if (FReadAgain) {
-                ReadLists();
-                return;
-            }
-            FillLists(std::move(lists.first), std::move(lists.second));
-        });
 }
 
 void TSessionsWindow::FillLists(std::vector<TSaveFile> saves, std::vector<TDemo> demos)
@@ -177,7 +192,7 @@ void TSessionsWindow::FillLists(std::vector<TSaveFile> saves, std::vector<TDemo>
     // count's form by its own language's rules from either text.
     const int saveCount = int(FSaves.size());
     const int demoCount = int(FDemos.size());
-    StateLabel->setText(
+    Status->ShowMessage(
         tr("%1: %2, %3")
             .arg(FGame.Game, saveCount == 1 ? tr("%n save", nullptr, saveCount) : tr("%n saves", nullptr, saveCount),
                  demoCount == 1 ? tr("%n demo", nullptr, demoCount) : tr("%n demos", nullptr, demoCount)));
@@ -186,7 +201,7 @@ void TSessionsWindow::FillLists(std::vector<TSaveFile> saves, std::vector<TDemo>
 
 void TSessionsWindow::UpdateButtons()
 {
-    btLoad->setEnabled(!FReading && SavesList->currentItem());
-    btPlayDemo->setEnabled(!FReading && DemosList->currentItem());
-    btRecord->setEnabled(!FReading && !FGame.Map.isEmpty());
+    btLoad->setEnabled(!Reading() && SavesList->currentItem());
+    btPlayDemo->setEnabled(!Reading() && DemosList->currentItem());
+    btRecord->setEnabled(!Reading() && !FGame.Map.isEmpty());
 }

@@ -1,19 +1,22 @@
 #pragma once
 // The saves and demos of the game the launcher's window has chosen: a list of its saves, newest first, to load one,
 // and a list of its demos, loose and in its paks, to play one or to record a new one on the chosen map. Listing
-// runs off the window's thread; the launcher starts the engine for whatever the player asks here.
+// is a job on a worker thread, which the player may cancel; the launcher starts the engine for whatever the player
+// asks here.
 
+#include "jobs/Job.h"
 #include "sessions/DemoList.h"
 #include "sessions/SaveList.h"
 #include "sessions/UserFolders.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <vector>
 
-class QLabel;
 class QPushButton;
 class QTreeWidget;
+class TJobDisplay;
 
 // The game the lists are of, and the map a new demo records.
 struct TSessionsGame {
@@ -34,14 +37,14 @@ public:
     void Show(const TSessionsGame& game, bool readAgain);
     const TSessionsGame& Game() const { return FGame; }
     // True while the lists are being read.
-    bool Reading() const { return FReading; }
+    bool Reading() const { return FListing && FListing->Running(); }
 
     QTreeWidget* SavesList;
     QTreeWidget* DemosList;
     QPushButton* btLoad;
     QPushButton* btPlayDemo;
     QPushButton* btRecord;
-    QLabel* StateLabel;
+    TJobDisplay* Status;
 
 signals:
     void LoadRequested(const TSaveFile& save);
@@ -57,6 +60,6 @@ private:
     TSessionsGame FGame;
     std::vector<TSaveFile> FSaves;
     std::vector<TDemo> FDemos;
-    bool FReading = false;
+    QPointer<TJob> FListing;
     bool FReadAgain = false;   // the game changed while its lists were read
 };

@@ -16,6 +16,7 @@
 #include "app/catalogue/ReleaseTableModel.h"
 #include "app/sessions/SessionsWindow.h"
 #include "app/widgets/FileNameEdit.h"
+#include "app/widgets/JobDisplay.h"
 #include "app/widgets/PathOffer.h"
 #include "app/widgets/SortedListBox.h"
 
@@ -134,8 +135,8 @@ TEST_F(OutsideText, TheSessionsWindowShowsTheGamesNameAsItStands)
         SCOPED_TRACE(text.toStdString());
         sessions->Open(TSessionsGame{Quake, text, QString()});
         ASSERT_TRUE(QTest::qWaitFor([&] { return !sessions->Reading(); }, kWaitMs));
-        EXPECT_EQ(sessions->StateLabel->textFormat(), Qt::PlainText);
-        EXPECT_EQ(sessions->StateLabel->text(), text + ": 0 saves, 0 demos");
+        EXPECT_EQ(sessions->Status->lbMessage->textFormat(), Qt::PlainText);
+        EXPECT_EQ(sessions->Status->lbMessage->text(), text + ": 0 saves, 0 demos");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "tests/support/SessionFiles.h"
 
 #include "app/sessions/SessionsWindow.h"
+#include "app/widgets/JobDisplay.h"
 #include "app/widgets/SortedListBox.h"
 
 #include <QDateTime>
@@ -139,7 +140,7 @@ TEST_F(SessionsWindow, FollowsTheGameChosenInTheLauncher)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sessions.Reading() && sessions.Game().Game == "mymod"; }, 10000));
     EXPECT_EQ(sessions.SavesList->topLevelItemCount(), 0);
     EXPECT_EQ(Column(sessions.DemosList, 1), QStringList{"mymod"});
-    EXPECT_EQ(sessions.StateLabel->text(), "mymod: 0 saves, 1 demo");
+    EXPECT_EQ(sessions.Status->lbMessage->text(), "mymod: 0 saves, 1 demo");
     EXPECT_FALSE(sessions.btLoad->isEnabled());
     EXPECT_EQ(RunFrom(sessions.btPlayDemo).mid(0, 2), (QStringList{"-game", "mymod"}));
 }
