@@ -112,6 +112,11 @@ void TMain::keyPressEvent(QKeyEvent* event)
 
 void TMain::closeEvent(QCloseEvent* event)
 {
+    // An install or uninstall that runs is the player's to cancel or to let finish.
+    if (FCatalogueWindow && !FCatalogueWindow->MayQuit()) {
+        event->ignore();
+        return;
+    }
     // A settings file that cannot be written is reported, and the window closes all the same: keeping it open
     // would only ask the player to fail again.
     RunAction([this] { FormClose(); });
