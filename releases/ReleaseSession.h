@@ -136,8 +136,9 @@ private:
     void UpdateRows();
     void FindInPlace(std::function<void()> next);
     void FetchStep(std::function<void(const QString& status)> next);
-    void InstallNext(std::shared_ptr<TInstallRun> run);
-    void InstallZip(std::shared_ptr<TInstallRun> run, const TRelease* release, const QString& zip, bool downloaded);
+    void InstallNext(const std::shared_ptr<TInstallRun>& run);
+    void InstallZip(const std::shared_ptr<TInstallRun>& run, const TRelease* release, const QString& zip,
+                    bool downloaded);
     void IdentifyZip(const QString& zipPath);
     void InstallUnknownZip(const QString& zipPath);
     void TellUninstalled(const TUninstallOutcome& outcome);

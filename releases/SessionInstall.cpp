@@ -58,7 +58,7 @@ void TReleaseSession::Install(const QVector<const TRelease*>& chain, const QStri
     WithRecord([this, run] { InstallNext(run); });
 }
 
-void TReleaseSession::InstallNext(std::shared_ptr<TInstallRun> run)
+void TReleaseSession::InstallNext(const std::shared_ptr<TInstallRun>& run)
 {
     if (run->Next == run->Chain.size())
         return End(tr("%1 is installed.").arg(ReleaseName(*run->Chain.last())));
@@ -75,7 +75,7 @@ void TReleaseSession::InstallNext(std::shared_ptr<TInstallRun> run)
             });
 }
 
-void TReleaseSession::InstallZip(std::shared_ptr<TInstallRun> run, const TRelease* release, const QString& zip,
+void TReleaseSession::InstallZip(const std::shared_ptr<TInstallRun>& run, const TRelease* release, const QString& zip,
                                  bool downloaded)
 {
     // An unknown zip is known by its name without ".zip", as its entry in the record is.
@@ -162,7 +162,7 @@ void TReleaseSession::InstallUnknownZip(const QString& zipPath)
 {
     const QString name = QFileInfo(zipPath).fileName();
     RunStep(PreviewJob(*FRecord, zipPath, std::nullopt), tr("Reading %1…").arg(name),
-            [this, zipPath, name](TJobEnd<TPreviewed> end) {
+            [this, zipPath, name](const TJobEnd<TPreviewed>& end) {
                 if (end.Cancelled())
                     return End(CancelledInstall());
                 if (end.Failed())
