@@ -9,6 +9,7 @@
 #include "app/widgets/PathOffer.h"
 #include "app/widgets/PlainText.h"
 #include "discovery/EngineGuess.h"
+#include "install/FolderRecord.h"
 #include "discovery/QuakeScan.h"
 #include "filesystem/FileSystem.h"
 #include "launch/EngineEndMessage.h"
@@ -482,6 +483,12 @@ void TMain::ScanFolder()
 {
     const QString quakeDir = fnQuakeDir->text();
     btQuakeInjector->setVisible(QuakeInjectorPresent(quakeDir));
+    // A release's install or uninstall that a crash cut short is finished or undone before the folder is read, so that
+    // no half-placed release is listed.
+    const QString stateFolder = QFileInfo(FSettingsFile).absolutePath();
+    QStringList repaired;
+    if (TFolderRecord::HasInterruptedChange(stateFolder, quakeDir))
+        repaired = TFolderRecord::Open(stateFolder, quakeDir).Recovered();
     // The Maps list's rows name maps of the catalogue by their place there: they go with it.
     SetListRows(lbMaps, TMapRows{});
     FCatalogue.Clear();
@@ -490,6 +497,8 @@ void TMain::ScanFolder()
     UpdateEngineOffer();
     FillGameList();
     // The lists are filled first, so the user sees behind the box what the scan did find.
+    if (!repaired.isEmpty())
+        ShowPlainMessage(repaired.join(u'\n'));
     if (!failures.empty()) {
         QStringList lines;
         for (const TArchiveFailure& failure : failures)

@@ -14,6 +14,8 @@
 #include <QLocale>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 // A catalogue of no releases, searched like any other, until one is read.
@@ -109,6 +111,9 @@ void TReleaseSession::End(const QString& status)
     FRequest = TRequest::None;
     FCancelled = false;
     emit RequestEnded(status);
+    // What the player is to read comes once the request has ended, so that no box stands in its way.
+    for (const auto& [text, details] : std::exchange(FTold, {}))
+        emit Told(text, details);
     if (!FWaitingZips.isEmpty())
         QTimer::singleShot(0, this, [this] {
             if (!Busy() && !FWaitingZips.isEmpty())
@@ -222,7 +227,7 @@ void TReleaseSession::WithRecord(std::function<void()> next)
                     told.prepend(record.LoadError());
                 TakeRecord(std::move(record));
                 if (!told.isEmpty())
-                    emit Told(told.join(u'\n'), QString());
+                    FTold.append({told.join(u'\n'), QString()});
                 next();
             });
 }

@@ -116,8 +116,8 @@ signals:
     void JobStarted(TJob* job, const QString& message);
     // The request ended, with the sentence the status line shows.
     void RequestEnded(const QString& status);
-    // Something the player is to read in a box: files kept or given back, repairs after a crash, a record that
-    // could not be read whole.
+    // Something the player is to read in a box, once the request that found it has ended: files kept or given back,
+    // program files left out, repairs after a crash, a record that could not be read whole.
     void Told(const QString& text, const QString& details);
 
 private:
@@ -162,6 +162,7 @@ private:
     bool FCancelled = false;   // the request that runs was cancelled between two of its jobs
     QPointer<TJob> FJob;
     QStringList FWaitingZips;   // zips of the player's, installed once the request that runs has ended
+    QVector<std::pair<QString, QString>> FTold;   // what to tell once the request has ended
 };
 
 template <class T, class TOnEnd>

@@ -109,8 +109,9 @@ void TReleaseSession::InstallZip(const std::shared_ptr<TInstallRun>& run, const 
                     if (!installed.Outcome.SkippedPrograms.isEmpty()) {
                         QStringList lines;
                         AddLines(lines, installed.Outcome.SkippedPrograms, QStringLiteral("%1"));
-                        emit Told(tr("%1 holds programs, which Ostryx never installs; they were left out.").arg(name),
-                                  lines.join(u'\n'));
+                        FTold.append(
+                            {tr("%1 holds programs, which Ostryx never installs; they were left out.").arg(name),
+                             lines.join(u'\n')});
                     }
                     if (run)
                         InstallNext(run);
@@ -212,7 +213,7 @@ void TReleaseSession::TellUninstalled(const TUninstallOutcome& outcome)
                      .arg(QDir::toNativeSeparators(kept.Target), kept.Backup);
     if (lines.isEmpty())
         return;
-    emit Told(outcome.Restored.size() == lines.size() ? tr("Your own files are back in place.")
-                                                      : tr("These files were kept or given back:"),
-              lines.join(u'\n'));
+    FTold.append({outcome.Restored.size() == lines.size() ? tr("Your own files are back in place.")
+                                                          : tr("These files were kept or given back:"),
+                  lines.join(u'\n')});
 }

@@ -34,10 +34,12 @@ TWidget* Named(TWidget* widget, const char* name, const QString& accessibleName)
     return widget;
 }
 
-// Room for this many average characters of the window's font, and the padding a cell adds around its text.
+// Room for this many letters of a text in the font: the mean of the alphabet's, which unlike the font's own average
+// character width stays true to text in the fonts Wine has.
 int CharactersWide(const QFontMetrics& metrics, int characters)
 {
-    return metrics.averageCharWidth() * characters;
+    static const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    return metrics.horizontalAdvance(alphabet) * characters / int(alphabet.size());
 }
 
 }   // namespace
@@ -156,7 +158,7 @@ void TCatalogueWindow::SizeColumns()
             width = std::max(width, metrics.horizontalAdvance(text) + padding);
         return width;
     };
-    header->setMinimumSectionSize(metrics.averageCharWidth() * 4);
+    header->setMinimumSectionSize(CharactersWide(metrics, 4));
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(TReleaseTableModel::TitleColumn, QHeaderView::Stretch);
     header->resizeSection(TReleaseTableModel::AuthorColumn, CharactersWide(metrics, 18) + padding);
@@ -271,6 +273,15 @@ void TCatalogueWindow::ShowRows()
 
 void TCatalogueWindow::ShowCatalogue()
 {
+    if (!isVisible() && !FPlaced) {
+        // The first time, centred on the screen of the window it opens from, and within that screen's free area.
+        FPlaced = true;
+        const QScreen* shown = parentWidget() ? parentWidget()->screen() : screen();
+        const QRect free = shown->availableGeometry();
+        const QPoint centred = free.center() - QPoint(width() / 2, height() / 2);
+        move(std::max(free.left(), std::min(centred.x(), free.right() - width())),
+             std::max(free.top(), std::min(centred.y(), free.bottom() - height())));
+    }
     show();
     raise();
     activateWindow();

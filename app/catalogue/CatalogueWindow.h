@@ -111,6 +111,7 @@ private:
 
     const TCatalogueContext FContext;
     QSplitter* FSplitter = nullptr;
+    bool FPlaced = false;   // placed on the screen once, when first shown
     TReleaseSession* FSession;
     TReleaseTableModel* FModel;
     TReleaseFilterModel* FFilter;

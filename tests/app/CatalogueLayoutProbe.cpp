@@ -1,7 +1,7 @@
 // Started by the catalogue window's layout test on a screen it describes: opens the catalogue window at its first size
 // on the cached catalogue named as the only argument and prints what a person would see of its table: "window" and
 // its frame within the screen's free area ("fits" or "cut"), the width of each column and of the table's viewport,
-// the font's average character, and the height of a row against a line's.
+// the width of a letter, and the height of a row against a line's.
 
 #include "app/catalogue/CatalogueWindow.h"
 
@@ -36,7 +36,9 @@ int main(int argc, char** argv)
     for (int column = 0; column < header->count(); ++column)
         std::printf(" %d", header->sectionSize(column));
     std::printf("\nviewport %d\n", window.tvReleases->viewport()->width());
-    std::printf("character %d\n", window.tvReleases->fontMetrics().averageCharWidth());
+    // A letter's width: the alphabet's mean, which stays true to text where a font's own average does not (Wine's).
+    std::printf("character %d\n",
+                window.tvReleases->fontMetrics().horizontalAdvance("abcdefghijklmnopqrstuvwxyz") / 26);
     std::printf("row %d line %d\n", window.tvReleases->rowHeight(0), window.tvReleases->fontMetrics().height());
     return 0;
 }

@@ -400,7 +400,7 @@ TEST_F(CatalogueWindow, APlayersFileIsReplacedOnlyWhenThePlayerSaysSoAndIsKeptAs
     PressAccessKey(Qt::Key_I, catalogue.btInstall);
     ASSERT_TRUE(WaitUntilIdle(catalogue));
     ASSERT_EQ(answerer.Shown().size(), 1);
-    EXPECT_TRUE(answerer.Shown()[0].Text.contains("basemod/progs.dat")) << answerer.Shown()[0].Text.toStdString();
+    EXPECT_TRUE(answerer.Shown()[0].Text.contains(QDir::toNativeSeparators("basemod/progs.dat"))) << answerer.Shown()[0].Text.toStdString();
     EXPECT_TRUE(answerer.Shown()[0].PlainText);
     QStringList buttons = answerer.Shown()[0].Buttons;   // in the order of the platform's style
     buttons.sort();
