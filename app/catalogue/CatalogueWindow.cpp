@@ -17,12 +17,16 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -150,36 +154,76 @@ void TCatalogueWindow::SizeColumns()
     QHeaderView* header = tvReleases->horizontalHeader();
     const QFontMetrics metrics = tvReleases->fontMetrics();
     const int padding = tvReleases->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tvReleases) * 2 + 12;
-    const auto widest = [&](int column, const QStringList& texts) {
-        int width = header->fontMetrics().horizontalAdvance(
-                        FModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) +
-                    header->style()->pixelMetric(QStyle::PM_HeaderMarkSize) + padding;
-        for (const QString& text : texts)
-            width = std::max(width, metrics.horizontalAdvance(text) + padding);
-        return width;
+    const int headerExtra = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize) + padding;
+    const auto texts = [&](int column) -> QStringList {
+        switch (column) {
+        case TReleaseTableModel::TypeColumn:
+            return {QStringLiteral("speedmap"), QStringLiteral("episode"), QStringLiteral("mapjam")};
+        case TReleaseTableModel::DateColumn:
+            return {QStringLiteral("0000-00-00")};
+        case TReleaseTableModel::SizeColumn:
+            return {QLocale().formattedDataSize(999'900'000)};
+        case TReleaseTableModel::InstalledColumn:
+            return {tr("Yes")};
+        }
+        return {};
     };
+    FNaturalWidths.fill(0, TReleaseTableModel::ColumnCount);
+    FLeastWidths.fill(0, TReleaseTableModel::ColumnCount);
+    FNaturalWidths[TReleaseTableModel::AuthorColumn] = CharactersWide(metrics, 18) + padding;
+    FLeastWidths[TReleaseTableModel::AuthorColumn] = CharactersWide(metrics, 8) + padding;
+    for (int column = TReleaseTableModel::TypeColumn; column < TReleaseTableModel::ColumnCount; ++column) {
+        int content = 0;
+        for (const QString& text : texts(column))
+            content = std::max(content, metrics.horizontalAdvance(text) + padding);
+        const QString title = FModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        FNaturalWidths[column] = std::max(content, header->fontMetrics().horizontalAdvance(title) + headerExtra);
+        FLeastWidths[column] = content;
+    }
     header->setMinimumSectionSize(CharactersWide(metrics, 4));
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSectionResizeMode(TReleaseTableModel::TitleColumn, QHeaderView::Stretch);
-    header->resizeSection(TReleaseTableModel::AuthorColumn, CharactersWide(metrics, 18) + padding);
-    header->resizeSection(TReleaseTableModel::TypeColumn,
-                          widest(TReleaseTableModel::TypeColumn,
-                                 {QStringLiteral("speedmap"), QStringLiteral("episode"), QStringLiteral("mapjam")}));
-    header->resizeSection(TReleaseTableModel::DateColumn,
-                          widest(TReleaseTableModel::DateColumn, {QStringLiteral("0000-00-00")}));
-    header->resizeSection(TReleaseTableModel::SizeColumn,
-                          widest(TReleaseTableModel::SizeColumn, {QLocale().formattedDataSize(999'900'000)}));
-    header->resizeSection(TReleaseTableModel::InstalledColumn,
-                          widest(TReleaseTableModel::InstalledColumn, {tr("Yes")}));
+    // Once the player sets a column's width, it is the player's.
+    connect(header, &QHeaderView::sectionResized, this, [this](int column) {
+        if (!FFittingColumns && column != TReleaseTableModel::TitleColumn)
+            FColumnsSetByPlayer = true;
+    });
+    tvReleases->viewport()->installEventFilter(this);
+    FitColumns();
+}
+
+void TCatalogueWindow::FitColumns()
+{
+    // Each column as wide as its texts, and the title what they leave, at least twenty letters: where the table is
+    // too narrow for that, the authors give up room first, then the others down to their texts' widths.
+    if (FColumnsSetByPlayer)
+        return;
+    QVector<int> widths = FNaturalWidths;
+    const int title = CharactersWide(tvReleases->fontMetrics(), 20);
+    int over = std::accumulate(widths.cbegin(), widths.cend(), 0) + title - tvReleases->viewport()->width();
+    for (const int column : {int(TReleaseTableModel::AuthorColumn), int(TReleaseTableModel::SizeColumn),
+                             int(TReleaseTableModel::InstalledColumn), int(TReleaseTableModel::DateColumn),
+                             int(TReleaseTableModel::TypeColumn)}) {
+        const int give = std::clamp(over, 0, widths[column] - FLeastWidths[column]);
+        widths[column] -= give;
+        over -= give;
+    }
+    const QScopedValueRollback fitting(FFittingColumns, true);
+    for (int column = TReleaseTableModel::AuthorColumn; column < TReleaseTableModel::ColumnCount; ++column)
+        tvReleases->horizontalHeader()->resizeSection(column, widths[column]);
 }
 
 void TCatalogueWindow::ArrangeControls()
 {
     auto* searchLabel = new QLabel(tr("&Search:"), this);
     searchLabel->setBuddy(edSearch);
+    // What acts on the whole catalogue stands by the search, what acts on the release chosen below the table: two
+    // short rows, so that the window fits a small screen at a large scale, Wine's wide fonts too.
     auto* search = new QHBoxLayout;
     search->addWidget(searchLabel);
     search->addWidget(edSearch, 1);
+    search->addWidget(btRefreshCatalogue);
+    search->addWidget(btSource);
 
     auto* detailsSide = new QWidget(this);
     auto* details = new QVBoxLayout(detailsSide);
@@ -199,8 +243,7 @@ void TCatalogueWindow::ArrangeControls()
     for (QPushButton* button : {btInstall, btUninstall, btPlay})
         buttons->addWidget(button);
     buttons->addStretch();
-    for (QPushButton* button : {btInstallFromFile, btRefreshCatalogue, btSource})
-        buttons->addWidget(button);
+    buttons->addWidget(btInstallFromFile);
 
     auto* root = new QVBoxLayout(this);
     root->addLayout(search);
@@ -209,8 +252,8 @@ void TCatalogueWindow::ArrangeControls()
     root->addWidget(Status);
 
     // Tab goes as the controls stand, left to right and top to bottom.
-    QWidget* order[] = {edSearch, tvReleases,        tbDetails,          btInstall, btUninstall,
-                        btPlay,   btInstallFromFile, btRefreshCatalogue, btSource,  Status->btCancel};
+    QWidget* order[] = {edSearch,  btRefreshCatalogue, btSource, tvReleases,        tbDetails,
+                        btInstall, btUninstall,        btPlay,   btInstallFromFile, Status->btCancel};
     for (std::size_t k = 1; k < std::size(order); ++k)
         setTabOrder(order[k - 1], order[k]);
     FitScreen();
@@ -220,11 +263,9 @@ void TCatalogueWindow::FitScreen()
 {
     // The table wants room for every column and a title of about forty characters, the details beside it room for
     // a screenshot; the window takes that within the screen's free area, and the table gives up title room first.
-    const QHeaderView* header = tvReleases->horizontalHeader();
     int table = CharactersWide(tvReleases->fontMetrics(), 40) + tvReleases->verticalScrollBar()->sizeHint().width() +
                 2 * tvReleases->frameWidth();
-    for (int column = TReleaseTableModel::AuthorColumn; column < TReleaseTableModel::ColumnCount; ++column)
-        table += header->sectionSize(column);
+    table += std::accumulate(FNaturalWidths.cbegin(), FNaturalWidths.cend(), 0);
     const int details = 400;
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QSize wanted(table + details + 40, 680);
@@ -296,6 +337,8 @@ void TCatalogueWindow::InstallFromFile(const QString& zipPath)
 
 bool TCatalogueWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == tvReleases->viewport() && event->type() == QEvent::Resize)
+        FitColumns();
     // Down leaves the search for the table, on its first row, as a list that drops down from a field would.
     if (watched == edSearch && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && FFilter->rowCount() > 0) {

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QUrl>
+#include <QVector>
 
 #include <functional>
 
@@ -88,6 +89,7 @@ private:
     void CreateControls();
     void ArrangeControls();
     void SizeColumns();
+    void FitColumns();
     void FitScreen();
     void ConnectSession();
     const TRelease* SelectedRelease() const;
@@ -112,6 +114,9 @@ private:
     const TCatalogueContext FContext;
     QSplitter* FSplitter = nullptr;
     bool FPlaced = false;   // placed on the screen once, when first shown
+    QVector<int> FNaturalWidths, FLeastWidths;   // of the columns but the title, which takes what they leave
+    bool FFittingColumns = false;
+    bool FColumnsSetByPlayer = false;
     TReleaseSession* FSession;
     TReleaseTableModel* FModel;
     TReleaseFilterModel* FFilter;

@@ -333,8 +333,8 @@ TEST_F(CatalogueWindow, TabGoesAsTheControlsStand)
             visited << QApplication::focusWidget()->objectName();
     }
     visited = visited.mid(0, 6);
-    EXPECT_EQ(visited, (QStringList{"tvReleases", "tbDetails", "btInstall", "btInstallFromFile", "btRefreshCatalogue",
-                                    "btSource"}));
+    EXPECT_EQ(visited, (QStringList{"btRefreshCatalogue", "btSource", "tvReleases", "tbDetails", "btInstall",
+                                    "btInstallFromFile"}));
 }
 
 TEST_F(CatalogueWindow, AZipTheCatalogueDoesNotKnowIsARowOfItsOwnUntilItIsUninstalled)
@@ -400,7 +400,8 @@ TEST_F(CatalogueWindow, APlayersFileIsReplacedOnlyWhenThePlayerSaysSoAndIsKeptAs
     PressAccessKey(Qt::Key_I, catalogue.btInstall);
     ASSERT_TRUE(WaitUntilIdle(catalogue));
     ASSERT_EQ(answerer.Shown().size(), 1);
-    EXPECT_TRUE(answerer.Shown()[0].Text.contains(QDir::toNativeSeparators("basemod/progs.dat"))) << answerer.Shown()[0].Text.toStdString();
+    EXPECT_TRUE(answerer.Shown()[0].Text.contains(QDir::toNativeSeparators("basemod/progs.dat")))
+        << answerer.Shown()[0].Text.toStdString();
     EXPECT_TRUE(answerer.Shown()[0].PlainText);
     QStringList buttons = answerer.Shown()[0].Buttons;   // in the order of the platform's style
     buttons.sort();

@@ -25,8 +25,9 @@ QMap<QString, QByteArray> Tree(const QString& root)
     while (it.hasNext()) {
         const QString path = it.next();
         tree.insert(path.mid(root.size() + 1),
-                    it.fileInfo().isDir() ? QByteArray("folder")
-                                          : QCryptographicHash::hash(ReadFileBytes(path), QCryptographicHash::Sha256).toHex());
+                    it.fileInfo().isDir()
+                        ? QByteArray("folder")
+                        : QCryptographicHash::hash(ReadFileBytes(path), QCryptographicHash::Sha256).toHex());
     }
     return tree;
 }
