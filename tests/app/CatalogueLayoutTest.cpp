@@ -30,6 +30,7 @@ QByteArray LongRecords()
 }
 
 struct TLayout {
+    QString Printed;   // what the probe printed, for a failure's message
     bool Fits = false;
     QList<int> Columns;
     int Viewport = 0, Character = 0, Row = 0, Line = 0;
@@ -42,8 +43,9 @@ TLayout LayoutOnScreen(int width, int height, int dpi, double dpr)
     WriteFileBytes(cache, LongRecords());
     const QString printed = ProbeOnScreen("catalogue_layout_probe", width, height, dpi, dpr, {cache});
     TLayout layout;
+    layout.Printed = printed;
     for (const QString& line : printed.split('\n')) {
-        const QStringList words = line.split(' ');
+        const QStringList words = line.trimmed().split(' ');   // Windows ends its lines in \r\n
         if (words[0] == "window")
             layout.Fits = words.value(2) == "fits";
         else if (words[0] == "columns")
@@ -77,14 +79,14 @@ TEST(CatalogueLayout, AtItsFirstSizeEveryColumnIsInViewAndTheTitlesHaveTheRoom)
 #endif
     EXPECT_GT(title, author) << "the authors take the titles' room";
     EXPECT_LT(layout.Row, 2 * layout.Line) << "rows wrap";
-    EXPECT_TRUE(layout.Fits);
+    EXPECT_TRUE(layout.Fits) << layout.Printed.toStdString();
 }
 
 TEST(CatalogueLayout, OnASmallScreenAtOneAndAHalfTheWindowStaysWithinIt)
 {
     // 1366x768 at 150%: 910x512 for the window.
     const TLayout layout = LayoutOnScreen(1366, 768, 144, 1.5);
-    EXPECT_TRUE(layout.Fits);
+    EXPECT_TRUE(layout.Fits) << layout.Printed.toStdString();
 }
 
 }   // namespace
