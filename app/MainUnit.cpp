@@ -11,6 +11,7 @@
 #include "discovery/EngineGuess.h"
 #include "discovery/QuakeScan.h"
 #include "filesystem/FileSystem.h"
+#include "install/FolderRecord.h"
 #include "launch/EngineEndMessage.h"
 #include "launch/EngineLog.h"
 #include "launch/EngineStart.h"
@@ -112,6 +113,11 @@ void TMain::keyPressEvent(QKeyEvent* event)
 
 void TMain::closeEvent(QCloseEvent* event)
 {
+    // An install or uninstall that runs is the player's to cancel or to let finish.
+    if (FCatalogueWindow && !FCatalogueWindow->MayQuit()) {
+        event->ignore();
+        return;
+    }
     // A settings file that cannot be written is reported, and the window closes all the same: keeping it open
     // would only ask the player to fail again.
     RunAction([this] { FormClose(); });
@@ -477,6 +483,12 @@ void TMain::ScanFolder()
 {
     const QString quakeDir = fnQuakeDir->text();
     btQuakeInjector->setVisible(QuakeInjectorPresent(quakeDir));
+    // A release's install or uninstall that a crash cut short is finished or undone before the folder is read, so that
+    // no half-placed release is listed.
+    const QString stateFolder = QFileInfo(FSettingsFile).absolutePath();
+    QStringList repaired;
+    if (TFolderRecord::HasInterruptedChange(stateFolder, quakeDir))
+        repaired = TFolderRecord::Open(stateFolder, quakeDir).Recovered();
     // The Maps list's rows name maps of the catalogue by their place there: they go with it.
     SetListRows(lbMaps, TMapRows{});
     FCatalogue.Clear();
@@ -485,6 +497,8 @@ void TMain::ScanFolder()
     UpdateEngineOffer();
     FillGameList();
     // The lists are filled first, so the user sees behind the box what the scan did find.
+    if (!repaired.isEmpty())
+        ShowPlainMessage(repaired.join(u'\n'));
     if (!failures.empty()) {
         QStringList lines;
         for (const TArchiveFailure& failure : failures)

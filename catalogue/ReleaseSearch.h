@@ -17,6 +17,8 @@ public:
     // Every blank-separated word of typed occurs in the release at `index`; true for all when typed has no word,
     // false for an index out of range.
     bool Matches(int index, const QString& typed) const;
+    // The releases it searches.
+    int Size() const { return int(FHaystacks.size()); }
 
 private:
     QStringList FHaystacks;   // per release: its searchable texts, case-folded, one per line

@@ -9,8 +9,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <stdexcept>
+
+bool TFolderRecord::HasInterruptedChange(const QString& stateFolder, const QString& quakeFolder)
+{
+    const TRecordPlaces places = TRecordPlaces::Of(stateFolder, quakeFolder);
+    return !places.QuakeFolder.isEmpty() && QFileInfo::exists(places.JournalPath);
+}
 
 TFolderRecord TFolderRecord::Open(const QString& stateFolder, const QString& quakeFolder)
 {

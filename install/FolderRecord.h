@@ -28,6 +28,9 @@ public:
     // Finishes or undoes a transaction that a crash cut short and removes the staging folder it left, and claims
     // the entries of a ledger of the first version whose files this folder holds (see LedgerMigration.h).
     static TFolderRecord Open(const QString& stateFolder, const QString& quakeFolder);
+    // Whether a transaction that a crash cut short waits for Open to repair in the Quake folder. Cheap (the folder's
+    // canonical path and one look into the state folder), so that the launcher asks before every scan of the folder.
+    static bool HasInterruptedChange(const QString& stateFolder, const QString& quakeFolder);
 
     // The canonical path; empty when the folder does not exist (every operation then fails, saying so).
     const QString& QuakeFolder() const { return FPlaces.QuakeFolder; }

@@ -11,6 +11,9 @@ public:
 
     void Cancel() const { FFlag->store(true); }
     bool Cancelled() const { return FFlag->load(); }
+    // The flag itself, for work that reads a plain flag between its steps (the install's); it lives as long as any
+    // copy of the token.
+    const std::atomic<bool>* Flag() const { return FFlag.get(); }
 
 private:
     std::shared_ptr<std::atomic<bool>> FFlag;

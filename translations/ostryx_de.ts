@@ -645,6 +645,81 @@ Abbrechen beendet das Programm sofort.</translation>
         <source>Not passed to the engine:</source>
         <translation>Nicht an die Engine übergeben:</translation>
     </message>
+    <message>
+        <source>home page</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>review</source>
+        <translation>Rezension</translation>
+    </message>
+    <message>
+        <source>Links:</source>
+        <translation>Links:</translation>
+    </message>
+    <message>
+        <source>Installed into this Quake folder, and not in the catalogue: Ostryx knows only what it placed, and can play and uninstall it.</source>
+        <translation>In diesen Quake-Ordner installiert und nicht im Katalog: Ostryx kennt nur, was es abgelegt hat, und kann es spielen und deinstallieren.</translation>
+    </message>
+</context>
+<context>
+    <name>Releases</name>
+    <message>
+        <source>The catalogue lists no releases.</source>
+        <translation>Der Katalog führt keine Releases.</translation>
+    </message>
+    <message>
+        <source>The cached catalogue could not be read.</source>
+        <translation>Der zwischengespeicherte Katalog konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The catalogue that came cannot be used: %1</source>
+        <translation>Der erhaltene Katalog ist nicht verwendbar: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2, %3/s</source>
+        <translation>%1 von %2, %3/s</translation>
+    </message>
+    <message>
+        <source>Downloading %1…</source>
+        <translation>%1 wird heruntergeladen…</translation>
+    </message>
+    <message>
+        <source>Checking %1…</source>
+        <translation>%1 wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen…</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Reading what is installed…</source>
+        <translation>Das Installierte wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Installing %1…</source>
+        <translation>%1 wird installiert…</translation>
+    </message>
+    <message>
+        <source>Uninstalling %1…</source>
+        <translation>%1 wird deinstalliert…</translation>
+    </message>
+    <message>
+        <source>%1 needs a release the catalogue does not list (%2).</source>
+        <translation>%1 braucht ein Release, das der Katalog nicht führt (%2).</translation>
+    </message>
+    <message>
+        <source>%1 needs the game folder &quot;%2&quot;, which is not installed and which no release of the catalogue provides.</source>
+        <translation>%1 braucht den Spielordner „%2“, der nicht installiert ist und den kein Release des Katalogs mitbringt.</translation>
+    </message>
+    <message>
+        <source>Some of these releases need each other; each is installed once, in this order: %1.</source>
+        <translation>Einige dieser Releases brauchen einander; jedes wird einmal installiert, in dieser Reihenfolge: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Scan</name>
@@ -817,14 +892,6 @@ Abbrechen beendet das Programm sofort.</translation>
 <context>
     <name>TCatalogueWindow</name>
     <message>
-        <source>%1 of %2, %3/s</source>
-        <translation>%1 von %2, %3/s</translation>
-    </message>
-    <message>
-        <source>Cancelled. %1</source>
-        <translation>Abgebrochen. %1</translation>
-    </message>
-    <message>
         <source>Ostryx catalogue</source>
         <translation>Ostryx-Katalog</translation>
     </message>
@@ -833,44 +900,12 @@ Abbrechen beendet das Programm sofort.</translation>
         <translation>Geben Sie zuerst im Hauptfenster den Quake-Ordner an.</translation>
     </message>
     <message>
-        <source>%1 needs a release the catalogue does not list (%2).</source>
-        <translation>%1 braucht ein Release, das der Katalog nicht führt (%2).</translation>
-    </message>
-    <message>
-        <source>%1 needs the game folder &quot;%2&quot;, which is not installed and which no release of the catalogue provides.</source>
-        <translation>%1 braucht den Spielordner „%2“, der nicht installiert ist und den kein Release des Katalogs mitbringt.</translation>
-    </message>
-    <message>
         <source>Install what can be installed anyway?</source>
         <translation>Trotzdem installieren, was sich installieren lässt?</translation>
     </message>
     <message>
-        <source>Installed.</source>
-        <translation>Installiert.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>Abgebrochen.</translation>
-    </message>
-    <message>
-        <source>Downloading %1…</source>
-        <translation>%1 wird heruntergeladen…</translation>
-    </message>
-    <message>
-        <source>Installing %1…</source>
-        <translation>%1 wird installiert…</translation>
-    </message>
-    <message>
-        <source>Cancelled; the Quake folder is as it was.</source>
-        <translation>Abgebrochen; der Quake-Ordner ist unverändert.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; exists with other content.</source>
         <translation>„%1“ existiert bereits mit anderem Inhalt.</translation>
-    </message>
-    <message>
-        <source>Replace keeps a backup of your file.</source>
-        <translation>Ersetzen bewahrt eine Sicherung Ihrer Datei auf.</translation>
     </message>
     <message>
         <source>&amp;Keep mine</source>
@@ -879,26 +914,6 @@ Abbrechen beendet das Programm sofort.</translation>
     <message>
         <source>&amp;Replace</source>
         <translation>&amp;Ersetzen</translation>
-    </message>
-    <message>
-        <source>Uninstalling %1…</source>
-        <translation>%1 wird deinstalliert…</translation>
-    </message>
-    <message>
-        <source>%1 is uninstalled.</source>
-        <translation>%1 ist deinstalliert.</translation>
-    </message>
-    <message>
-        <source>%1 (changed since it was installed)</source>
-        <translation>%1 (seit der Installation verändert)</translation>
-    </message>
-    <message>
-        <source>%1 (another release needs it)</source>
-        <translation>%1 (ein anderes Release braucht sie)</translation>
-    </message>
-    <message>
-        <source>These files were kept:</source>
-        <translation>Diese Dateien wurden behalten:</translation>
     </message>
     <message>
         <source>Play</source>
@@ -915,54 +930,6 @@ Abbrechen beendet das Programm sofort.</translation>
     <message>
         <source>Zip archives (*.zip *.ZIP)</source>
         <translation>Zip-Archive (*.zip *.ZIP)</translation>
-    </message>
-    <message>
-        <source>Reading %1…</source>
-        <translation>%1 wird gelesen…</translation>
-    </message>
-    <message>
-        <source>The catalogue lists no releases.</source>
-        <translation>Der Katalog führt keine Releases.</translation>
-    </message>
-    <message>
-        <source>No catalogue has been fetched yet.</source>
-        <translation>Noch wurde kein Katalog abgerufen.</translation>
-    </message>
-    <message>
-        <source>Reading the catalogue…</source>
-        <translation>Der Katalog wird gelesen…</translation>
-    </message>
-    <message>
-        <source>The cached catalogue could not be read.</source>
-        <translation>Der zwischengespeicherte Katalog konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Catalogue of %1.</source>
-        <translation>Katalog vom %1.</translation>
-    </message>
-    <message>
-        <source>The catalogue is from %1 and may not be fresh.</source>
-        <translation>Der Katalog ist vom %1 und vielleicht nicht mehr aktuell.</translation>
-    </message>
-    <message>
-        <source>Fetching the catalogue…</source>
-        <translation>Der Katalog wird abgerufen…</translation>
-    </message>
-    <message>
-        <source>The catalogue could not be fetched: %1</source>
-        <translation>Der Katalog konnte nicht abgerufen werden: %1</translation>
-    </message>
-    <message>
-        <source>%1 It could not be refreshed: %2</source>
-        <translation>%1 Er konnte nicht aktualisiert werden: %2</translation>
-    </message>
-    <message>
-        <source>The catalogue fetched cannot be used: %1 The last one is kept.</source>
-        <translation>Der abgerufene Katalog ist nicht verwendbar: %1 Der bisherige bleibt.</translation>
-    </message>
-    <message>
-        <source>Catalogue fetched now; it could not be kept: %1</source>
-        <translation>Katalog soeben abgerufen; er konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Catalogue source</source>
@@ -1041,22 +1008,6 @@ Abbrechen beendet das Programm sofort.</translation>
         <translation>Katalog&amp;quelle…</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Zustand</translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation>Fortschritt</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>&amp;Search:</source>
         <translation>&amp;Suchen:</translation>
     </message>
@@ -1073,6 +1024,42 @@ Abbrechen beendet das Programm sofort.</translation>
             <numerusform>Der Katalog kennt %1 nicht. Seine %n Datei nach ihrer Anordnung installieren?</numerusform>
             <numerusform>Der Katalog kennt %1 nicht. Seine %n Dateien nach ihrer Anordnung installieren?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is needed by: %2.</source>
+        <translation>%1 wird gebraucht von: %2.</translation>
+    </message>
+    <message>
+        <source>They will not work without it. Uninstall it anyway?</source>
+        <translation>Ohne es funktionieren sie nicht. Trotzdem deinstallieren?</translation>
+    </message>
+    <message>
+        <source>Play %1</source>
+        <translation>%1 spielen</translation>
+    </message>
+    <message>
+        <source>An uninstall is running. Cancel it and quit?</source>
+        <translation>Eine Deinstallation läuft. Abbrechen und beenden?</translation>
+    </message>
+    <message>
+        <source>An install is running. Cancel it and quit?</source>
+        <translation>Eine Installation läuft. Abbrechen und beenden?</translation>
+    </message>
+    <message>
+        <source>The Quake folder stays as it was before it began.</source>
+        <translation>Der Quake-Ordner bleibt, wie er vor dem Beginn war.</translation>
+    </message>
+    <message>
+        <source>%1 brings its own. Replace keeps a backup of your file.</source>
+        <translation>%1 bringt eine eigene mit. Ersetzen bewahrt eine Sicherung Ihrer Datei.</translation>
+    </message>
+    <message>
+        <source>Screenshot of %1</source>
+        <translation>Bildschirmfoto von %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1320,129 @@ Abbrechen beendet das Programm sofort.</translation>
     </message>
 </context>
 <context>
+    <name>TReleaseSession</name>
+    <message>
+        <source>No catalogue has been fetched yet.</source>
+        <translation>Noch wurde kein Katalog abgerufen.</translation>
+    </message>
+    <message>
+        <source>Reading the catalogue…</source>
+        <translation>Der Katalog wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Catalogue of %1.</source>
+        <translation>Katalog vom %1.</translation>
+    </message>
+    <message>
+        <source>The catalogue is from %1 and may not be fresh.</source>
+        <translation>Der Katalog ist vom %1 und vielleicht nicht mehr aktuell.</translation>
+    </message>
+    <message>
+        <source>Fetching the catalogue…</source>
+        <translation>Der Katalog wird abgerufen…</translation>
+    </message>
+    <message>
+        <source>Cancelled. %1</source>
+        <translation>Abgebrochen. %1</translation>
+    </message>
+    <message>
+        <source>%1 The catalogue of %2 is kept.</source>
+        <translation>%1 Der Katalog vom %2 bleibt.</translation>
+    </message>
+    <message>
+        <source>Catalogue fetched now; it could not be kept: %1</source>
+        <translation>Katalog soeben abgerufen; er konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Reading what is installed…</source>
+        <translation>Das Installierte wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Looking for releases already in place…</source>
+        <translation>Bereits vorhandene Releases werden gesucht…</translation>
+    </message>
+    <message>
+        <source>Cancelled; the Quake folder is as it was.</source>
+        <translation>Abgebrochen; der Quake-Ordner ist unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1 ist installiert.</translation>
+    </message>
+    <message>
+        <source>Downloading %1…</source>
+        <translation>%1 wird heruntergeladen…</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Installing %1…</source>
+        <translation>%1 wird installiert…</translation>
+    </message>
+    <message>
+        <source>%1 holds programs, which Ostryx never installs; they were left out.</source>
+        <translation>%1 enthält Programme, die Ostryx nie installiert; sie wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Name the Quake folder in the main window first.</source>
+        <translation>Geben Sie zuerst im Hauptfenster den Quake-Ordner an.</translation>
+    </message>
+    <message>
+        <source>Nothing was installed.</source>
+        <translation>Nichts wurde installiert.</translation>
+    </message>
+    <message>
+        <source>%1 was not installed by Ostryx into this Quake folder.</source>
+        <translation>%1 wurde nicht von Ostryx in diesen Quake-Ordner installiert.</translation>
+    </message>
+    <message>
+        <source>Uninstalling %1…</source>
+        <translation>%1 wird deinstalliert…</translation>
+    </message>
+    <message>
+        <source>Cancelled; nothing was removed.</source>
+        <translation>Abgebrochen; nichts wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 is uninstalled.</source>
+        <translation>%1 ist deinstalliert.</translation>
+    </message>
+    <message>
+        <source>%1: your own file is back</source>
+        <translation>%1: Ihre eigene Datei ist zurück</translation>
+    </message>
+    <message>
+        <source>%1: yours, it was there before the install</source>
+        <translation>%1: Ihre, sie war vor der Installation da</translation>
+    </message>
+    <message>
+        <source>%1: changed since it was installed</source>
+        <translation>%1: seit der Installation geändert</translation>
+    </message>
+    <message>
+        <source>%1: another release needs it</source>
+        <translation>%1: ein anderes Release braucht sie</translation>
+    </message>
+    <message>
+        <source>%1: changed since it was installed; your own file is kept in %2</source>
+        <translation>%1: seit der Installation geändert; Ihre eigene Datei liegt in %2</translation>
+    </message>
+    <message>
+        <source>Your own files are back in place.</source>
+        <translation>Ihre eigenen Dateien sind wieder an ihrem Platz.</translation>
+    </message>
+    <message>
+        <source>These files were kept or given back:</source>
+        <translation>Diese Dateien wurden behalten oder zurückgegeben:</translation>
+    </message>
+</context>
+<context>
     <name>TReleaseTableModel</name>
     <message>
         <source>Yes</source>
@@ -1361,6 +1471,10 @@ Abbrechen beendet das Programm sofort.</translation>
     <message>
         <source>Installed</source>
         <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>not in the catalogue</source>
+        <translation>nicht im Katalog</translation>
     </message>
 </context>
 <context>

@@ -645,6 +645,81 @@ Annuler arrête le programme sur-le-champ.</translation>
         <source>Not passed to the engine:</source>
         <translation>Non transmis au moteur&#xa0;:</translation>
     </message>
+    <message>
+        <source>home page</source>
+        <translation>page d’accueil</translation>
+    </message>
+    <message>
+        <source>review</source>
+        <translation>critique</translation>
+    </message>
+    <message>
+        <source>Links:</source>
+        <translation>Liens&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Installed into this Quake folder, and not in the catalogue: Ostryx knows only what it placed, and can play and uninstall it.</source>
+        <translation>Installé dans ce dossier Quake, et absent du catalogue&#xa0;: Ostryx ne connaît que ce qu’il a placé, et peut le lancer et le désinstaller.</translation>
+    </message>
+</context>
+<context>
+    <name>Releases</name>
+    <message>
+        <source>The catalogue lists no releases.</source>
+        <translation>Le catalogue ne contient aucune publication.</translation>
+    </message>
+    <message>
+        <source>The cached catalogue could not be read.</source>
+        <translation>Le catalogue en cache n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The catalogue that came cannot be used: %1</source>
+        <translation>Le catalogue reçu est inutilisable&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2, %3/s</source>
+        <translation>%1 sur %2, %3/s</translation>
+    </message>
+    <message>
+        <source>Downloading %1…</source>
+        <translation>Téléchargement de %1…</translation>
+    </message>
+    <message>
+        <source>Checking %1…</source>
+        <translation>Vérification de %1…</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Reading what is installed…</source>
+        <translation>Lecture de ce qui est installé…</translation>
+    </message>
+    <message>
+        <source>Installing %1…</source>
+        <translation>Installation de %1…</translation>
+    </message>
+    <message>
+        <source>Uninstalling %1…</source>
+        <translation>Désinstallation de %1…</translation>
+    </message>
+    <message>
+        <source>%1 needs a release the catalogue does not list (%2).</source>
+        <translation>%1 a besoin d’une publication absente du catalogue (%2).</translation>
+    </message>
+    <message>
+        <source>%1 needs the game folder &quot;%2&quot;, which is not installed and which no release of the catalogue provides.</source>
+        <translation>%1 a besoin du dossier de jeu «&#xa0;%2&#xa0;», qui n’est pas installé et qu’aucune publication du catalogue ne fournit.</translation>
+    </message>
+    <message>
+        <source>Some of these releases need each other; each is installed once, in this order: %1.</source>
+        <translation>Certaines de ces publications dépendent l’une de l’autre&#xa0;; chacune est installée une fois, dans cet ordre&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Scan</name>
@@ -817,14 +892,6 @@ Annuler arrête le programme sur-le-champ.</translation>
 <context>
     <name>TCatalogueWindow</name>
     <message>
-        <source>%1 of %2, %3/s</source>
-        <translation>%1 sur %2, %3/s</translation>
-    </message>
-    <message>
-        <source>Cancelled. %1</source>
-        <translation>Annulé. %1</translation>
-    </message>
-    <message>
         <source>Ostryx catalogue</source>
         <translation>Catalogue Ostryx</translation>
     </message>
@@ -833,44 +900,12 @@ Annuler arrête le programme sur-le-champ.</translation>
         <translation>Indiquez d’abord le dossier de Quake dans la fenêtre principale.</translation>
     </message>
     <message>
-        <source>%1 needs a release the catalogue does not list (%2).</source>
-        <translation>%1 a besoin d’une publication absente du catalogue (%2).</translation>
-    </message>
-    <message>
-        <source>%1 needs the game folder &quot;%2&quot;, which is not installed and which no release of the catalogue provides.</source>
-        <translation>%1 a besoin du dossier de jeu «&#xa0;%2&#xa0;», qui n’est pas installé et qu’aucune publication du catalogue ne fournit.</translation>
-    </message>
-    <message>
         <source>Install what can be installed anyway?</source>
         <translation>Installer malgré tout ce qui peut l’être&#xa0;?</translation>
     </message>
     <message>
-        <source>Installed.</source>
-        <translation>Installé.</translation>
-    </message>
-    <message>
-        <source>Cancelled.</source>
-        <translation>Annulé.</translation>
-    </message>
-    <message>
-        <source>Downloading %1…</source>
-        <translation>Téléchargement de %1…</translation>
-    </message>
-    <message>
-        <source>Installing %1…</source>
-        <translation>Installation de %1…</translation>
-    </message>
-    <message>
-        <source>Cancelled; the Quake folder is as it was.</source>
-        <translation>Annulé&#xa0;; le dossier de Quake est resté tel quel.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; exists with other content.</source>
         <translation>«&#xa0;%1&#xa0;» existe déjà avec un autre contenu.</translation>
-    </message>
-    <message>
-        <source>Replace keeps a backup of your file.</source>
-        <translation>Remplacer garde une copie de secours de votre fichier.</translation>
     </message>
     <message>
         <source>&amp;Keep mine</source>
@@ -879,26 +914,6 @@ Annuler arrête le programme sur-le-champ.</translation>
     <message>
         <source>&amp;Replace</source>
         <translation>&amp;Remplacer</translation>
-    </message>
-    <message>
-        <source>Uninstalling %1…</source>
-        <translation>Désinstallation de %1…</translation>
-    </message>
-    <message>
-        <source>%1 is uninstalled.</source>
-        <translation>%1 est désinstallé.</translation>
-    </message>
-    <message>
-        <source>%1 (changed since it was installed)</source>
-        <translation>%1 (modifié depuis l’installation)</translation>
-    </message>
-    <message>
-        <source>%1 (another release needs it)</source>
-        <translation>%1 (une autre publication en a besoin)</translation>
-    </message>
-    <message>
-        <source>These files were kept:</source>
-        <translation>Ces fichiers ont été gardés&#xa0;:</translation>
     </message>
     <message>
         <source>Play</source>
@@ -915,54 +930,6 @@ Annuler arrête le programme sur-le-champ.</translation>
     <message>
         <source>Zip archives (*.zip *.ZIP)</source>
         <translation>Archives zip (*.zip *.ZIP)</translation>
-    </message>
-    <message>
-        <source>Reading %1…</source>
-        <translation>Lecture de %1…</translation>
-    </message>
-    <message>
-        <source>The catalogue lists no releases.</source>
-        <translation>Le catalogue ne contient aucune publication.</translation>
-    </message>
-    <message>
-        <source>No catalogue has been fetched yet.</source>
-        <translation>Aucun catalogue n’a encore été récupéré.</translation>
-    </message>
-    <message>
-        <source>Reading the catalogue…</source>
-        <translation>Lecture du catalogue…</translation>
-    </message>
-    <message>
-        <source>The cached catalogue could not be read.</source>
-        <translation>Le catalogue en cache n’a pas pu être lu.</translation>
-    </message>
-    <message>
-        <source>Catalogue of %1.</source>
-        <translation>Catalogue du %1.</translation>
-    </message>
-    <message>
-        <source>The catalogue is from %1 and may not be fresh.</source>
-        <translation>Le catalogue date du %1 et n’est peut-être plus à jour.</translation>
-    </message>
-    <message>
-        <source>Fetching the catalogue…</source>
-        <translation>Récupération du catalogue…</translation>
-    </message>
-    <message>
-        <source>The catalogue could not be fetched: %1</source>
-        <translation>Le catalogue n’a pas pu être récupéré&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>%1 It could not be refreshed: %2</source>
-        <translation>%1 Il n’a pas pu être actualisé&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>The catalogue fetched cannot be used: %1 The last one is kept.</source>
-        <translation>Le catalogue récupéré est inutilisable&#xa0;: %1 Le précédent est conservé.</translation>
-    </message>
-    <message>
-        <source>Catalogue fetched now; it could not be kept: %1</source>
-        <translation>Catalogue récupéré à l’instant&#xa0;; il n’a pas pu être conservé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Catalogue source</source>
@@ -1041,22 +1008,6 @@ Annuler arrête le programme sur-le-champ.</translation>
         <translation>S&amp;ource du catalogue…</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>État</translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation>Progression</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>&amp;Search:</source>
         <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
@@ -1073,6 +1024,42 @@ Annuler arrête le programme sur-le-champ.</translation>
             <numerusform>Le catalogue ne connaît pas %1. Installer son %n fichier selon sa disposition&#xa0;?</numerusform>
             <numerusform>Le catalogue ne connaît pas %1. Installer ses %n fichiers selon leur disposition&#xa0;?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 is needed by: %2.</source>
+        <translation>%1 est nécessaire à&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>They will not work without it. Uninstall it anyway?</source>
+        <translation>Elles ne fonctionneront plus sans. Désinstaller quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Play %1</source>
+        <translation>Jouer à %1</translation>
+    </message>
+    <message>
+        <source>An uninstall is running. Cancel it and quit?</source>
+        <translation>Une désinstallation est en cours. L’annuler et quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>An install is running. Cancel it and quit?</source>
+        <translation>Une installation est en cours. L’annuler et quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The Quake folder stays as it was before it began.</source>
+        <translation>Le dossier Quake reste tel qu’il était avant qu’elle commence.</translation>
+    </message>
+    <message>
+        <source>%1 brings its own. Replace keeps a backup of your file.</source>
+        <translation>%1 apporte le sien. Remplacer garde une copie de votre fichier.</translation>
+    </message>
+    <message>
+        <source>Screenshot of %1</source>
+        <translation>Capture d’écran de %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1320,129 @@ Annuler arrête le programme sur-le-champ.</translation>
     </message>
 </context>
 <context>
+    <name>TReleaseSession</name>
+    <message>
+        <source>No catalogue has been fetched yet.</source>
+        <translation>Aucun catalogue n’a encore été récupéré.</translation>
+    </message>
+    <message>
+        <source>Reading the catalogue…</source>
+        <translation>Lecture du catalogue…</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>Catalogue of %1.</source>
+        <translation>Catalogue du %1.</translation>
+    </message>
+    <message>
+        <source>The catalogue is from %1 and may not be fresh.</source>
+        <translation>Le catalogue date du %1 et n’est peut-être plus à jour.</translation>
+    </message>
+    <message>
+        <source>Fetching the catalogue…</source>
+        <translation>Récupération du catalogue…</translation>
+    </message>
+    <message>
+        <source>Cancelled. %1</source>
+        <translation>Annulé. %1</translation>
+    </message>
+    <message>
+        <source>%1 The catalogue of %2 is kept.</source>
+        <translation>%1 Le catalogue du %2 est conservé.</translation>
+    </message>
+    <message>
+        <source>Catalogue fetched now; it could not be kept: %1</source>
+        <translation>Catalogue récupéré à l’instant&#xa0;; il n’a pas pu être conservé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Reading what is installed…</source>
+        <translation>Lecture de ce qui est installé…</translation>
+    </message>
+    <message>
+        <source>Looking for releases already in place…</source>
+        <translation>Recherche des publications déjà en place…</translation>
+    </message>
+    <message>
+        <source>Cancelled; the Quake folder is as it was.</source>
+        <translation>Annulé&#xa0;; le dossier de Quake est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 is installed.</source>
+        <translation>%1 est installé.</translation>
+    </message>
+    <message>
+        <source>Downloading %1…</source>
+        <translation>Téléchargement de %1…</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>Installing %1…</source>
+        <translation>Installation de %1…</translation>
+    </message>
+    <message>
+        <source>%1 holds programs, which Ostryx never installs; they were left out.</source>
+        <translation>%1 contient des programmes, qu’Ostryx n’installe jamais&#xa0;; ils ont été laissés de côté.</translation>
+    </message>
+    <message>
+        <source>Name the Quake folder in the main window first.</source>
+        <translation>Indiquez d’abord le dossier de Quake dans la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>Nothing was installed.</source>
+        <translation>Rien n’a été installé.</translation>
+    </message>
+    <message>
+        <source>%1 was not installed by Ostryx into this Quake folder.</source>
+        <translation>%1 n’a pas été installé par Ostryx dans ce dossier Quake.</translation>
+    </message>
+    <message>
+        <source>Uninstalling %1…</source>
+        <translation>Désinstallation de %1…</translation>
+    </message>
+    <message>
+        <source>Cancelled; nothing was removed.</source>
+        <translation>Annulé&#xa0;; rien n’a été supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 is uninstalled.</source>
+        <translation>%1 est désinstallé.</translation>
+    </message>
+    <message>
+        <source>%1: your own file is back</source>
+        <translation>%1&#xa0;: votre propre fichier est de retour</translation>
+    </message>
+    <message>
+        <source>%1: yours, it was there before the install</source>
+        <translation>%1&#xa0;: le vôtre, il était là avant l’installation</translation>
+    </message>
+    <message>
+        <source>%1: changed since it was installed</source>
+        <translation>%1&#xa0;: modifié depuis l’installation</translation>
+    </message>
+    <message>
+        <source>%1: another release needs it</source>
+        <translation>%1&#xa0;: une autre publication en a besoin</translation>
+    </message>
+    <message>
+        <source>%1: changed since it was installed; your own file is kept in %2</source>
+        <translation>%1&#xa0;: modifié depuis l’installation&#xa0;; votre propre fichier est gardé dans %2</translation>
+    </message>
+    <message>
+        <source>Your own files are back in place.</source>
+        <translation>Vos propres fichiers sont de retour à leur place.</translation>
+    </message>
+    <message>
+        <source>These files were kept or given back:</source>
+        <translation>Ces fichiers ont été gardés ou rendus&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>TReleaseTableModel</name>
     <message>
         <source>Yes</source>
@@ -1361,6 +1471,10 @@ Annuler arrête le programme sur-le-champ.</translation>
     <message>
         <source>Installed</source>
         <translation>Installée</translation>
+    </message>
+    <message>
+        <source>not in the catalogue</source>
+        <translation>absente du catalogue</translation>
     </message>
 </context>
 <context>

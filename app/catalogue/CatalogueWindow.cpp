@@ -3,12 +3,12 @@
 #include "app/catalogue/ReleaseDetails.h"
 #include "app/catalogue/ReleaseFilterModel.h"
 #include "app/catalogue/ReleaseTableModel.h"
-#include "app/widgets/Background.h"
+#include "app/widgets/JobDisplay.h"
 #include "app/widgets/PlainText.h"
-#include "catalogue/ReleaseSearch.h"
-#include "download/CatalogueFetch.h"
-#include "download/FileDownload.h"
+#include "download/BytesFetch.h"
+#include "releases/ReleaseSession.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,13 +16,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QNetworkAccessManager>
-#include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -32,6 +36,14 @@ TWidget* Named(TWidget* widget, const char* name, const QString& accessibleName)
     widget->setObjectName(QString::fromLatin1(name));
     widget->setAccessibleName(accessibleName);
     return widget;
+}
+
+// Room for this many letters of a text in the font: the mean of the alphabet's, which unlike the font's own average
+// character width stays true to text in the fonts Wine has.
+int CharactersWide(const QFontMetrics& metrics, int characters)
+{
+    static const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    return metrics.horizontalAdvance(alphabet) * characters / int(alphabet.size());
 }
 
 }   // namespace
@@ -47,28 +59,27 @@ QString DroppedZip(const QMimeData* data)
 }
 
 TCatalogueWindow::TCatalogueWindow(TCatalogueContext context, QWidget* parent)
-    : QDialog(parent), FContext(std::move(context)), FNetwork(new QNetworkAccessManager(this)),
-      FModel(new TReleaseTableModel(this)), FFilter(new TReleaseFilterModel(this)),
-      FReleases(std::make_shared<const QVector<TRelease>>())
+    : QDialog(parent), FContext(std::move(context)),
+      FSession(new TReleaseSession({FContext.StateFolder, FContext.CacheFile, FContext.DownloadFolder},
+                                   FContext.QuakeFolder, FContext.CatalogueUrl, this)),
+      FModel(new TReleaseTableModel(this)), FFilter(new TReleaseFilterModel(this))
 {
     setWindowTitle(tr("Ostryx catalogue"));
     setObjectName(QStringLiteral("CatalogueWindow"));
     setAcceptDrops(true);
     FFilter->setSourceModel(FModel);
-    // What is installed changes what the details say of a release's needs, and which buttons apply.
-    connect(FModel, &QAbstractItemModel::dataChanged, this, [this] { ShowSelected(); });
     CreateControls();
     ArrangeControls();
+    ConnectSession();
     UpdateButtons();
 }
 
 TCatalogueWindow::~TCatalogueWindow()
 {
-    // An install still running undoes what it did and stops; the window waits for that, so the launcher never
-    // ends with a Quake folder half changed.
-    if (FCancelled)
-        *FCancelled = true;
-    WaitForBackgroundWork(this);
+    // Before the session goes with the other children: the install undoes what it did, and nothing of the window
+    // is called from the session's signals meanwhile.
+    FSession->disconnect(this);
+    FSession->CancelAndWait();
 }
 
 void TCatalogueWindow::CreateControls()
@@ -87,9 +98,14 @@ void TCatalogueWindow::CreateControls()
     tvReleases->setSelectionMode(QAbstractItemView::SingleSelection);
     tvReleases->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tvReleases->setTabKeyNavigation(false);
+    // One line a row, whatever a record holds: a long title or a jam's two dozen authors are cut, and read whole in the
+    // cell's tool tip.
+    tvReleases->setWordWrap(false);
+    tvReleases->setTextElideMode(Qt::ElideRight);
     tvReleases->verticalHeader()->hide();
-    tvReleases->horizontalHeader()->setSectionResizeMode(TReleaseTableModel::TitleColumn, QHeaderView::Stretch);
-    tvReleases->setMinimumWidth(520);
+    tvReleases->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tvReleases->verticalHeader()->setDefaultSectionSize(tvReleases->fontMetrics().height() + 8);
+    SizeColumns();
     // The selection, not the current row, is what the buttons act on; it changes after the current row does.
     connect(tvReleases->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { ShowSelected(); });
     connect(tvReleases, &QTableView::doubleClicked, this, [this] {
@@ -109,7 +125,7 @@ void TCatalogueWindow::CreateControls()
     });
     lbScreenshot = PlainLabel(Named(new QLabel(this), "lbScreenshot", tr("Screenshot")));
     lbScreenshot->setAlignment(Qt::AlignCenter);
-    lbScreenshot->setMinimumSize(320, 200);
+    lbScreenshot->setMinimumSize(200, 120);
 
     btInstall = Named(new QPushButton(tr("&Install"), this), "btInstall", tr("Install"));
     btUninstall = Named(new QPushButton(tr("&Uninstall"), this), "btUninstall", tr("Uninstall"));
@@ -124,29 +140,90 @@ void TCatalogueWindow::CreateControls()
     connect(btInstall, &QPushButton::clicked, this, &TCatalogueWindow::InstallSelected);
     connect(btUninstall, &QPushButton::clicked, this, &TCatalogueWindow::UninstallSelected);
     connect(btPlay, &QPushButton::clicked, this, &TCatalogueWindow::PlaySelected);
-    connect(btRefreshCatalogue, &QPushButton::clicked, this, &TCatalogueWindow::FetchCatalogue);
+    connect(btRefreshCatalogue, &QPushButton::clicked, FSession, &TReleaseSession::Fetch);
     connect(btInstallFromFile, &QPushButton::clicked, this, &TCatalogueWindow::ChooseZip);
     connect(btSource, &QPushButton::clicked, this, &TCatalogueWindow::ChooseSource);
 
-    // Says what servers and files answered, in their own words.
-    lbStatus = PlainLabel(Named(new QLabel(this), "lbStatus", tr("Status")));
-    lbStatus->setWordWrap(true);
-    lbStatus->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    pbProgress = Named(new QProgressBar(this), "pbProgress", tr("Progress"));
-    pbProgress->setVisible(false);
-    btCancel = Named(new QPushButton(tr("&Cancel"), this), "btCancel", tr("Cancel"));
-    btCancel->setAutoDefault(false);
-    btCancel->setVisible(false);
-    connect(btCancel, &QPushButton::clicked, this, &TCatalogueWindow::Cancel);
+    Status = new TJobDisplay(this);
+    Status->setObjectName(QStringLiteral("Status"));
+}
+
+void TCatalogueWindow::SizeColumns()
+{
+    // From the font and the texts a column can hold, not from its rows: the same for 20 releases and for 20,000.
+    QHeaderView* header = tvReleases->horizontalHeader();
+    const QFontMetrics metrics = tvReleases->fontMetrics();
+    const int padding = tvReleases->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tvReleases) * 2 + 12;
+    const int headerExtra = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize) + padding;
+    const auto texts = [&](int column) -> QStringList {
+        switch (column) {
+        case TReleaseTableModel::TypeColumn:
+            return {QStringLiteral("speedmap"), QStringLiteral("episode"), QStringLiteral("mapjam")};
+        case TReleaseTableModel::DateColumn:
+            return {QStringLiteral("0000-00-00")};
+        case TReleaseTableModel::SizeColumn:
+            return {QLocale().formattedDataSize(999'900'000)};
+        case TReleaseTableModel::InstalledColumn:
+            return {tr("Yes")};
+        }
+        return {};
+    };
+    FNaturalWidths.fill(0, TReleaseTableModel::ColumnCount);
+    FLeastWidths.fill(0, TReleaseTableModel::ColumnCount);
+    FNaturalWidths[TReleaseTableModel::AuthorColumn] = CharactersWide(metrics, 18) + padding;
+    FLeastWidths[TReleaseTableModel::AuthorColumn] = CharactersWide(metrics, 8) + padding;
+    for (int column = TReleaseTableModel::TypeColumn; column < TReleaseTableModel::ColumnCount; ++column) {
+        int content = 0;
+        for (const QString& text : texts(column))
+            content = std::max(content, metrics.horizontalAdvance(text) + padding);
+        const QString title = FModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        FNaturalWidths[column] = std::max(content, header->fontMetrics().horizontalAdvance(title) + headerExtra);
+        FLeastWidths[column] = content;
+    }
+    header->setMinimumSectionSize(CharactersWide(metrics, 4));
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(TReleaseTableModel::TitleColumn, QHeaderView::Stretch);
+    // Once the player sets a column's width, it is the player's.
+    connect(header, &QHeaderView::sectionResized, this, [this](int column) {
+        if (!FFittingColumns && column != TReleaseTableModel::TitleColumn)
+            FColumnsSetByPlayer = true;
+    });
+    tvReleases->viewport()->installEventFilter(this);
+    FitColumns();
+}
+
+void TCatalogueWindow::FitColumns()
+{
+    // Each column as wide as its texts, and the title what they leave, at least twenty letters: where the table is
+    // too narrow for that, the authors give up room first, then the others down to their texts' widths.
+    if (FColumnsSetByPlayer)
+        return;
+    QVector<int> widths = FNaturalWidths;
+    const int title = CharactersWide(tvReleases->fontMetrics(), 20);
+    int over = std::accumulate(widths.cbegin(), widths.cend(), 0) + title - tvReleases->viewport()->width();
+    for (const int column : {int(TReleaseTableModel::AuthorColumn), int(TReleaseTableModel::SizeColumn),
+                             int(TReleaseTableModel::InstalledColumn), int(TReleaseTableModel::DateColumn),
+                             int(TReleaseTableModel::TypeColumn)}) {
+        const int give = std::clamp(over, 0, widths[column] - FLeastWidths[column]);
+        widths[column] -= give;
+        over -= give;
+    }
+    const QScopedValueRollback fitting(FFittingColumns, true);
+    for (int column = TReleaseTableModel::AuthorColumn; column < TReleaseTableModel::ColumnCount; ++column)
+        tvReleases->horizontalHeader()->resizeSection(column, widths[column]);
 }
 
 void TCatalogueWindow::ArrangeControls()
 {
     auto* searchLabel = new QLabel(tr("&Search:"), this);
     searchLabel->setBuddy(edSearch);
+    // What acts on the whole catalogue stands by the search, what acts on the release chosen below the table: two
+    // short rows, so that the window fits a small screen at a large scale, Wine's wide fonts too.
     auto* search = new QHBoxLayout;
     search->addWidget(searchLabel);
     search->addWidget(edSearch, 1);
+    search->addWidget(btRefreshCatalogue);
+    search->addWidget(btSource);
 
     auto* detailsSide = new QWidget(this);
     auto* details = new QVBoxLayout(detailsSide);
@@ -160,33 +237,108 @@ void TCatalogueWindow::ArrangeControls()
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     splitter->setChildrenCollapsible(false);
+    FSplitter = splitter;
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {btInstall, btUninstall, btPlay})
         buttons->addWidget(button);
     buttons->addStretch();
-    for (QPushButton* button : {btInstallFromFile, btRefreshCatalogue, btSource})
-        buttons->addWidget(button);
-
-    auto* progress = new QHBoxLayout;
-    progress->addWidget(lbStatus, 1);
-    progress->addWidget(pbProgress);
-    progress->addWidget(btCancel);
+    buttons->addWidget(btInstallFromFile);
 
     auto* root = new QVBoxLayout(this);
     root->addLayout(search);
     root->addWidget(splitter, 1);
     root->addLayout(buttons);
-    root->addLayout(progress);
-    resize(1000, 620);
+    root->addWidget(Status);
 
-    setTabOrder(edSearch, tvReleases);
-    setTabOrder(tvReleases, tbDetails);
-    setTabOrder(tbDetails, btInstall);
+    // Tab goes as the controls stand, left to right and top to bottom.
+    QWidget* order[] = {edSearch,  btRefreshCatalogue, btSource, tvReleases,        tbDetails,
+                        btInstall, btUninstall,        btPlay,   btInstallFromFile, Status->btCancel};
+    for (std::size_t k = 1; k < std::size(order); ++k)
+        setTabOrder(order[k - 1], order[k]);
+    FitScreen();
+}
+
+void TCatalogueWindow::FitScreen()
+{
+    // The table wants room for every column and a title of about forty characters, the details beside it room for
+    // a screenshot; the window takes that within the screen's free area, and the table gives up title room first.
+    int table = CharactersWide(tvReleases->fontMetrics(), 40) + tvReleases->verticalScrollBar()->sizeHint().width() +
+                2 * tvReleases->frameWidth();
+    table += std::accumulate(FNaturalWidths.cbegin(), FNaturalWidths.cend(), 0);
+    const int details = 400;
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QSize wanted(table + details + 40, 680);
+    const QRect free = screen ? screen->availableGeometry() : QRect(QPoint(), wanted);
+    // The frame the window manager adds is not the window's: keep room for it.
+    const QSize room = free.size() - QSize(16, 48);
+    resize(wanted.boundedTo(room));
+    const int inside = FSplitter->width() > 0 ? width() - 40 : wanted.width() - 40;
+    FSplitter->setSizes({std::min(table, inside - details / 2), std::max(details / 2, inside - table)});
+}
+
+void TCatalogueWindow::ConnectSession()
+{
+    FSession->SetQuestions({
+        .Replace = [this](const QString& name, const QStringList& conflicts) { return AskReplace(name, conflicts); },
+        .InstallByLayout = [this](const QString& zip,
+                                  const QStringList& targets) { return AskInstallByLayout(zip, targets); },
+    });
+    connect(FSession, &TReleaseSession::RowsChanged, this, &TCatalogueWindow::ShowRows);
+    connect(FSession, &TReleaseSession::InstalledChanged, this, [this] {
+        QSet<QString> installed;
+        for (const TRelease& release : *FSession->Rows())
+            if (FSession->IsInstalled(release.Id))
+                installed.insert(release.Id);
+        FModel->SetInstalled(std::move(installed));
+        ShowSelected();
+    });
+    connect(FSession, &TReleaseSession::FilesChanged, this, &TCatalogueWindow::ReleasesChanged);
+    connect(FSession, &TReleaseSession::JobStarted, this, [this](TJob* job, const QString& message) {
+        Status->Show(job, message);
+        UpdateButtons();
+    });
+    connect(FSession, &TReleaseSession::RequestEnded, this, [this](const QString& status) {
+        Status->ShowMessage(status);
+        UpdateButtons();
+    });
+    connect(FSession, &TReleaseSession::Told, this, &TCatalogueWindow::Tell);
+}
+
+void TCatalogueWindow::ShowRows()
+{
+    const auto rows = FSession->Rows();
+    FFilter->SetSearch(FSession->CatalogueSearch(), FSession->LedgerSearch());
+    FModel->SetReleases(rows, FSession->CatalogueSearch()->Size());
+}
+
+void TCatalogueWindow::ShowCatalogue()
+{
+    if (!isVisible() && !FPlaced) {
+        // The first time, centred on the screen of the window it opens from, and within that screen's free area.
+        FPlaced = true;
+        const QScreen* shown = parentWidget() ? parentWidget()->screen() : screen();
+        const QRect free = shown->availableGeometry();
+        const QPoint centred = free.center() - QPoint(width() / 2, height() / 2);
+        move(std::max(free.left(), std::min(centred.x(), free.right() - width())),
+             std::max(free.top(), std::min(centred.y(), free.bottom() - height())));
+    }
+    show();
+    raise();
+    activateWindow();
+    edSearch->setFocus(Qt::OtherFocusReason);
+    FSession->Open(true);
+}
+
+void TCatalogueWindow::InstallFromFile(const QString& zipPath)
+{
+    FSession->InstallFromFile(zipPath);
 }
 
 bool TCatalogueWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == tvReleases->viewport() && event->type() == QEvent::Resize)
+        FitColumns();
     // Down leaves the search for the table, on its first row, as a list that drops down from a field would.
     if (watched == edSearch && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && FFilter->rowCount() > 0) {
@@ -198,16 +350,24 @@ bool TCatalogueWindow::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void TCatalogueWindow::changeEvent(QEvent* event)
+{
+    // The launcher may name another Quake folder meanwhile: what is installed is that folder's.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FSession->FollowQuakeFolder();
+    QDialog::changeEvent(event);
+}
+
 void TCatalogueWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!DroppedZip(event->mimeData()).isEmpty() && !FBusy)
+    if (!DroppedZip(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void TCatalogueWindow::dropEvent(QDropEvent* event)
 {
     const QString zip = DroppedZip(event->mimeData());
-    if (zip.isEmpty() || FBusy)
+    if (zip.isEmpty())
         return;
     event->acceptProposedAction();
     InstallFromFile(zip);
@@ -219,40 +379,41 @@ const TRelease* TCatalogueWindow::SelectedRelease() const
     if (!current.isValid() || !tvReleases->selectionModel()->isRowSelected(current.row(), current.parent()))
         return nullptr;
     const int row = FFilter->mapToSource(current).row();
-    return row >= 0 && row < FReleases->size() ? &(*FReleases)[row] : nullptr;
+    const auto rows = FSession->Rows();
+    return row >= 0 && row < rows->size() ? &(*rows)[row] : nullptr;
 }
 
 void TCatalogueWindow::ShowSelected()
 {
     const TRelease* release = SelectedRelease();
     UpdateButtons();
-    lbScreenshot->clear();
     if (!release) {
         tbDetails->clear();
+        SetScreenshot(QPixmap(), QString());
         return;
     }
     tbDetails->setHtml(ReleaseDetailsHtml(
         *release,
         [this](const QString& id) -> TDependencyState {
-            const auto found = FIndexOfId.constFind(id);
-            if (found == FIndexOfId.constEnd())
+            const TRelease* dependency = FSession->Find(id);
+            if (!dependency)
                 return {id, TDependencyState::Unknown};
-            const TRelease& dependency = (*FReleases)[*found];
-            return {dependency.Title.isEmpty() ? dependency.FileName : dependency.Title,
-                    FModel->IsInstalled(id) ? TDependencyState::Installed : TDependencyState::Missing};
+            return {ReleaseName(*dependency),
+                    FSession->IsInstalled(id) ? TDependencyState::Installed : TDependencyState::Missing};
         },
-        [this](const QString& folder) { return GameFolderPresent(FContext.QuakeFolder(), folder); }));
-    FetchScreenshot(*release);
+        [this](const QString& folder) { return FSession->FolderPresent(folder); }, FSession->InCatalogue(release->Id)));
+    ShowScreenshot(*release);
 }
 
 void TCatalogueWindow::UpdateButtons()
 {
     const TRelease* release = SelectedRelease();
-    const bool installed = release && FModel->IsInstalled(release->Id);
-    btInstall->setEnabled(!FBusy && release && !installed);
-    btUninstall->setEnabled(!FBusy && release && FLedger.Find(release->Id));
-    btPlay->setEnabled(!FBusy && installed);
-    btRefreshCatalogue->setEnabled(!FBusy);
-    btInstallFromFile->setEnabled(!FBusy);
-    btSource->setEnabled(!FBusy);
+    const bool busy = FSession->Busy();
+    const bool installed = release && FSession->IsInstalled(release->Id);
+    btInstall->setEnabled(!busy && release && !installed && FSession->InCatalogue(release->Id));
+    btUninstall->setEnabled(!busy && release && FSession->IsRecorded(release->Id));
+    btPlay->setEnabled(!busy && installed);
+    btRefreshCatalogue->setEnabled(!busy);
+    btInstallFromFile->setEnabled(!busy);
+    btSource->setEnabled(!busy);
 }

@@ -8,9 +8,11 @@ TReleaseFilterModel::TReleaseFilterModel(QObject* parent) : QSortFilterProxyMode
     setSortCaseSensitivity(Qt::CaseInsensitive);
 }
 
-void TReleaseFilterModel::SetSearch(std::shared_ptr<const TReleaseSearch> search)
+void TReleaseFilterModel::SetSearch(std::shared_ptr<const TReleaseSearch> search,
+                                    std::shared_ptr<const TReleaseSearch> following)
 {
     FSearch = std::move(search);
+    FFollowing = std::move(following);
     invalidateFilter();
 }
 
@@ -22,5 +24,9 @@ void TReleaseFilterModel::SetTyped(const QString& typed)
 
 bool TReleaseFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const
 {
-    return !FSearch || FSearch->Matches(sourceRow, FTyped);
+    if (!FSearch)
+        return true;
+    if (sourceRow < FSearch->Size())
+        return FSearch->Matches(sourceRow, FTyped);
+    return FFollowing && FFollowing->Matches(sourceRow - FSearch->Size(), FTyped);
 }

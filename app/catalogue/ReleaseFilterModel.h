@@ -12,14 +12,16 @@ class TReleaseFilterModel : public QSortFilterProxyModel {
 public:
     explicit TReleaseFilterModel(QObject* parent = nullptr);
 
-    // Called with the source's releases whenever they change, so the search runs over the same rows.
-    void SetSearch(std::shared_ptr<const TReleaseSearch> search);
+    // Called with the source's releases whenever they change, so the search runs over the same rows; the rows of
+    // following come after those of search (the releases only the Quake folder's record knows).
+    void SetSearch(std::shared_ptr<const TReleaseSearch> search,
+                   std::shared_ptr<const TReleaseSearch> following = nullptr);
     void SetTyped(const QString& typed);
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
-    std::shared_ptr<const TReleaseSearch> FSearch;
+    std::shared_ptr<const TReleaseSearch> FSearch, FFollowing;
     QString FTyped;
 };

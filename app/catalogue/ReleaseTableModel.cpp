@@ -3,10 +3,11 @@
 #include "app/widgets/PlainText.h"
 #include "vocabulary/DataSizeText.h"
 
-void TReleaseTableModel::SetReleases(std::shared_ptr<const QVector<TRelease>> releases)
+void TReleaseTableModel::SetReleases(std::shared_ptr<const QVector<TRelease>> releases, qsizetype catalogueRows)
 {
     beginResetModel();
     FReleases = std::move(releases);
+    FCatalogueRows = catalogueRows < 0 ? FReleases->size() : catalogueRows;
     endResetModel();
 }
 
@@ -41,7 +42,7 @@ QVariant TReleaseTableModel::data(const QModelIndex& index, int role) const
     case AuthorColumn:
         return release.Authors.join(QStringLiteral(", "));
     case TypeColumn:
-        return release.Type;
+        return index.row() < FCatalogueRows ? release.Type : tr("not in the catalogue");
     case DateColumn:
         if (role == SortRole)
             return release.Date;

@@ -1,5 +1,6 @@
 #pragma once
-// The catalogue's releases as the rows of a table: title, author, type, date, size and whether it is installed.
+// The catalogue's releases as the rows of a table: title, author, type, date, size and whether it is installed; a
+// cell's tool tip is its whole text, which the column may cut.
 
 #include "catalogue/Release.h"
 
@@ -17,7 +18,8 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    void SetReleases(std::shared_ptr<const QVector<TRelease>> releases);
+    // The rows from catalogueRows on are releases only the Quake folder's record knows; -1: all are the catalogue's.
+    void SetReleases(std::shared_ptr<const QVector<TRelease>> releases, qsizetype catalogueRows = -1);
     void SetInstalled(QSet<QString> ids);
     const QVector<TRelease>& Releases() const { return *FReleases; }
     bool IsInstalled(const QString& id) const { return FInstalled.contains(id); }
@@ -29,5 +31,6 @@ public:
 
 private:
     std::shared_ptr<const QVector<TRelease>> FReleases = std::make_shared<const QVector<TRelease>>();
+    qsizetype FCatalogueRows = 0;
     QSet<QString> FInstalled;
 };

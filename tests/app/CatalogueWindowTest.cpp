@@ -10,7 +10,9 @@
 #include "tests/support/ZipWriter.h"
 
 #include "app/catalogue/CatalogueWindow.h"
+#include "app/widgets/JobDisplay.h"
 #include "app/widgets/SortedListBox.h"
+#include "releases/ReleaseSession.h"
 
 #include <QAbstractItemModel>
 #include <QBuffer>
@@ -27,6 +29,7 @@
 #include <QMap>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -76,7 +79,8 @@ protected:
             Record(coolZip, "coolmap.zip",
                    {"title=Cool Castle", "author=Mapper", "type=map", "zipbasedir=coolmap/",
                     "commandline=-game coolmap -heapsize 65536 +exec evil.cfg", "startmap=cool1",
-                    "depends=" + QString::fromLatin1(BaseId)}),
+                    "depends=" + QString::fromLatin1(BaseId), "link:homepage=https://example.org/cool?a=1&b=2",
+                    "link=[Opens a program](file:///usr/bin/xterm)"}),
             // Needs the base mod's folder by name alone.
             Record(ServeZip("sidetrip.zip", {ZipFile("maps/side.bsp", QByteArray(200, 's'))}), "sidetrip.zip",
                    {"title=Side Trip", "author=Walker", "type=map", "zipbasedir=sidetrip/", "dependency=basemod"})};
@@ -120,7 +124,7 @@ protected:
         TCatalogueWindow* catalogue = w.CatalogueWindow();
         EXPECT_TRUE(catalogue && catalogue->isVisible());
         EXPECT_TRUE(QTest::qWaitFor([&] { return catalogue->tvReleases->model()->rowCount() == 3; }, kWaitMs))
-            << catalogue->lbStatus->text().toStdString();
+            << catalogue->Status->lbMessage->text().toStdString();
         EXPECT_TRUE(QTest::qWaitFor([&] { return catalogue->btRefreshCatalogue->isEnabled(); }, kWaitMs));
         return *catalogue;
     }
@@ -135,7 +139,7 @@ protected:
 
     bool WaitUntilIdle(TCatalogueWindow& catalogue)
     {
-        return QTest::qWaitFor([&] { return catalogue.btRefreshCatalogue->isEnabled(); }, kWaitMs);
+        return QTest::qWaitFor([&] { return !catalogue.Session().Busy(); }, kWaitMs);
     }
 
     std::optional<TLocalHttpServer> FServer;
@@ -160,13 +164,19 @@ TEST_F(CatalogueWindow, FoundByKeyboardInstalledWithWhatItNeedsPlayedAndUninstal
     EXPECT_TRUE(details.contains("Base Mod: not installed")) << details.toStdString();
     EXPECT_TRUE(details.contains("+exec evil.cfg")) << "shown as not passed: " << details.toStdString();
     EXPECT_FALSE(catalogue.tbDetails->toHtml().contains("never()"));
-    // The screenshot is fetched once the release is shown, from the folder named like its zip.
+    // Its links, to the web only.
+    const QString html = catalogue.tbDetails->toHtml();
+    EXPECT_TRUE(html.contains("href=\"https://example.org/cool?a=1&amp;b=2\"")) << html.toStdString();
+    EXPECT_FALSE(html.contains("file:")) << html.toStdString();
+    // The screenshot is fetched once the release is shown, from the folder named like its zip, and a screen reader
+    // hears what it shows.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !catalogue.lbScreenshot->pixmap().isNull(); }, kWaitMs));
     EXPECT_EQ(FServer->Requests("/screenshots/coolmap.jpg"), 1);
+    EXPECT_EQ(catalogue.lbScreenshot->accessibleName(), "Screenshot of Cool Castle");
 
     PressAccessKey(Qt::Key_I, catalogue.btInstall);
     ASSERT_TRUE(WaitUntilIdle(catalogue));
-    EXPECT_EQ(catalogue.lbStatus->text(), "Installed.");
+    EXPECT_EQ(catalogue.Status->lbMessage->text(), "Cool Castle is installed.");
     EXPECT_TRUE(catalogue.tbDetails->toPlainText().contains("Base Mod: installed"));
     // The dependency came first; the first address of each failed and its mirror served it.
     EXPECT_EQ(FServer->Requests("/files/basemod.zip"), 1);
@@ -253,7 +263,7 @@ TEST_F(CatalogueWindow, AGameFolderAReleaseNeedsComesFromTheReleaseThatPlaysInIt
     PressAccessKey(Qt::Key_I, catalogue.btInstall);
     ASSERT_TRUE(WaitUntilIdle(catalogue));
     EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
-    EXPECT_EQ(catalogue.lbStatus->text(), "Installed.");
+    EXPECT_EQ(catalogue.Status->lbMessage->text(), "Side Trip is installed.");
     EXPECT_EQ(ReadFileBytes(Quake + "/basemod/progs.dat"), "base progs");
     EXPECT_EQ(ReadFileBytes(Quake + "/sidetrip/maps/side.bsp"), QByteArray(200, 's'));
 }
@@ -267,16 +277,93 @@ TEST_F(CatalogueWindow, CancelWhileASlowServerSendsLeavesNoTraceOfTheRelease)
     catalogue.tvReleases->setFocus();
     catalogue.tvReleases->selectRow(0);
     PressAccessKey(Qt::Key_I, catalogue.btInstall);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return catalogue.lbStatus->text().startsWith("Downloading Cool Castle"); }, kWaitMs));
-    ASSERT_TRUE(catalogue.btCancel->isVisible());
-    catalogue.btCancel->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return catalogue.Status->lbMessage->text().startsWith("Downloading Cool Castle"); }, kWaitMs));
+    ASSERT_TRUE(catalogue.Status->btCancel->isVisible());
+    catalogue.Status->btCancel->click();
     ASSERT_TRUE(WaitUntilIdle(catalogue));
-    EXPECT_EQ(catalogue.lbStatus->text(), "Cancelled.");
+    EXPECT_EQ(catalogue.Status->lbMessage->text(), "Cancelled; the Quake folder is as it was.");
     EXPECT_FALSE(QFileInfo::exists(Quake + "/coolmap"));
-    EXPECT_FALSE(catalogue.btCancel->isVisible());
+    EXPECT_FALSE(catalogue.Status->btCancel->isVisible());
     // What it needed was whole before the cancel, and stays.
     EXPECT_EQ(ReadFileBytes(Quake + "/basemod/progs.dat"), "base progs");
+}
+
+TEST_F(CatalogueWindow, ClosingTheLauncherDuringAnInstallAsksAndLeavesTheQuakeFolderWhole)
+{
+    const QByteArray coolZip = ReadFileBytes(FZips.filePath("coolmap.zip"));
+    FServer->Answer("/files/coolmap.zip", {.Body = coolZip, .ChunkBytes = 64, .ChunkDelayMs = 500});
+    TCatalogueWindow& catalogue = OpenCatalogue();
+    catalogue.edSearch->setText("castle");
+    catalogue.tvReleases->setFocus();
+    catalogue.tvReleases->selectRow(0);
+    catalogue.btInstall->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return catalogue.Status->lbMessage->text().startsWith("Downloading Cool Castle"); }, kWaitMs));
+    {
+        TModalAnswerer answerer(QStringLiteral("No"));
+        FWindow->close();
+        ASSERT_EQ(answerer.Shown().size(), 1);
+        EXPECT_EQ(answerer.Shown()[0].Text, "An install is running. Cancel it and quit?");
+    }
+    EXPECT_TRUE(FWindow->isVisible());
+    EXPECT_TRUE(catalogue.Session().Busy());
+    {
+        TModalAnswerer answerer(QStringLiteral("Yes"));
+        FWindow->close();
+        ASSERT_EQ(answerer.Shown().size(), 1);
+    }
+    EXPECT_FALSE(FWindow->isVisible());
+    EXPECT_TRUE(WaitUntilIdle(catalogue));
+    EXPECT_FALSE(QFileInfo::exists(Quake + "/coolmap"));
+}
+
+TEST_F(CatalogueWindow, TabGoesAsTheControlsStand)
+{
+    TCatalogueWindow& catalogue = OpenCatalogue();
+    catalogue.edSearch->setText("castle");
+    catalogue.edSearch->setFocus();
+    PressKey(Qt::Key_Down);   // a release installable: Install takes part, Uninstall and Play do not
+    catalogue.edSearch->setFocus();
+    // The details pane takes Tab for each of its links before it passes the focus on.
+    QStringList visited;
+    for (int k = 0; k < 8; ++k) {
+        PressKey(Qt::Key_Tab);
+        if (visited.isEmpty() || visited.last() != QApplication::focusWidget()->objectName())
+            visited << QApplication::focusWidget()->objectName();
+    }
+    visited = visited.mid(0, 6);
+    EXPECT_EQ(visited, (QStringList{"btRefreshCatalogue", "btSource", "tvReleases", "tbDetails", "btInstall",
+                                    "btInstallFromFile"}));
+}
+
+TEST_F(CatalogueWindow, AZipTheCatalogueDoesNotKnowIsARowOfItsOwnUntilItIsUninstalled)
+{
+    TCatalogueWindow& catalogue = OpenCatalogue();
+    const QString zip = FZips.filePath("ownmaps.zip");
+    WriteZip(zip, {ZipFile("maps/own1.bsp", QByteArray(100, 'o'))});
+    {
+        TModalAnswerer answerer;
+        catalogue.InstallFromFile(zip);
+        ASSERT_TRUE(WaitUntilIdle(catalogue));
+        ASSERT_EQ(answerer.Shown().size(), 1);
+    }
+    EXPECT_EQ(ReadFileBytes(Quake + "/id1/maps/own1.bsp"), QByteArray(100, 'o'));
+    catalogue.edSearch->setText("ownmaps");
+    ASSERT_EQ(catalogue.tvReleases->model()->rowCount(), 1);
+    const QAbstractItemModel* rows = catalogue.tvReleases->model();
+    EXPECT_EQ(rows->index(0, 0).data().toString(), "ownmaps");
+    EXPECT_EQ(rows->index(0, 2).data().toString(), "not in the catalogue");
+    EXPECT_EQ(rows->index(0, 5).data().toString(), "Yes");
+    catalogue.tvReleases->setFocus();
+    catalogue.tvReleases->selectRow(0);
+    EXPECT_FALSE(catalogue.btInstall->isEnabled());
+    ASSERT_TRUE(catalogue.btUninstall->isEnabled());
+    catalogue.btUninstall->click();
+    ASSERT_TRUE(WaitUntilIdle(catalogue));
+    EXPECT_EQ(catalogue.Status->lbMessage->text(), "ownmaps is uninstalled.");
+    EXPECT_FALSE(QFileInfo::exists(Quake + "/id1/maps/own1.bsp"));
+    EXPECT_EQ(catalogue.tvReleases->model()->rowCount(), 0);
 }
 
 TEST_F(CatalogueWindow, AZipDroppedOnTheLaunchersWindowIsInstalledByItsRecordWithWhatItNeeds)
@@ -292,8 +379,9 @@ TEST_F(CatalogueWindow, AZipDroppedOnTheLaunchersWindowIsInstalledByItsRecordWit
     QApplication::sendEvent(&w, &drop);
     ASSERT_NE(w.CatalogueWindow(), nullptr);
     // The catalogue is fetched first, then the zip is known by its checksum; only what it needs is downloaded.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.CatalogueWindow()->lbStatus->text() == "Installed."; }, kWaitMs))
-        << w.CatalogueWindow()->lbStatus->text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return w.CatalogueWindow()->Status->lbMessage->text() == "Cool Castle is installed."; }, kWaitMs))
+        << w.CatalogueWindow()->Status->lbMessage->text().toStdString();
     EXPECT_EQ(FServer->Requests("/files/coolmap.zip"), 0);
     EXPECT_EQ(FServer->Requests("/files/basemod.zip"), 1);
     EXPECT_EQ(ReadFileBytes(Quake + "/coolmap/maps/cool2.bsp"), QByteArray(400, 'd'));
@@ -312,11 +400,12 @@ TEST_F(CatalogueWindow, APlayersFileIsReplacedOnlyWhenThePlayerSaysSoAndIsKeptAs
     PressAccessKey(Qt::Key_I, catalogue.btInstall);
     ASSERT_TRUE(WaitUntilIdle(catalogue));
     ASSERT_EQ(answerer.Shown().size(), 1);
-    EXPECT_TRUE(answerer.Shown()[0].Text.contains("basemod/progs.dat")) << answerer.Shown()[0].Text.toStdString();
+    EXPECT_TRUE(answerer.Shown()[0].Text.contains(QDir::toNativeSeparators("basemod/progs.dat")))
+        << answerer.Shown()[0].Text.toStdString();
     EXPECT_TRUE(answerer.Shown()[0].PlainText);
     QStringList buttons = answerer.Shown()[0].Buttons;   // in the order of the platform's style
     buttons.sort();
-    EXPECT_EQ(buttons, (QStringList{"Keep mine", "Replace"}));
+    EXPECT_EQ(buttons, (QStringList{"Cancel", "Keep mine", "Replace"}));
     EXPECT_EQ(ReadFileBytes(Quake + "/basemod/progs.dat"), "base progs");
     const QString backup =
         QFileInfo(SettingsFile()).dir().filePath("backups/" + QString::fromLatin1(BaseId) + "/basemod/progs.dat");
@@ -372,8 +461,8 @@ TEST_F(CatalogueWindow, ADocumentThatCannotBeUsedKeepsTheLastGoodCatalogue)
         FServer->Answer("/catalogue.json", {.Body = hostile});
         catalogue.btRefreshCatalogue->click();
         ASSERT_TRUE(WaitUntilIdle(catalogue));
-        EXPECT_TRUE(catalogue.lbStatus->text().contains("The last one is kept"))
-            << catalogue.lbStatus->text().toStdString();
+        EXPECT_TRUE(catalogue.Status->lbMessage->text().contains(QRegularExpression("The catalogue of .* is kept\\.$")))
+            << catalogue.Status->lbMessage->text().toStdString();
         EXPECT_EQ(catalogue.tvReleases->model()->rowCount(), 3);
         EXPECT_EQ(ReadFileBytes(cache), Catalogue);
     }

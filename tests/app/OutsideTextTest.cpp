@@ -19,10 +19,12 @@
 #include "app/widgets/JobDisplay.h"
 #include "app/widgets/PathOffer.h"
 #include "app/widgets/SortedListBox.h"
+#include "releases/ReleaseSession.h"
 
 #include <QAbstractItemModel>
 #include <QCompleter>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -195,16 +197,17 @@ TEST_F(OutsideTextInCatalogue, TheStatusShowsAServersAnswerAsItStands)
         FServer->Answer("/catalogue.json", {.Status = 404, .Reason = text.toUtf8()});
         catalogue.btRefreshCatalogue->click();
         ASSERT_TRUE(WaitUntilIdle(catalogue));
-        EXPECT_EQ(catalogue.lbStatus->textFormat(), Qt::PlainText);
-        EXPECT_TRUE(catalogue.lbStatus->text().contains("404 " + text)) << catalogue.lbStatus->text().toStdString();
+        EXPECT_EQ(catalogue.Status->lbMessage->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(catalogue.Status->lbMessage->text().contains("404 " + text))
+            << catalogue.Status->lbMessage->text().toStdString();
     }
     // A document of markup that is not the catalogue is named by its root, tags and all.
     FServer->Answer("/catalogue.json", {.Body = "<html><body>Not found</body></html>"});
     catalogue.btRefreshCatalogue->click();
     ASSERT_TRUE(WaitUntilIdle(catalogue));
-    EXPECT_EQ(catalogue.lbStatus->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(catalogue.lbStatus->text().contains("root element is <html>, not <files>."))
-        << catalogue.lbStatus->text().toStdString();
+    EXPECT_EQ(catalogue.Status->lbMessage->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(catalogue.Status->lbMessage->text().contains("root element is <html>, not <files>."))
+        << catalogue.Status->lbMessage->text().toStdString();
 }
 
 TEST_F(OutsideTextInCatalogue, TitlesReadAsTheyStandInTheTablesToolTipsAndTheProblemsBox)
@@ -212,7 +215,7 @@ TEST_F(OutsideTextInCatalogue, TitlesReadAsTheyStandInTheTablesToolTipsAndThePro
     ServeHostileReleases();
     TCatalogueWindow& catalogue = OpenCatalogue();
     const QAbstractItemModel* table = catalogue.tvReleases->model();
-    ASSERT_EQ(table->rowCount(), kHostileTexts.size()) << catalogue.lbStatus->text().toStdString();
+    ASSERT_EQ(table->rowCount(), kHostileTexts.size()) << catalogue.Status->lbMessage->text().toStdString();
     EXPECT_EQ(catalogue.lbScreenshot->textFormat(), Qt::PlainText);
     for (int row = 0; row < table->rowCount(); ++row) {
         const QString title = table->index(row, TReleaseTableModel::TitleColumn).data().toString();
@@ -241,13 +244,18 @@ TEST_F(OutsideTextInCatalogue, AZipsEntryNamesReadAsTheyStandInItsBoxes)
         WriteZip(zip, {ZipFile("maps/" + text + ".bsp", "map")});
         TModalAnswerer answerer("Cancel");
         catalogue.InstallFromFile(zip);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.Shown().isEmpty(); }, kWaitMs));
-        ASSERT_TRUE(WaitUntilIdle(catalogue));
-        const TShownBox& shown = answerer.Shown()[0];
-        EXPECT_TRUE(shown.PlainText);
-        // Refused for a name Windows cannot hold, or asked about with the place of every file behind the button.
-        EXPECT_TRUE(shown.Text.contains("maps/" + text + ".bsp") || shown.DetailedText == "id1/maps/" + text + ".bsp")
-            << shown.Text.toStdString() << " | " << shown.DetailedText.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !catalogue.Session().Busy(); }, kWaitMs));
+        // Asked about with the place of every file behind the button, or refused in the status line for a name
+        // Windows cannot hold.
+        if (!answerer.Shown().isEmpty()) {
+            const TShownBox& shown = answerer.Shown()[0];
+            EXPECT_TRUE(shown.PlainText);
+            EXPECT_EQ(shown.DetailedText, QDir::toNativeSeparators("id1/maps/" + text + ".bsp"));
+        } else {
+            EXPECT_EQ(catalogue.Status->lbMessage->textFormat(), Qt::PlainText);
+            EXPECT_TRUE(catalogue.Status->lbMessage->text().contains("maps/" + text + ".bsp"))
+                << catalogue.Status->lbMessage->text().toStdString();
+        }
         EXPECT_FALSE(QFile::exists(Quake + "/id1/maps/" + text + ".bsp"));
     }
 }

@@ -1,5 +1,6 @@
 // The size an engine's -width and -height get at every scale factor, and where the window opens.
 
+#include "ScreenProbe.h"
 #include "WindowHarness.h"
 
 #include "app/ScreenGeometry.h"
@@ -15,37 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs one of the probes built beside this test and returns what it printed.
-QString OutputOf(QProcess& probe, const QString& name, const QStringList& arguments)
-{
-    TestApplication();   // for the folder of this program
-    probe.start(QStandardPaths::findExecutable(name, {QCoreApplication::applicationDirPath()}), arguments);
-    if (!probe.waitForFinished(60000))
-        return "the probe did not end: " + probe.errorString();
-    return QString::fromLatin1(probe.readAllStandardOutput()).trimmed();
-}
-
-// Scale factors are fixed when the application object is made, so each one runs in a process of its own, on an
-// offscreen screen of the given size in device pixels.
-QString ProbeOnScreen(const QString& name, int width, int height, int logicalDpi, double devicePixelRatio,
-                      const QStringList& arguments = {})
-{
-    QTemporaryDir folder;
-    const QString configuration = folder.filePath("screen.json");
-    WriteFileBytes(configuration,
-                   QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %2,
-                                 "logicalDpi": %3, "logicalBaseDpi": 96, "dpr": %4}]})")
-                       .arg(width)
-                       .arg(height)
-                       .arg(logicalDpi)
-                       .arg(devicePixelRatio)
-                       .toUtf8());
-    QProcess probe;
-    // The file is named without its folder: the platform argument takes ':' as its separator, "C:" included.
-    probe.setWorkingDirectory(folder.path());
-    return OutputOf(probe, name, QStringList{"-platform", "offscreen:configfile=screen.json"} + arguments);
-}
 
 QString DesktopSizeOnScreen(int width, int height, int logicalDpi)
 {

@@ -11,6 +11,7 @@
 
 #include "app/catalogue/CatalogueWindow.h"
 #include "app/sessions/SessionsWindow.h"
+#include "app/widgets/JobDisplay.h"
 #include "translations/Translations.h"
 
 #include <QAbstractButton>
