@@ -1,5 +1,6 @@
 #include "install/FolderRecord.h"
 
+#include "install/FolderChanges.h"
 #include "install/Journal.h"
 #include "install/LedgerFile.h"
 #include "install/LedgerMigration.h"
@@ -62,4 +63,22 @@ TLedgerFile TFolderRecord::Refresh()
     }
     FLedger = ledgers.Ledger(FPlaces.QuakeFolder);
     return ledgers;
+}
+
+QString TFolderRecord::Commit(TLedgerFile& ledgers, TInstalledLedger ledger, const TJournal& journal,
+                              TFolderChanges& changes, const TJobCallbacks& callbacks)
+{
+    ledger.SetTransaction(journal.Transaction);
+    ledgers.SetLedger(ledger);
+    try {
+        ledgers.Save(FPlaces.LedgerPath);
+    } catch (const std::runtime_error& error) {
+        return QString::fromUtf8(error.what());
+    }
+    changes.Keep();
+    FLedger = std::move(ledger);
+    if (callbacks.AfterStep)
+        callbacks.AfterStep();
+    TidyUp(FPlaces, journal, callbacks.AfterStep);
+    return QString();
 }

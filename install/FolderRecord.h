@@ -19,7 +19,9 @@
 
 #include <atomic>
 
+class TFolderChanges;
 class TLedgerFile;
+struct TJournal;
 
 class TFolderRecord {
 public:
@@ -65,6 +67,11 @@ private:
     // Under the lock: the ledger file read again, a journal left by a crash repaired, first-version entries
     // claimed; Ledger() and LoadError() follow it.
     TLedgerFile Refresh();
+    // The last steps of a transaction whose moves are done: the ledger saved with the journal's token (the point
+    // after which the change stands), then the staging folder and the journal tidied away. The sentence of a failure
+    // to save, the changes then still to be undone; empty once the change stands.
+    QString Commit(TLedgerFile& ledgers, TInstalledLedger ledger, const TJournal& journal, TFolderChanges& changes,
+                   const TJobCallbacks& callbacks);
 
     TRecordPlaces FPlaces;
     TInstalledLedger FLedger;

@@ -218,17 +218,8 @@ TUninstallOutcome TFolderRecord::Uninstall(const QString& id, const TJobCallback
 
     TInstalledLedger ledger = FLedger;
     RecordUninstall(ledger, id, FPlaces.QuakeFolder);
-    ledger.SetTransaction(journal.Transaction);
-    ledgers.SetLedger(ledger);
-    try {
-        ledgers.Save(FPlaces.LedgerPath);
-    } catch (const std::runtime_error& error) {
-        return abandoned(QString::fromUtf8(error.what()));
-    }
-    changes.Keep();
-    FLedger = ledger;
-    step();
-    TidyUp(FPlaces, journal, callbacks.AfterStep);
+    if (const QString unsaved = Commit(ledgers, std::move(ledger), journal, changes, callbacks); !unsaved.isEmpty())
+        return abandoned(unsaved);
     outcome.End = TChangeEnd::Ok;
     return outcome;
 }

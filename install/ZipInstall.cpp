@@ -253,17 +253,8 @@ TInstallOutcome TFolderRecord::Install(const QString& zipPath, const TRelease* r
 
     TInstalledLedger ledger = FLedger;
     ledger.Add(installed);
-    ledger.SetTransaction(journal.Transaction);
-    ledgers.SetLedger(ledger);
-    try {
-        ledgers.Save(FPlaces.LedgerPath);
-    } catch (const std::runtime_error& error) {
-        return abandoned(QString::fromUtf8(error.what()));
-    }
-    changes.Keep();
-    FLedger = ledger;
-    step();
-    TidyUp(FPlaces, journal, callbacks.AfterStep);
+    if (const QString unsaved = Commit(ledgers, std::move(ledger), journal, changes, callbacks); !unsaved.isEmpty())
+        return abandoned(unsaved);
 
     outcome.End = TChangeEnd::Ok;
     outcome.Installed = installed;

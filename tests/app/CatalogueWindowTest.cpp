@@ -5,6 +5,7 @@
 #include "QuakeFixture.h"
 #include "WindowHarness.h"
 #include "tests/QStringPrinter.h"
+#include "tests/support/FolderTree.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/SettingsText.h"
 #include "tests/support/ZipWriter.h"
@@ -44,18 +45,6 @@ constexpr int kWaitMs = 30000;   // a bound for what the loopback server and the
 QByteArray Sha256Of(const QByteArray& bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
-// Every file and folder below root by its relative path, files with their hash.
-QMap<QString, QByteArray> Tree(const QString& root)
-{
-    QMap<QString, QByteArray> tree;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        tree.insert(path.mid(root.size() + 1), it.fileInfo().isDir() ? "folder" : Sha256Of(ReadFileBytes(path)));
-    }
-    return tree;
 }
 
 class CatalogueWindow : public TQuakeWindowTest {
@@ -150,7 +139,7 @@ protected:
 
 TEST_F(CatalogueWindow, FoundByKeyboardInstalledWithWhatItNeedsPlayedAndUninstalledWithoutATrace)
 {
-    const QMap<QString, QByteArray> before = Tree(Quake);
+    const QMap<QString, QByteArray> before = TreeSnapshot(Quake);
     TCatalogueWindow& catalogue = OpenCatalogue();
     EXPECT_EQ(catalogue.windowTitle(), "Ostryx catalogue");
     EXPECT_EQ(Focused(), catalogue.edSearch);
@@ -214,7 +203,7 @@ TEST_F(CatalogueWindow, FoundByKeyboardInstalledWithWhatItNeedsPlayedAndUninstal
         PressAccessKey(Qt::Key_U, catalogue.btUninstall);
         ASSERT_TRUE(WaitUntilIdle(catalogue));
     }
-    QMap<QString, QByteArray> after = Tree(Quake);
+    QMap<QString, QByteArray> after = TreeSnapshot(Quake);
     after.remove("myquake");
     EXPECT_EQ(after, before);
 

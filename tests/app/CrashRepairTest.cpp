@@ -4,6 +4,7 @@
 #include "QuakeFixture.h"
 #include "WindowHarness.h"
 #include "tests/QStringPrinter.h"
+#include "tests/support/FolderTree.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/ZipWriter.h"
 
@@ -17,20 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QMap<QString, QByteArray> Tree(const QString& root)
-{
-    QMap<QString, QByteArray> tree;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        tree.insert(path.mid(root.size() + 1),
-                    it.fileInfo().isDir()
-                        ? QByteArray("folder")
-                        : QCryptographicHash::hash(ReadFileBytes(path), QCryptographicHash::Sha256).toHex());
-    }
-    return tree;
-}
 
 class CrashRepair : public TQuakeWindowTest {
 protected:
@@ -49,7 +36,7 @@ protected:
 TEST_F(CrashRepair, AnInstallCutShortIsFinishedOrUndoneBeforeTheListsShowTheQuakeFolder)
 {
     MakeStandardQuake(Quake);
-    const QMap<QString, QByteArray> before = Tree(Quake);
+    const QMap<QString, QByteArray> before = TreeSnapshot(Quake);
     QTemporaryDir zips;
     const QString zip = zips.filePath("newmod.zip");
     WriteZip(zip, {ZipFile("newmod/progs.dat", "progs"), ZipFile("newmod/maps/nm1.bsp", "map"),
@@ -66,12 +53,12 @@ TEST_F(CrashRepair, AnInstallCutShortIsFinishedOrUndoneBeforeTheListsShowTheQuak
         for (const QString& name :
              QDir(QFileInfo(SettingsFile()).absolutePath()).entryList({"installed*"}, QDir::Files))
             QFile::remove(QFileInfo(SettingsFile()).dir().filePath(name));
-        ASSERT_EQ(Tree(Quake), before);
+        ASSERT_EQ(TreeSnapshot(Quake), before);
         if (InstallCutShortAfter(step, zip))
             break;
         TModalAnswerer answerer;
         ClickButton(w.btRefresh);
-        const QMap<QString, QByteArray> now = Tree(Quake);
+        const QMap<QString, QByteArray> now = TreeSnapshot(Quake);
         for (const QString& path : now.keys())
             EXPECT_FALSE(path.startsWith(".ostryx-staging")) << path.toStdString();
         for (const QString& game : w.lbGames->Texts())

@@ -3,6 +3,7 @@
 // side in a temporary folder, and the means to tell whether a tree changed in any way.
 
 #include "tests/QStringPrinter.h"
+#include "tests/support/FolderTree.h"
 #include "tests/support/TemporaryFolderTest.h"
 #include "tests/support/ZipWriter.h"
 
@@ -21,26 +22,6 @@
 inline QByteArray Sha256Hex(const QByteArray& bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
-// Every entry below root by its relative path: a file's SHA-256, "folder", or a link's target.
-inline QMap<QString, QByteArray> TreeSnapshot(const QString& root)
-{
-    QMap<QString, QByteArray> tree;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString relative = path.mid(root.size() + 1);
-        if (info.isSymLink())
-            tree.insert(relative, "link to " + info.symLinkTarget().toUtf8());
-        else if (info.isDir())
-            tree.insert(relative, "folder");
-        else
-            tree.insert(relative, Sha256Hex(ReadFileBytes(path)));
-    }
-    return tree;
 }
 
 class TInstallTest : public TTemporaryFolderTest {

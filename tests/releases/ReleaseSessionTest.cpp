@@ -4,6 +4,7 @@
 
 #include "tests/QStringPrinter.h"
 #include "tests/support/ApplicationTest.h"
+#include "tests/support/FolderTree.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/ZipWriter.h"
@@ -30,18 +31,6 @@ constexpr int kWaitMs = 30000;   // a bound for the loopback server and the work
 QByteArray Sha256Of(const QByteArray& bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
-// Every file and folder below root by its relative path, files with their hash.
-QMap<QString, QByteArray> Tree(const QString& root)
-{
-    QMap<QString, QByteArray> tree;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        tree.insert(path.mid(root.size() + 1), it.fileInfo().isDir() ? "folder" : Sha256Of(ReadFileBytes(path)));
-    }
-    return tree;
 }
 
 class ReleaseSession : public TApplicationTest<> {
@@ -156,7 +145,7 @@ TEST_F(ReleaseSession, ACancelReachesEveryStepAndTheFolderStaysAsItWas)
         files << ZipFile(QStringLiteral("maps/slow%1.bsp").arg(k), QByteArray(100000, char('a' + k % 26)));
     const QByteArray id = AddRelease("slow", files, {"zipbasedir=slow/"});
     Open();
-    const QMap<QString, QByteArray> before = Tree(Quake);
+    const QMap<QString, QByteArray> before = TreeSnapshot(Quake);
     // Each step of an install, cancelled as soon as it has begun: the download, the preview, the install itself
     // (a large zip gives each time to be cancelled; a step that ends first still lets the cancel end the next).
     for (const QString step : {"Downloading", "Reading", "Installing"}) {
@@ -171,17 +160,17 @@ TEST_F(ReleaseSession, ACancelReachesEveryStepAndTheFolderStaysAsItWas)
         const QString status = Install(QString::fromLatin1(id));
         QObject::disconnect(cancel);
         EXPECT_EQ(status, "Cancelled; the Quake folder is as it was.");
-        EXPECT_EQ(Tree(Quake), before);
+        EXPECT_EQ(TreeSnapshot(Quake), before);
         EXPECT_FALSE(Session().IsInstalled(QString::fromLatin1(id)));
     }
     // Uninstall, cancelled at its start, removes nothing.
     ASSERT_EQ(Install(QString::fromLatin1(id)), "SLOW is installed.");
-    const QMap<QString, QByteArray> installed = Tree(Quake);
+    const QMap<QString, QByteArray> installed = TreeSnapshot(Quake);
     QMetaObject::Connection cancel =
         QObject::connect(&Session(), &TReleaseSession::JobStarted, [&](TJob*, const QString&) { Session().Cancel(); });
     EXPECT_EQ(Uninstall(QString::fromLatin1(id)), "Cancelled; nothing was removed.");
     QObject::disconnect(cancel);
-    EXPECT_EQ(Tree(Quake), installed);
+    EXPECT_EQ(TreeSnapshot(Quake), installed);
     EXPECT_TRUE(Session().IsRecorded(QString::fromLatin1(id)));
 }
 
