@@ -17,16 +17,6 @@ TSessionsGame SessionsGameOf(const QString& quakeFolder, const TCommandChoices& 
 
 }   // namespace
 
-QString GameFolderOf(const TCommandChoices& choices)
-{
-    // A built-in game passes no -game but its switch.
-    if (!choices.Game.isEmpty())
-        return choices.Game;
-    return choices.Hipnotic ? QStringLiteral("hipnotic")
-           : choices.Rogue  ? QStringLiteral("rogue")
-                            : QStringLiteral("id1");
-}
-
 TCommandChoices TMain::ChoicesInGameFolder(const QString& folder) const
 {
     TCommandChoices choices = WindowChoices();

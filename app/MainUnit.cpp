@@ -38,11 +38,6 @@ namespace {
 
 using TKind = TGameChoice::TKind;
 
-bool IsBuiltInGame(TKind kind)
-{
-    return kind == TKind::BaseGame || kind == TKind::Hipnotic || kind == TKind::Rogue;
-}
-
 }   // namespace
 
 TMain::TMain(const QString& settingsFile, TInstallationSearch findInstallations, QWidget* parent)

@@ -7,6 +7,7 @@
 #include "app/UserActionWatch.h"
 #include "app/widgets/SortedListBox.h"
 #include "catalogue/StartCommand.h"
+#include "choices/PlayerChoices.h"
 #include "discovery/ListContents.h"
 #include "discovery/MapCatalogue.h"
 #include "launch/CommandLine.h"
@@ -252,6 +253,3 @@ private:
     QStringList FGivenFiles;   // handed over, not opened yet
     QTimer FGivenFilesWait;   // looks again whether the window is free to open them
 };
-
-// The game folder the choices start: "id1" for the base game, the expansion's folder for an expansion.
-QString GameFolderOf(const TCommandChoices& choices);

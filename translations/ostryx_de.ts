@@ -776,10 +776,6 @@ Abbrechen beendet das Programm sofort.</translation>
         <translation>In „%2“ gibt es kein Spiel „%1“ (ostryx --list-games zählt sie auf).</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds no Quake game (no id1 folder).</source>
-        <translation>„%1“ enthält kein Quake-Spiel (keinen Ordner id1).</translation>
-    </message>
-    <message>
         <source>The game &quot;%1&quot; has no map &quot;%2&quot; (ostryx --list-maps &quot;%1&quot; lists them).</source>
         <translation>Das Spiel „%1“ hat keine Karte „%2“ (ostryx --list-maps &quot;%1&quot; zählt sie auf).</translation>
     </message>
@@ -1330,6 +1326,25 @@ Abbrechen beendet das Programm sofort.</translation>
     <message>
         <source>Failed to launch Quake Injector</source>
         <translation>Quake Injector konnte nicht gestartet werden</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerChoices</name>
+    <message>
+        <source>Select the directory where Quake is located</source>
+        <translation>Wählen Sie den Ordner, in dem Quake liegt</translation>
+    </message>
+    <message>
+        <source>The directory &quot;%1&quot; does not exist. Please give the correct directory path</source>
+        <translation>Der Ordner „%1“ existiert nicht. Bitte geben Sie den richtigen Ordnerpfad an</translation>
+    </message>
+    <message>
+        <source>Select an engine executable to use</source>
+        <translation>Wählen Sie das Engine-Programm, das verwendet werden soll</translation>
+    </message>
+    <message>
+        <source>The engine executable was not found. Please select a valid engine executable</source>
+        <translation>Das Engine-Programm wurde nicht gefunden. Bitte wählen Sie ein gültiges Engine-Programm</translation>
     </message>
 </context>
 <context>

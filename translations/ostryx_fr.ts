@@ -776,10 +776,6 @@ Annuler arrête le programme sur-le-champ.</translation>
         <translation>Il n’y a pas de jeu «&#xa0;%1&#xa0;» dans «&#xa0;%2&#xa0;» (ostryx --list-games les énumère).</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds no Quake game (no id1 folder).</source>
-        <translation>«&#xa0;%1&#xa0;» ne contient aucun jeu Quake (pas de dossier id1).</translation>
-    </message>
-    <message>
         <source>The game &quot;%1&quot; has no map &quot;%2&quot; (ostryx --list-maps &quot;%1&quot; lists them).</source>
         <translation>Le jeu «&#xa0;%1&#xa0;» n’a pas de carte «&#xa0;%2&#xa0;» (ostryx --list-maps &quot;%1&quot; les énumère).</translation>
     </message>
@@ -1330,6 +1326,25 @@ Annuler arrête le programme sur-le-champ.</translation>
     <message>
         <source>Failed to launch Quake Injector</source>
         <translation>Impossible de lancer Quake Injector</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerChoices</name>
+    <message>
+        <source>Select the directory where Quake is located</source>
+        <translation>Choisissez le dossier où se trouve Quake</translation>
+    </message>
+    <message>
+        <source>The directory &quot;%1&quot; does not exist. Please give the correct directory path</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n’existe pas. Veuillez indiquer le bon chemin de dossier</translation>
+    </message>
+    <message>
+        <source>Select an engine executable to use</source>
+        <translation>Choisissez l’exécutable du moteur à utiliser</translation>
+    </message>
+    <message>
+        <source>The engine executable was not found. Please select a valid engine executable</source>
+        <translation>L’exécutable du moteur est introuvable. Veuillez choisir un exécutable de moteur valide</translation>
     </message>
 </context>
 <context>
