@@ -184,6 +184,7 @@ TEST_F(CatalogueWindow, FoundByKeyboardInstalledWithWhatItNeedsPlayedAndUninstal
     {
         TModalAnswerer answerer;
         catalogue.btPlay->click();
+        WaitForEngine();
         EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
     }
     const QStringList arguments = RecordedArguments(Engine);
@@ -237,6 +238,7 @@ TEST_F(CatalogueWindow, PlayStartsNoNameTheConsoleWouldMisread)
     }
     TModalAnswerer answerer;
     emit catalogue.PlayRequested({"coolmap", {"-game", "coolmap"}, {}}, "cool1-x");
+    WaitForEngine();
     EXPECT_TRUE(answerer.Texts().isEmpty()) << answerer.Texts().join('|').toStdString();
     EXPECT_EQ(RecordedArguments(Engine).mid(RecordedArguments(Engine).size() - 2), (QStringList{"+map", "cool1-x"}));
 }

@@ -31,6 +31,7 @@ protected:
         ForgetRecords(FEngine);
         TModalAnswerer answerer(answer);
         w.OpenGivenFile(path);
+        WaitForEngine();
         FShown = answerer.Texts();
         return RecordedArguments(FEngine);
     }
