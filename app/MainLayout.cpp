@@ -2,6 +2,7 @@
 
 #include "app/MainUnit.h"
 #include "app/widgets/AccessKeyCheckBox.h"
+#include "app/widgets/FieldKeys.h"
 #include "app/widgets/FileNameEdit.h"
 #include "app/widgets/PathOffer.h"
 #include "app/widgets/SortedListBox.h"
@@ -135,6 +136,8 @@ void TMain::CreateControls()
             });
     for (QLineEdit* field : {fnQuakeDir->Edit(), fnEngine->Edit(), edArgs, edCmdLine})
         TakeAnyLength(field);
+    for (QWidget* field : {fnQuakeDir->Edit(), fnEngine->Edit(), edArgs})
+        TypeNothingWithAlt(field);
 
     btRefresh = Named(new QPushButton(tr("Re&fresh"), this), "btRefresh");
     btRun = Named(new QPushButton(tr("&Run"), this), "btRun");
@@ -161,6 +164,8 @@ void TMain::CreateControls()
     modeLabel = MakeLabel(this, "modeLabel", tr("Mo&de:"), cmbMode);
     // The text field inside the box is a control of its own to a screen reader; it takes the box's name.
     cmbMode->lineEdit()->setAccessibleName(cmbMode->accessibleName());
+    TypeNothingWithAlt(cmbMode);
+    TypeNothingWithAlt(cmbMode->lineEdit());
     expansionsSeparator = MakeSeparator(this, "expansionsSeparator", QFrame::VLine);
     cbWindow = Named(new TAccessKeyCheckBox(tr("&Window"), this), "cbWindow");
     cbBpp = Named(new TAccessKeyCheckBox(tr("32 bpp"), this), "cbBpp");

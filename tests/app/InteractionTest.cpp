@@ -268,4 +268,43 @@ TEST_F(Interaction, CancelInTheErrorBoxEndsTheProgramWithAFailureStatusWithoutWr
         ::testing::ExitedWithCode(1), "");
 }
 
+TEST_F(Interaction, AKeyWithAltOrCtrlThatNoControlTakesTypesNothingIntoAField)
+{
+    WriteSettingsFile(TSettingsText().Set("Game/QuakeDirectory", Quake.toUtf8()).Bytes());
+    TMain& w = OpenWindow();
+    ASSERT_EQ(Focused(), w.fnQuakeDir->Edit());
+    const struct {
+        QLineEdit* Field;
+        const char* Name;
+    } fields[] = {{w.fnQuakeDir->Edit(), "Quake directory"},
+                  {w.fnEngine->Edit(), "engine"},
+                  {w.cmbMode->lineEdit(), "mode"},
+                  {w.edArgs, "arguments"}};
+    for (const auto& field : fields) {
+        field.Field->setFocus(Qt::ShortcutFocusReason);
+        field.Field->setText("kept");
+        field.Field->selectAll();
+        QWidget* focus = Focused();
+        // J, K, O and Z are no control's access key, in English, German or French.
+        PressKey(Qt::Key_J, Qt::AltModifier);
+        QTest::keyClick(Focused(), 'k', Qt::AltModifier);
+        QTest::keyClick(Focused(), 'o', Qt::ControlModifier);
+        QTest::keyClick(Focused(), '1', Qt::AltModifier);
+        EXPECT_EQ(field.Field->text(), "kept") << field.Name;
+        EXPECT_EQ(Focused(), focus) << field.Name;
+        // Ctrl and Alt together are AltGr on Windows, which types the characters a keyboard has on a third level.
+        field.Field->end(false);
+        QTest::keyClick(Focused(), '@', Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(Focused(), 'x', Qt::ShiftModifier);
+        EXPECT_EQ(field.Field->text(), "kept@x") << field.Name;
+    }
+    w.fnQuakeDir->Edit()->setFocus(Qt::ShortcutFocusReason);
+    w.fnQuakeDir->Edit()->setText(Quake);
+    w.fnQuakeDir->Edit()->selectAll();
+    PressKey(Qt::Key_J, Qt::AltModifier);
+    PressKey(Qt::Key_Tab);
+    EXPECT_TRUE(ReadSettingsFile().contains(("QuakeDirectory=\"" + Quake + "\"").toUtf8()))
+        << ReadSettingsFile().toStdString();
+}
+
 }   // namespace
