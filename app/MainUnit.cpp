@@ -103,6 +103,8 @@ void TMain::ConnectReactions()
     connect(fnEngine, &TFileNameEdit::FileChosen, this,
             [this](const QString& path) { FBinder->Act([&] { FChoices.SetEngine(path); }); });
     connect(fnEngine, &TFileNameEdit::ListRequested, FEngineOffer, &TPathOffer::DropDown);
+    // A map is started by a double-click on it, as a release in the catalogue is.
+    connect(lbMaps, &QAbstractItemView::doubleClicked, this, [this] { FBinder->Act([this] { btRunClick(); }); });
 }
 
 void TMain::ChoicesChanged(TChoiceParts parts)

@@ -307,4 +307,21 @@ TEST_F(Interaction, AKeyWithAltOrCtrlThatNoControlTakesTypesNothingIntoAField)
         << ReadSettingsFile().toStdString();
 }
 
+TEST_F(Interaction, DoubleClickingAMapStartsIt)
+{
+    const QString engine = WriteFakeEngine(FOther.filePath("engine"));
+    TMain& w = OpenWindowOnQuake(engine);
+    const int row = int(w.lbMaps->Texts().indexOf("e1m2"));
+    ASSERT_GE(row, 0);
+    TModalAnswerer answerer;
+    // A double-click reaches the list as a click and then a second press that is the double-click.
+    QTest::mouseClick(w.lbMaps->viewport(), Qt::LeftButton, {}, w.lbMaps->RowRect(row).center());
+    QTest::mouseDClick(w.lbMaps->viewport(), Qt::LeftButton, {}, w.lbMaps->RowRect(row).center());
+    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !RecordedArguments(engine).isEmpty(); }, 60000));
+    EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
+    EXPECT_EQ(w.lbMaps->SelectedText(), "e1m2");
+    EXPECT_EQ(RecordedArguments(engine).mid(RecordedArguments(engine).size() - 2), (QStringList{"+map", "e1m2"}));
+}
+
 }   // namespace
