@@ -147,7 +147,9 @@ void TMain::PlayGivenMap(const QString& path)
     if (Refused(command()))
         return;
     if (copied) {
-        if (CopyIntoGame(path, QFileInfo(path).fileName(), game, QStringLiteral("maps")).isEmpty())
+        // The engine looks for the map by its name with ".bsp", which a file system that tells letter case apart
+        // finds only so.
+        if (CopyIntoGame(path, map + QStringLiteral(".bsp"), game, QStringLiteral("maps")).isEmpty())
             return;
         // The lists show the map that came, chosen, as the player would have chosen it.
         ShowScanFailures(FChoices.Scan());
@@ -188,8 +190,9 @@ QString TMain::CopyIntoGame(const QString& path, const QString& what, const QStr
         ask.setObjectName(QStringLiteral("CopyIntoGameBox"));
         if (ask.exec() != QMessageBox::Yes)
             return QString();
+        // The copy is made beside its place and takes the name only where nothing has it: a file that came there
+        // meanwhile, or one the existence test does not see (a link leading nowhere), is never replaced or removed.
         if (!QDir().mkpath(target) || !QFile::copy(path, copy)) {
-            QFile::remove(copy);
             ShowProblem(tr("Unable to create file \"%1\"").arg(copy));
             return QString();
         }
