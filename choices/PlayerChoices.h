@@ -110,7 +110,9 @@ public:
     void RequestWrite() { FWriteRequested = true; }
     // Takes the stored values without any save point, as the window's controls are given their stored values: the
     // nine keys (of two expansions stored as ticked, Rogue's wins, as ticking it unticks Hipnotic), the last run,
-    // the engines run and each game's choices. A skill the box has no entry for leaves "Normal".
+    // the engines run and each game's choices. A skill the box has no entry for leaves "Normal". The command is
+    // composed only when a value it is made of came from the file other than the initial one: a file without values
+    // leaves it empty until the player acts.
     void Load(const TXmlConfig& cfg);
     // A save point, where the action's own rule has none (leaving the mode or the arguments field, closing).
     void SavePoint();
