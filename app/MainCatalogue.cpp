@@ -34,23 +34,19 @@ void TMain::OpenCatalogue()
             .StateFolder = QFileInfo(FSettingsFile).absolutePath(),
             .CacheFile = cacheFile,
             .DownloadFolder = QFileInfo(cacheFile).dir().filePath(QStringLiteral("downloads")),
-            .QuakeFolder = [this] { return fnQuakeDir->text(); },
-            .CatalogueUrl = [this] { return QUrl(ReadCatalogueUrl(Cfg)); },
+            .QuakeFolder = [this] { return FChoices.QuakeDirectory(); },
+            .CatalogueUrl = [this] { return QUrl(ReadCatalogueUrl(FChoices.Settings())); },
         };
         FCatalogueWindow = new TCatalogueWindow(std::move(context), this);
-        connect(FCatalogueWindow, &TCatalogueWindow::ReleasesChanged, this, [this] {
-            RunAction([this] {
-                if (!FScannedFolder.isEmpty() && FScannedFolder == fnQuakeDir->text())
-                    ScanFolder();
-            });
-        });
+        connect(FCatalogueWindow, &TCatalogueWindow::ReleasesChanged, this,
+                [this] { FBinder->Act([this] { ReleasesChanged(); }); });
         connect(
             FCatalogueWindow, &TCatalogueWindow::PlayRequested, this,
-            [this](const TReleaseStart& start, const QString& map) { RunAction([&] { PlayRelease(start, map); }); });
+            [this](const TReleaseStart& start, const QString& map) { FBinder->Act([&] { PlayRelease(start, map); }); });
         connect(FCatalogueWindow, &TCatalogueWindow::CatalogueUrlChosen, this, [this](const QString& url) {
-            RunAction([&] {
-                StoreCatalogueUrl(Cfg, url, DefaultCatalogueUrl().toString());
-                FSaveRequested = true;
+            FBinder->Act([&] {
+                StoreCatalogueUrl(FChoices.Settings(), url, DefaultCatalogueUrl().toString());
+                FChoices.RequestWrite();
             });
         });
     }

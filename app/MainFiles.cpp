@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // The game folder below quakeDir that holds path, and the path below that folder; empty when none does. The
@@ -66,7 +68,7 @@ void TMain::OpenWaitingFiles()
 {
     // A file handed over while the engine runs or a question is open waits until the window is free: it would start
     // a second engine, or put a question over the one the player is answering.
-    if (HandlerRunning() || QApplication::activeModalWidget()) {
+    if (FEngineRunning || FBinder->Acting() || QApplication::activeModalWidget()) {
         FGivenFilesWait.start();
         return;
     }
@@ -78,7 +80,7 @@ void TMain::OpenWaitingFiles()
 void TMain::OpenFileNow(const QString& path)
 {
     // An action of its own, as if the player had asked for it in the window.
-    RunAction([&] {
+    FBinder->Act([&] {
         if (!FileExists(path)) {
             ShowProblem(tr("The file \"%1\" does not exist.").arg(path));
             return;
@@ -91,8 +93,8 @@ void TMain::OpenFileNow(const QString& path)
         }
         if (!CheckQuakeDirectory())
             return;
-        if (fnQuakeDir->text() != FScannedFolder)
-            ScanFolder();
+        if (FChoices.QuakeDirectory() != FChoices.ScannedFolder())
+            ShowScan(FChoices.Scan());
         if (suffix == QLatin1String("dem"))
             PlayGivenDemo(path);
         else if (suffix == QLatin1String("bsp"))
@@ -102,17 +104,17 @@ void TMain::OpenFileNow(const QString& path)
 
 void TMain::PlayGivenDemo(const QString& path)
 {
-    const QString quakeDir = fnQuakeDir->text();
-    auto [game, below] = GameHolding(quakeDir, path, GameFolders(GameRows(FCatalogue)));
+    const QString quakeDir = FChoices.QuakeDirectory();
+    auto [game, below] = GameHolding(quakeDir, path, GameFolders(FChoices.Games()));
     QString demo = below.left(below.size() - 4);   // without ".dem"
     const bool outside = game.isEmpty();
     if (outside) {
-        game = GameFolderOf(RowChoices());
+        game = GameFolderOf(FChoices.RowChoices());
         demo = FreeRecordName(ListDemos(quakeDir, game), QFileInfo(path).completeBaseName());
     }
     // The window's choices as they stand when asked: starting cleans the path fields first.
     const auto command = [this, folder = game, demo] {
-        TCommandChoices choices = ChoicesInGameFolder(folder);
+        TCommandChoices choices = FChoices.ChoicesInGameFolder(folder);
         choices.PlayDemo = demo;
         return ComposeCommand(choices);
     };
@@ -121,23 +123,23 @@ void TMain::PlayGivenDemo(const QString& path)
         return;
     if (outside && CopyIntoGame(path, demo + QStringLiteral(".dem"), game, QString()).isEmpty())
         return;
-    if (!CheckEngineStart())
+    if (!CheckStart(false))
         return;
     RunEngine(command(), this);
 }
 
 void TMain::PlayGivenMap(const QString& path)
 {
-    const QString quakeDir = fnQuakeDir->text();
-    auto [game, below] = GameHolding(quakeDir, path, GameFolders(GameRows(FCatalogue)));
-    QString map = QFileInfo(path).completeBaseName();
+    const QString quakeDir = FChoices.QuakeDirectory();
+    auto [game, below] = GameHolding(quakeDir, path, GameFolders(FChoices.Games()));
+    const QString map = QFileInfo(path).completeBaseName();
     const bool inMaps = below.compare(QStringLiteral("maps/") + map + QStringLiteral(".bsp"), Qt::CaseInsensitive) == 0;
     const bool copied = game.isEmpty() || !inMaps;
     if (copied)
-        game = GameFolderOf(RowChoices());
+        game = GameFolderOf(FChoices.RowChoices());
     // The window's choices as they stand when asked: starting cleans the path fields first.
     const auto command = [this, folder = game, map] {
-        TCommandChoices choices = ChoicesInGameFolder(folder);
+        TCommandChoices choices = FChoices.ChoicesInGameFolder(folder);
         choices.Map = map;
         return ComposeCommand(choices);
     };
@@ -145,23 +147,28 @@ void TMain::PlayGivenMap(const QString& path)
     if (Refused(command()))
         return;
     if (copied) {
-        if (CopyIntoGame(path, QFileInfo(path).fileName(), game, QStringLiteral("maps")).isEmpty())
+        // The engine looks for the map by its name with ".bsp", which a file system that tells letter case apart
+        // finds only so.
+        if (CopyIntoGame(path, map + QStringLiteral(".bsp"), game, QStringLiteral("maps")).isEmpty())
             return;
         // The lists show the map that came, chosen, as the player would have chosen it.
-        ScanFolder();
-        SelectListIndex(lbGames, lbGames->FindRow([&, wanted = game](const TGameChoice& row) {
-            return GameFolderName(row) == wanted;
-        }));
-        SelectListIndex(lbMaps, LookupText(lbMaps->Texts(), map));
+        ShowScan(FChoices.Scan());
+        const std::vector<TGameChoice>& games = FChoices.Games().Items;
+        const auto row = std::find_if(games.begin(), games.end(), [wanted = game](const TGameChoice& listed) {
+            return GameFolderName(listed) == wanted;
+        });
+        if (row != games.end())
+            FChoices.ChooseGame(int(row - games.begin()));
+        FChoices.ChooseMap(LookupText(FChoices.Maps().Texts, map));
     }
-    if (!CheckEngineStart())
+    if (!CheckStart(false))
         return;
     RunEngine(command(), this);
 }
 
 QString TMain::CopyIntoGame(const QString& path, const QString& what, const QString& game, const QString& subfolder)
 {
-    const QString quakeDir = fnQuakeDir->text();
+    const QString quakeDir = FChoices.QuakeDirectory();
     const std::optional<TGameFolder> folder = FindGameFolder(quakeDir, game);
     QString target = folder ? folder->Path : JoinPath(quakeDir, game);
     if (!subfolder.isEmpty()) {
@@ -183,8 +190,9 @@ QString TMain::CopyIntoGame(const QString& path, const QString& what, const QStr
         ask.setObjectName(QStringLiteral("CopyIntoGameBox"));
         if (ask.exec() != QMessageBox::Yes)
             return QString();
+        // The copy is made beside its place and takes the name only where nothing has it: a file that came there
+        // meanwhile, or one the existence test does not see (a link leading nowhere), is never replaced or removed.
         if (!QDir().mkpath(target) || !QFile::copy(path, copy)) {
-            QFile::remove(copy);
             ShowProblem(tr("Unable to create file \"%1\"").arg(copy));
             return QString();
         }

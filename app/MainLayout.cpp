@@ -2,6 +2,7 @@
 
 #include "app/MainUnit.h"
 #include "app/widgets/AccessKeyCheckBox.h"
+#include "app/widgets/FieldKeys.h"
 #include "app/widgets/FileNameEdit.h"
 #include "app/widgets/PathOffer.h"
 #include "app/widgets/SortedListBox.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -119,7 +121,7 @@ void TMain::CreateControls()
     createShortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     createShortcut->setShortcutContext(Qt::WidgetShortcut);
     edCmdLine->addAction(createShortcut);
-    connect(createShortcut, &QAction::triggered, this, [this] { RunAction([this] { CreateShortcutForChoice(); }); });
+    connect(createShortcut, &QAction::triggered, this, [this] { FBinder->Act([this] { CreateShortcutForChoice(); }); });
     edCmdLine->setAccessibleDescription(
         tr("Ctrl+Shift+C copies the command, Ctrl+Shift+S creates a shortcut that runs it"));
     edCmdLine->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -134,6 +136,8 @@ void TMain::CreateControls()
             });
     for (QLineEdit* field : {fnQuakeDir->Edit(), fnEngine->Edit(), edArgs, edCmdLine})
         TakeAnyLength(field);
+    for (QWidget* field : {fnQuakeDir->Edit(), fnEngine->Edit(), edArgs})
+        TypeNothingWithAlt(field);
 
     btRefresh = Named(new QPushButton(tr("Re&fresh"), this), "btRefresh");
     btRun = Named(new QPushButton(tr("&Run"), this), "btRun");
@@ -160,6 +164,8 @@ void TMain::CreateControls()
     modeLabel = MakeLabel(this, "modeLabel", tr("Mo&de:"), cmbMode);
     // The text field inside the box is a control of its own to a screen reader; it takes the box's name.
     cmbMode->lineEdit()->setAccessibleName(cmbMode->accessibleName());
+    TypeNothingWithAlt(cmbMode);
+    TypeNothingWithAlt(cmbMode->lineEdit());
     expansionsSeparator = MakeSeparator(this, "expansionsSeparator", QFrame::VLine);
     cbWindow = Named(new TAccessKeyCheckBox(tr("&Window"), this), "cbWindow");
     cbBpp = Named(new TAccessKeyCheckBox(tr("32 bpp"), this), "cbBpp");
@@ -203,12 +209,22 @@ void TMain::ArrangeControls()
     lbMaps->setMinimumWidth(196);
     root->addLayout(lists);
 
-    root->addWidget(optionsLabel);
+    // The base mods' boxes come and go with the game chosen: beside the caption, where they neither widen the window
+    // (which must fit a small screen) nor, keeping their room while hidden, change its height.
+    auto* optionsHeading = new QHBoxLayout;
+    optionsHeading->addWidget(optionsLabel);
+    optionsHeading->addSpacing(12);
+    for (QCheckBox* baseMod : {cbQuoth, cbNehahra}) {
+        QSizePolicy keepsItsRoom = baseMod->sizePolicy();
+        keepsItsRoom.setRetainSizeWhenHidden(true);
+        baseMod->setSizePolicy(keepsItsRoom);
+        optionsHeading->addWidget(baseMod);
+    }
+    optionsHeading->addStretch();
+    root->addLayout(optionsHeading);
     auto* options = new QHBoxLayout;
     options->addWidget(cbHipnotic);
     options->addWidget(cbRogue);
-    options->addWidget(cbQuoth);
-    options->addWidget(cbNehahra);
     options->addWidget(expansionsSeparator);
     options->addWidget(modeLabel);
     options->addWidget(cmbMode);
@@ -248,8 +264,8 @@ void TMain::ArrangeControls()
 
 void TMain::FitWindow(int availableHeight)
 {
-    // A fixed window: the designed client area, larger only where the font needs it. The minimum hint,
-    // not the preferred one: the lists would ask for more room than the design gives them.
+    // A fixed window: the designed client area, larger only where the font needs it. The minimum hint, not the
+    // preferred one: the lists would ask for more room than the design gives them.
     const auto fixedSize = [this](int listHeight) {
         lbGames->setMinimumHeight(listHeight);
         lbMaps->setMinimumHeight(listHeight);

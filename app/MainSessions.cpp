@@ -3,10 +3,7 @@
 
 #include "app/MainUnit.h"
 #include "app/sessions/SessionsWindow.h"
-#include "app/widgets/FileNameEdit.h"
 #include "sessions/SaveEngine.h"
-
-#include <QLineEdit>
 
 namespace {
 
@@ -16,30 +13,6 @@ TSessionsGame SessionsGameOf(const QString& quakeFolder, const TCommandChoices& 
 }
 
 }   // namespace
-
-QString GameFolderOf(const TCommandChoices& choices)
-{
-    // A built-in game passes no -game but its switch.
-    if (!choices.Game.isEmpty())
-        return choices.Game;
-    return choices.Hipnotic ? QStringLiteral("hipnotic")
-           : choices.Rogue  ? QStringLiteral("rogue")
-                            : QStringLiteral("id1");
-}
-
-TCommandChoices TMain::ChoicesInGameFolder(const QString& folder) const
-{
-    TCommandChoices choices = WindowChoices();
-    choices.Quoth = choices.Nehahra = false;
-    const auto is = [&](const char* name) { return folder.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
-    if (is("id1") || is("hipnotic") || is("rogue")) {
-        choices.Hipnotic = is("hipnotic");
-        choices.Rogue = is("rogue");
-    } else {
-        choices.Game = folder;
-    }
-    return choices;
-}
 
 void TMain::btSessionsClick()
 {
@@ -53,51 +26,45 @@ void TMain::OpenSessions()
     if (!FSessionsWindow) {
         FSessionsWindow = new TSessionsWindow(SystemUserFolders(), this);
         connect(FSessionsWindow, &TSessionsWindow::LoadRequested, this,
-                [this](const TSaveFile& save) { RunAction([&] { LoadSave(save); }); });
+                [this](const TSaveFile& save) { FBinder->Act([&] { LoadSave(save); }); });
         connect(FSessionsWindow, &TSessionsWindow::PlayDemoRequested, this, [this](const QString& demo) {
-            RunAction([&] {
-                TCommandChoices choices = RowChoices();
-                choices.PlayDemo = demo;
-                RunSession(choices);
-            });
+            FBinder->Act([&] { RunSession([&](TCommandChoices& choices) { choices.PlayDemo = demo; }); });
         });
         connect(FSessionsWindow, &TSessionsWindow::RecordRequested, this, [this](const QString& demo) {
-            RunAction([&] {
-                TCommandChoices choices = RowChoices();
-                choices.Record = demo;
-                RunSession(choices);
-            });
+            FBinder->Act([&] { RunSession([&](TCommandChoices& choices) { choices.Record = demo; }); });
         });
     }
-    FSessionsWindow->Open(SessionsGameOf(fnQuakeDir->text(), RowChoices()));
+    FSessionsWindow->Open(SessionsGameOf(FChoices.QuakeDirectory(), FChoices.RowChoices()));
 }
 
 void TMain::FollowChoiceInSessions()
 {
     if (FSessionsWindow && FSessionsWindow->isVisible())
-        FSessionsWindow->Show(SessionsGameOf(fnQuakeDir->text(), RowChoices()), false);
+        FSessionsWindow->Show(SessionsGameOf(FChoices.QuakeDirectory(), FChoices.RowChoices()), false);
 }
 
 void TMain::LoadSave(const TSaveFile& save)
 {
     // An engine finds the saves of its own user folder only; the save says which engine that is.
-    if (!EngineLoadsSavesOf(EngineFileName(fnEngine->text()), save.Folder)) {
+    if (!EngineLoadsSavesOf(EngineFileName(FChoices.Engine()), save.Folder)) {
         ShowPlainMessage(tr("The save \"%1\" lies in %2's own folder, where only that engine finds it. "
                             "Choose %2 as the engine to load it.")
                              .arg(save.Name, SaveFolderEngine(save.Folder)));
         return;
     }
-    TCommandChoices choices = RowChoices();
-    choices.Load = save.Name;
-    RunSession(choices);
+    RunSession([&](TCommandChoices& choices) { choices.Load = save.Name; });
 }
 
-void TMain::RunSession(const TCommandChoices& choices)
+void TMain::RunSession(const std::function<void(TCommandChoices&)>& startWith)
 {
-    // The window follows the chosen rows, so what it lists is of the game the choices start.
-    if (!CheckEngineStart())
+    // The window follows the chosen rows, so what it lists is of the game the choices start; a scan that changes
+    // them starts nothing.
+    if (!CheckStart(true))
         return;
-    RunEngine(ComposeCommand(choices), FSessionsWindow);
-    // The engine may have saved or recorded.
-    FSessionsWindow->Show(SessionsGameOf(fnQuakeDir->text(), RowChoices()), true);
+    TCommandChoices choices = FChoices.RowChoices();
+    startWith(choices);
+    RunEngine(ComposeCommand(choices), FSessionsWindow, [this] {
+        // The engine may have saved or recorded.
+        FSessionsWindow->Show(SessionsGameOf(FChoices.QuakeDirectory(), FChoices.RowChoices()), true);
+    });
 }

@@ -3,10 +3,8 @@
 #include "app/ConsoleOutput.h"
 #include "app/ScreenGeometry.h"
 #include "cli/StoredRun.h"
-#include "launch/EngineEndMessage.h"
-#include "launch/EngineLog.h"
+#include "launch/EngineRun.h"
 #include "launch/EngineStart.h"
-#include "launch/ProcessStart.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,24 +47,21 @@ QSize DesktopSize()
 
 int RunFromShell(const QString& settingsFile, const TRunOverrides& overrides)
 {
-    TProcessEnd end;
-    TEngineLog output;
+    TEngineRun run;
     try {
         TXmlConfig cfg;
         ReadSettings(settingsFile, cfg);
-        const TStoredRun run = StoredRunCommand(cfg, overrides, DesktopSize());
-        end = ExecuteAndWait(EngineStart(run.Command, run.QuakeDirectory), &output);
+        const TStoredRun stored = StoredRunCommand(cfg, overrides, DesktopSize());
+        run = RunEngine(EngineStart(stored.Command, stored.QuakeDirectory),
+                        QFileInfo(settingsFile).dir().filePath(QStringLiteral("engine.log")));
     } catch (const std::exception& error) {
         return Failure(QString::fromUtf8(error.what()));
     }
-    try {
-        output.WriteToFile(QFileInfo(settingsFile).dir().filePath(QStringLiteral("engine.log")));
-    } catch (const std::exception& error) {
-        Failure(QString::fromUtf8(error.what()));
-    }
-    if (const QString message = EngineEndMessage(end, output); !message.isEmpty())
-        WriteToConsole(TConsoleStream::Error, message + u'\n');
-    return end.Signal != 0 ? 128 + end.Signal : int(end.ExitCode);
+    if (!run.LogFailure.isEmpty())
+        Failure(run.LogFailure);
+    if (!run.EndMessage.isEmpty())
+        WriteToConsole(TConsoleStream::Error, run.EndMessage + u'\n');
+    return run.End.Signal != 0 ? 128 + run.End.Signal : int(run.End.ExitCode);
 }
 
 int ListFromShell(const QString& settingsFile, const TCommandLineRequest& request)

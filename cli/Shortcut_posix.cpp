@@ -3,8 +3,13 @@
 #include "filesystem/AtomicSave.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -47,13 +52,73 @@ QString StringValue(const QString& value)
     return escaped;
 }
 
-QString FileNameOf(const QString& name)
+// The reverse of StringValue.
+QString UnescapedValue(const QString& value)
 {
-    QString file = QStringLiteral("ostryx-");
-    for (QChar c : name.toLower())
-        file += c.isLetterOrNumber() && c.unicode() < 128 ? c : u'-';
-    return file + QStringLiteral(".desktop");
+    QString text;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c != u'\\' || i + 1 == value.size()) {
+            text += c;
+            continue;
+        }
+        switch (const QChar escaped = value[++i]; escaped.unicode()) {
+        case u'n':
+            text += u'\n';
+            break;
+        case u't':
+            text += u'\t';
+            break;
+        case u'r':
+            text += u'\r';
+            break;
+        case u's':
+            text += u' ';
+            break;
+        default:
+            text += escaped;
+        }
+    }
+    return text;
 }
+
+// The arguments of an Exec value as ExecArgument writes them: blanks separate, double quotes group with '"', '`',
+// '$' and '\\' escaped inside them, and "%%" is '%'.
+QStringList ExecArguments(const QString& exec)
+{
+    QStringList arguments;
+    QString argument;
+    bool inArgument = false, quoted = false;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        const QChar c = exec[i];
+        if (quoted) {
+            if (c == u'\\' && i + 1 < exec.size() && QStringLiteral("\"`$\\").contains(exec[i + 1]))
+                argument += exec[++i];
+            else if (c == u'"')
+                quoted = false;
+            else
+                argument += c;
+        } else if (c == u' ') {
+            if (inArgument)
+                arguments << std::exchange(argument, QString());
+            inArgument = false;
+        } else {
+            inArgument = true;
+            if (c == u'"')
+                quoted = true;
+            else
+                argument += c;
+        }
+    }
+    if (inArgument)
+        arguments << argument;
+    for (QString& each : arguments)
+        each.replace(QStringLiteral("%%"), QStringLiteral("%"));
+    return arguments;
+}
+
+// A desktop entry of ours is a few hundred bytes; more is none of ours.
+constexpr qint64 kShortcutBytesRead = qint64{64} * 1024;
 
 }   // namespace
 
@@ -73,13 +138,42 @@ QString DesktopEntryText(const TShortcut& shortcut)
         .arg(StringValue(shortcut.Name), StringValue(ShortcutComment()), StringValue(exec.join(u' ')));
 }
 
-QString CreateShortcut(const TShortcut& shortcut, const QString& folder)
+QString ShortcutFileName(const QString& name, int number)
 {
-    QDir().mkpath(folder);
-    QString path = QDir(folder).filePath(FileNameOf(shortcut.Name));
+    QString file = QStringLiteral("ostryx-");
+    for (const char32_t c : name.toLower().toUcs4()) {
+        if (QChar::isLetterOrNumber(c))
+            file += QString::fromUcs4(&c, 1);
+        else
+            file += u'-';
+    }
+    if (number > 1)
+        file += u'-' + QString::number(number);
+    return file + QStringLiteral(".desktop");
+}
+
+std::optional<QStringList> ShortcutArgumentsAt(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray& line : file.read(kShortcutBytesRead).split('\n')) {
+        if (line.startsWith("Exec=")) {
+            QStringList arguments = ExecArguments(UnescapedValue(QString::fromUtf8(line.mid(5))));
+            if (arguments.isEmpty())
+                return std::nullopt;
+            arguments.removeFirst();   // the program
+            return arguments;
+        }
+    }
+    return std::nullopt;
+}
+
+void WriteShortcut(const TShortcut& shortcut, const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
     const QByteArray text = DesktopEntryText(shortcut).toUtf8();
     SaveFileAtomically(path, [&](QIODevice& device) { device.write(text); });
-    return path;
 }
 
 QString ShortcutFolder()

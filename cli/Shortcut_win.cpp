@@ -1,27 +1,21 @@
 #include "cli/Shortcut.h"
 
 #include "launch/CommandLineQuoting.h"
+#include "vocabulary/ArgumentSplit.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <stdexcept>
+#include <vector>
 
 #include <objbase.h>
 #include <shlobj.h>
 #include <shobjidl.h>
 
 namespace {
-
-QString FileNameOf(const QString& name)
-{
-    // Characters Windows refuses in file names give way to '-'.
-    QString file;
-    for (QChar c : name)
-        file += QStringLiteral("<>:\"/\\|?*").contains(c) || c.unicode() < 32 ? u'-' : c;
-    return file.trimmed() + QStringLiteral(".lnk");
-}
 
 std::runtime_error UnableToCreate(const QString& path)
 {
@@ -40,26 +34,61 @@ struct TComPointer {
     }
 };
 
+// COM on this thread while it lives, when it was not there before.
+struct TComInitialisation {
+    const bool Initialised = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    TComInitialisation() = default;
+    TComInitialisation(const TComInitialisation&) = delete;
+    TComInitialisation& operator=(const TComInitialisation&) = delete;
+    ~TComInitialisation()
+    {
+        if (Initialised)
+            CoUninitialize();
+    }
+};
+
 }   // namespace
 
-QString CreateShortcut(const TShortcut& shortcut, const QString& folder)
+QString ShortcutFileName(const QString& name, int number)
 {
-    QDir().mkpath(folder);
-    const QString path = QDir::toNativeSeparators(QDir(folder).filePath(FileNameOf(shortcut.Name)));
-    const HRESULT initialised = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    struct TUninitialise {
-        bool Needed;
-        ~TUninitialise()
-        {
-            if (Needed)
-                CoUninitialize();
-        }
-    } uninitialise{SUCCEEDED(initialised)};
+    // Characters Windows refuses in file names give way to '-'.
+    QString file;
+    for (QChar c : name)
+        file += QStringLiteral("<>:\"/\\|?*").contains(c) || c.unicode() < 32 ? u'-' : c;
+    file = file.trimmed();
+    if (number > 1)
+        file += QStringLiteral(" (%1)").arg(number);
+    return file + QStringLiteral(".lnk");
+}
 
+std::optional<QStringList> ShortcutArgumentsAt(const QString& path)
+{
+    const TComInitialisation com;
+    TComPointer<IShellLinkW> link;
+    TComPointer<IPersistFile> file;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                reinterpret_cast<void**>(&link.Pointer))) ||
+        FAILED(link.Pointer->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file.Pointer))))
+        return std::nullopt;
+    const QString native = QDir::toNativeSeparators(path);
+    if (FAILED(file.Pointer->Load(reinterpret_cast<LPCWSTR>(native.utf16()), STGM_READ)))
+        return std::nullopt;
+    // As long as a command line may be: the arguments are never cut short, so a longer one is not ours.
+    std::vector<wchar_t> arguments(32768, L'\0');
+    if (FAILED(link.Pointer->GetArguments(arguments.data(), int(arguments.size()))))
+        return std::nullopt;
+    return SplitArguments(QString::fromWCharArray(arguments.data()));
+}
+
+void WriteShortcut(const TShortcut& shortcut, const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    const QString nativePath = QDir::toNativeSeparators(path);
+    const TComInitialisation com;
     TComPointer<IShellLinkW> link;
     if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                 reinterpret_cast<void**>(&link.Pointer))))
-        throw UnableToCreate(path);
+        throw UnableToCreate(nativePath);
     const QString program = QDir::toNativeSeparators(shortcut.Program);
     QStringList quoted;
     for (const QString& argument : shortcut.Arguments)
@@ -73,9 +102,8 @@ QString CreateShortcut(const TShortcut& shortcut, const QString& folder)
 
     TComPointer<IPersistFile> file;
     if (FAILED(link.Pointer->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file.Pointer))) ||
-        FAILED(file.Pointer->Save(reinterpret_cast<LPCWSTR>(path.utf16()), TRUE)))
-        throw UnableToCreate(path);
-    return path;
+        FAILED(file.Pointer->Save(reinterpret_cast<LPCWSTR>(nativePath.utf16()), TRUE)))
+        throw UnableToCreate(nativePath);
 }
 
 QString ShortcutFolder()

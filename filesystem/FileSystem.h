@@ -12,6 +12,9 @@ QString JoinPath(const QString& dir, const QString& name);
 bool FolderExists(const QString& path);
 // The path names an existing entry that is not a folder (links followed).
 bool FileExists(const QString& path);
+// Something has the path: an entry of any kind, a link itself whatever it leads to (a link leading nowhere, a Windows
+// shortcut to nothing).
+bool EntryExists(const QString& path);
 // Makes what was created, renamed or removed in the folder reach the disk (the files' own contents are flushed by
 // whoever writes them); false when the system refuses. POSIX only: Windows offers no call that flushes a folder's
 // names, and NTFS records a change of names in its own log; there it does nothing.

@@ -34,6 +34,13 @@ bool FileExists(const QString& path)
     return StatPath(path, status) && !S_ISDIR(status.st_mode);
 }
 
+bool EntryExists(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status;
+    return !native.contains('\0') && ::lstat(native.constData(), &status) == 0;
+}
+
 bool SyncFolder(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);

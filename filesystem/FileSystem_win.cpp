@@ -31,6 +31,12 @@ bool FileExists(const QString& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
+// The attributes are the entry's own: a link is not followed.
+bool EntryExists(const QString& path)
+{
+    return Attributes(path) != INVALID_FILE_ATTRIBUTES;
+}
+
 bool SyncFolder(const QString&)
 {
     return true;

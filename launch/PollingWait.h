@@ -1,9 +1,9 @@
 #pragma once
-// Waiting for a started program on the GUI thread without freezing the window.
+// Waiting for a started program without a time limit.
 
 #include <functional>
 
-// Returns once `finished` has reported true. `finished` must not block; it is asked every few milliseconds and
-// never again after it said true. Meanwhile a local event loop keeps the application's windows painting; without
-// an application object, or when the application ends its event loops early, the wait goes on without one.
+// Returns once `finished` has reported true. `finished` must not block; it is asked every few milliseconds and never
+// again after it said true. The thread only sleeps meanwhile: a window runs the wait on a worker thread (as a job), so
+// that nothing of its own runs inside the wait.
 void WaitUntil(const std::function<bool()>& finished);

@@ -46,9 +46,8 @@ QString ProgramFile(const TStart& start);
 // program as named when no file is found.
 QString ShellCommandLine(const TStart& start);
 
-// Starts the program in its working directory, waits without a time limit and tells how it ended. While waiting it
-// runs a local event loop when an application object exists, so the window keeps painting; the caller blocks the
-// window's input.
+// Starts the program in its working directory, waits without a time limit and tells how it ended. The calling thread
+// does nothing else meanwhile: a window calls it from a worker thread (EngineRun.h), any thread may.
 // output: when given, the program's standard output and error come through pipes that are read while waiting;
 // what arrives goes on to the launcher's own standard output and error and into output, which is finished when
 // the program has ended. Output still arriving from the program's own children after that is not waited for.

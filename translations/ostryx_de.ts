@@ -851,10 +851,6 @@ Abbrechen beendet das Programm sofort.</translation>
         <translation>In „%2“ gibt es kein Spiel „%1“ (ostryx --list-games zählt sie auf).</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds no Quake game (no id1 folder).</source>
-        <translation>„%1“ enthält kein Quake-Spiel (keinen Ordner id1).</translation>
-    </message>
-    <message>
         <source>The game &quot;%1&quot; has no map &quot;%2&quot; (ostryx --list-maps &quot;%1&quot; lists them).</source>
         <translation>Das Spiel „%1“ hat keine Karte „%2“ (ostryx --list-maps &quot;%1&quot; zählt sie auf).</translation>
     </message>
@@ -1291,24 +1287,8 @@ Abbrechen beendet das Programm sofort.</translation>
         <translation>Der Spielstand „%1“ liegt im eigenen Ordner von %2, wo nur diese Engine ihn findet. Wählen Sie %2 als Engine, um ihn zu laden.</translation>
     </message>
     <message>
-        <source>Select the directory where Quake is located</source>
-        <translation>Wählen Sie den Ordner, in dem Quake liegt</translation>
-    </message>
-    <message>
-        <source>The directory &quot;%1&quot; does not exist. Please give the correct directory path</source>
-        <translation>Der Ordner „%1“ existiert nicht. Bitte geben Sie den richtigen Ordnerpfad an</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Select an engine executable to use</source>
-        <translation>Wählen Sie das Engine-Programm, das verwendet werden soll</translation>
-    </message>
-    <message>
-        <source>The engine executable was not found. Please select a valid engine executable</source>
-        <translation>Das Engine-Programm wurde nicht gefunden. Bitte wählen Sie ein gültiges Engine-Programm</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1317,6 +1297,33 @@ Abbrechen beendet das Programm sofort.</translation>
     <message>
         <source>Failed to launch Quake Injector</source>
         <translation>Quake Injector konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; starts this game and map in another way already. Replace it?</source>
+        <translation>Die Verknüpfung „%1“ startet dieses Spiel und diese Karte schon auf andere Weise. Soll sie ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>The lists now show the games and maps of &quot;%1&quot;. Check the choice and start again.</source>
+        <translation>Die Listen zeigen jetzt die Spiele und Karten von „%1“. Prüfen Sie die Auswahl und starten Sie erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerChoices</name>
+    <message>
+        <source>Select the directory where Quake is located</source>
+        <translation>Wählen Sie den Ordner, in dem Quake liegt</translation>
+    </message>
+    <message>
+        <source>The directory &quot;%1&quot; does not exist. Please give the correct directory path</source>
+        <translation>Der Ordner „%1“ existiert nicht. Bitte geben Sie den richtigen Ordnerpfad an</translation>
+    </message>
+    <message>
+        <source>Select an engine executable to use</source>
+        <translation>Wählen Sie das Engine-Programm, das verwendet werden soll</translation>
+    </message>
+    <message>
+        <source>The engine executable was not found. Please select a valid engine executable</source>
+        <translation>Das Engine-Programm wurde nicht gefunden. Bitte wählen Sie ein gültiges Engine-Programm</translation>
     </message>
 </context>
 <context>

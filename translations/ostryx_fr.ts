@@ -851,10 +851,6 @@ Annuler arrête le programme sur-le-champ.</translation>
         <translation>Il n’y a pas de jeu «&#xa0;%1&#xa0;» dans «&#xa0;%2&#xa0;» (ostryx --list-games les énumère).</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds no Quake game (no id1 folder).</source>
-        <translation>«&#xa0;%1&#xa0;» ne contient aucun jeu Quake (pas de dossier id1).</translation>
-    </message>
-    <message>
         <source>The game &quot;%1&quot; has no map &quot;%2&quot; (ostryx --list-maps &quot;%1&quot; lists them).</source>
         <translation>Le jeu «&#xa0;%1&#xa0;» n’a pas de carte «&#xa0;%2&#xa0;» (ostryx --list-maps &quot;%1&quot; les énumère).</translation>
     </message>
@@ -1291,24 +1287,8 @@ Annuler arrête le programme sur-le-champ.</translation>
         <translation>La sauvegarde «&#xa0;%1&#xa0;» se trouve dans le dossier propre à %2, où seul ce moteur la trouve. Choisissez %2 comme moteur pour la charger.</translation>
     </message>
     <message>
-        <source>Select the directory where Quake is located</source>
-        <translation>Choisissez le dossier où se trouve Quake</translation>
-    </message>
-    <message>
-        <source>The directory &quot;%1&quot; does not exist. Please give the correct directory path</source>
-        <translation>Le dossier «&#xa0;%1&#xa0;» n’existe pas. Veuillez indiquer le bon chemin de dossier</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Select an engine executable to use</source>
-        <translation>Choisissez l’exécutable du moteur à utiliser</translation>
-    </message>
-    <message>
-        <source>The engine executable was not found. Please select a valid engine executable</source>
-        <translation>L’exécutable du moteur est introuvable. Veuillez choisir un exécutable de moteur valide</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1317,6 +1297,33 @@ Annuler arrête le programme sur-le-champ.</translation>
     <message>
         <source>Failed to launch Quake Injector</source>
         <translation>Impossible de lancer Quake Injector</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; starts this game and map in another way already. Replace it?</source>
+        <translation>Le raccourci «&#xa0;%1&#xa0;» lance déjà ce jeu et cette carte autrement. Le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The lists now show the games and maps of &quot;%1&quot;. Check the choice and start again.</source>
+        <translation>Les listes montrent maintenant les jeux et les cartes de «&#xa0;%1&#xa0;». Vérifiez le choix et relancez.</translation>
+    </message>
+</context>
+<context>
+    <name>TPlayerChoices</name>
+    <message>
+        <source>Select the directory where Quake is located</source>
+        <translation>Choisissez le dossier où se trouve Quake</translation>
+    </message>
+    <message>
+        <source>The directory &quot;%1&quot; does not exist. Please give the correct directory path</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n’existe pas. Veuillez indiquer le bon chemin de dossier</translation>
+    </message>
+    <message>
+        <source>Select an engine executable to use</source>
+        <translation>Choisissez l’exécutable du moteur à utiliser</translation>
+    </message>
+    <message>
+        <source>The engine executable was not found. Please select a valid engine executable</source>
+        <translation>L’exécutable du moteur est introuvable. Veuillez choisir un exécutable de moteur valide</translation>
     </message>
 </context>
 <context>

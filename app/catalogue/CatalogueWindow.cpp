@@ -3,6 +3,7 @@
 #include "app/catalogue/ReleaseDetails.h"
 #include "app/catalogue/ReleaseFilterModel.h"
 #include "app/catalogue/ReleaseTableModel.h"
+#include "app/widgets/FieldKeys.h"
 #include "app/widgets/JobDisplay.h"
 #include "app/widgets/PlainText.h"
 #include "download/BytesFetch.h"
@@ -87,6 +88,7 @@ void TCatalogueWindow::CreateControls()
     edSearch = Named(new QLineEdit(this), "edSearch", tr("Search"));
     edSearch->setClearButtonEnabled(true);
     edSearch->setPlaceholderText(tr("Title, author, file name or tag"));
+    TypeNothingWithAlt(edSearch);
     edSearch->installEventFilter(this);
     connect(edSearch, &QLineEdit::textChanged, FFilter, &TReleaseFilterModel::SetTyped);
 
@@ -337,7 +339,7 @@ void TCatalogueWindow::InstallFromFile(const QString& zipPath)
 
 bool TCatalogueWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == tvReleases->viewport() && event->type() == QEvent::Resize)
+    if (tvReleases && watched == tvReleases->viewport() && event->type() == QEvent::Resize)
         FitColumns();
     // Down leaves the search for the table, on its first row, as a list that drops down from a field would.
     if (watched == edSearch && event->type() == QEvent::KeyPress &&

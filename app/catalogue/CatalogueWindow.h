@@ -57,17 +57,17 @@ public:
 
     TReleaseSession& Session() { return *FSession; }
 
-    QLineEdit* edSearch;
-    QTableView* tvReleases;
-    QTextBrowser* tbDetails;
-    QLabel* lbScreenshot;
-    QPushButton* btInstall;
-    QPushButton* btUninstall;
-    QPushButton* btPlay;
-    QPushButton* btRefreshCatalogue;
-    QPushButton* btInstallFromFile;
-    QPushButton* btSource;
-    TJobDisplay* Status;
+    QLineEdit* edSearch = nullptr;
+    QTableView* tvReleases = nullptr;
+    QTextBrowser* tbDetails = nullptr;
+    QLabel* lbScreenshot = nullptr;
+    QPushButton* btInstall = nullptr;
+    QPushButton* btUninstall = nullptr;
+    QPushButton* btPlay = nullptr;
+    QPushButton* btRefreshCatalogue = nullptr;
+    QPushButton* btInstallFromFile = nullptr;
+    QPushButton* btSource = nullptr;
+    TJobDisplay* Status = nullptr;
 
 signals:
     // Files were placed or removed under the Quake folder: the lists must be scanned again.

@@ -183,6 +183,7 @@ TEST_F(CatalogueWindow, FoundByKeyboardInstalledWithWhatItNeedsPlayedAndUninstal
     {
         TModalAnswerer answerer;
         catalogue.btPlay->click();
+        WaitForEngine();
         EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
     }
     const QStringList arguments = RecordedArguments(Engine);
@@ -236,6 +237,7 @@ TEST_F(CatalogueWindow, PlayStartsNoNameTheConsoleWouldMisread)
     }
     TModalAnswerer answerer;
     emit catalogue.PlayRequested({"coolmap", {"-game", "coolmap"}, {}}, "cool1-x");
+    WaitForEngine();
     EXPECT_TRUE(answerer.Texts().isEmpty()) << answerer.Texts().join('|').toStdString();
     EXPECT_EQ(RecordedArguments(Engine).mid(RecordedArguments(Engine).size() - 2), (QStringList{"+map", "cool1-x"}));
 }
@@ -305,6 +307,16 @@ TEST_F(CatalogueWindow, ClosingTheLauncherDuringAnInstallAsksAndLeavesTheQuakeFo
     EXPECT_FALSE(FWindow->isVisible());
     EXPECT_TRUE(WaitUntilIdle(catalogue));
     EXPECT_FALSE(QFileInfo::exists(Quake + "/coolmap"));
+}
+
+TEST_F(CatalogueWindow, AKeyHeldWithAltThatNoControlTakesTypesNothingIntoTheSearch)
+{
+    TCatalogueWindow& catalogue = OpenCatalogue();
+    catalogue.edSearch->setFocus();
+    Type("castle");
+    catalogue.edSearch->selectAll();
+    PressKey(Qt::Key_J, Qt::AltModifier);
+    EXPECT_EQ(catalogue.edSearch->text(), "castle");
 }
 
 TEST_F(CatalogueWindow, TabGoesAsTheControlsStand)

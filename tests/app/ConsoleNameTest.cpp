@@ -89,6 +89,7 @@ protected:
         ForgetRecords(FEngine);
         TModalAnswerer answerer(answer);
         start();
+        WaitForEngine();
         FShown = answerer.Texts();
         return RecordedArguments(FEngine);
     }

@@ -9,8 +9,11 @@
 
 #include "app/widgets/SortedListBox.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +34,7 @@ protected:
         ForgetRecords(FEngine);
         TModalAnswerer answerer(answer);
         w.OpenGivenFile(path);
+        WaitForEngine();
         FShown = answerer.Texts();
         return RecordedArguments(FEngine);
     }
@@ -113,6 +117,57 @@ TEST_F(GivenFile, AFileHandedOverWhileTheEngineRunsWaitsForItToEnd)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !RecordedArguments(FEngine).isEmpty(); }, 60000));
     const QStringList second = RecordedArguments(FEngine);
     EXPECT_EQ(second.mid(second.size() - 2), (QStringList{"+playdemo", "second"}));
+}
+
+TEST_F(GivenFile, ACopyTakesALowerCaseEndingWhateverTheGivenFileHas)
+{
+    const QString map = FDownloads.filePath("Newmap.BSP");
+    WriteFileBytes(map, "BSP2 map");
+    const QString demo = FDownloads.filePath("OUTSIDE.DEM");
+    WriteFileBytes(demo, DemoBytes(15, "e1m1"));
+    TMain& w = OpenWindowOnQuake(FEngine);
+
+    const QStringList started = Open(w, map);
+    EXPECT_EQ(started.mid(started.size() - 2), (QStringList{"+map", "Newmap"}));
+    EXPECT_EQ(QDir(Quake + "/id1/maps").entryList(QDir::Files), QStringList{"Newmap.bsp"});
+    EXPECT_EQ(ReadFileBytes(Quake + "/id1/maps/Newmap.bsp"), "BSP2 map");
+
+    const QStringList played = Open(w, demo);
+    EXPECT_EQ(played.mid(played.size() - 2), (QStringList{"+playdemo", "OUTSIDE"}));
+    EXPECT_TRUE(QDir(Quake + "/id1").entryList(QDir::Files).contains("OUTSIDE.dem"));
+}
+
+TEST_F(GivenFile, ACopyThatFailsLeavesTheFileThatCameToItsPlaceMeanwhile)
+{
+    const QString outside = FDownloads.filePath("newmap.bsp");
+    WriteFileBytes(outside, "BSP2 map");
+    const QString target = Quake + "/id1/maps/newmap.bsp";
+    TMain& w = OpenWindowOnQuake(FEngine);
+    // While the player reads the question, another program puts a file of that name there.
+    QStringList shown;
+    QTimer answer;   // dies with the test, so it never fires into a later one
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        shown << box->text();
+        if (box->objectName() == "CopyIntoGameBox") {
+            WriteFileBytes(target, "the other program's map");
+            box->button(QMessageBox::Yes)->click();
+        } else {
+            box->accept();
+        }
+    });
+    answer.start(5);
+    ForgetRecords(FEngine);
+    w.OpenGivenFile(outside);
+    WaitForEngine();
+    answer.stop();
+    EXPECT_EQ(ReadFileBytes(target), "the other program's map");
+    ASSERT_EQ(shown.size(), 2) << shown.join('|').toStdString();
+    EXPECT_TRUE(shown.last().startsWith("Unable to create file \"") && shown.last().endsWith("newmap.bsp\""))
+        << shown.last().toStdString();
+    EXPECT_TRUE(RecordedArguments(FEngine).isEmpty());
 }
 
 }   // namespace

@@ -1,4 +1,5 @@
-// Every control reacts as designed: what each user action recomposes, scans and saves.
+// The controls as the player uses them: the keyboard, the mouse and the browse dialog reach the reactions they are
+// bound to, and what the window shows is what Run starts. The rules behind them are the choices' (tests/choices).
 
 #include "QuakeFixture.h"
 #include "WindowHarness.h"
@@ -76,20 +77,6 @@ TEST_F(Interaction, TypingAFolderAndPressingTabGuessesTheEngineScansComposesAndS
     EXPECT_FALSE(w.cbRogue->isEnabled());
 }
 
-TEST_F(Interaction, AnotherFolderWhileTheListsAreFilledIsSavedButScannedOnlyByRefresh)
-{
-    TMain& w = OpenScannedWindow();
-
-    TypeQuakeDirectory(FOther.path());
-    PressKey(Qt::Key_Tab);
-    EXPECT_EQ(w.lbMaps->Texts(), (QStringList{"(start)", "e1m1", "e1m2"}));
-    EXPECT_TRUE(ReadSettingsFile().contains(("QuakeDirectory=\"" + FOther.path() + "\"").toUtf8()));
-
-    ClickButton(w.btRefresh);
-    EXPECT_EQ(w.lbMaps->Texts(), QStringList{"dm1"});
-    EXPECT_EQ(w.lbGames->Texts(), (QStringList{"(all)", "(id1)"}));
-}
-
 TEST_F(Interaction, AMissingFolderIsSavedAsTypedWithoutAMessage)
 {
     TMain& w = OpenWindow();
@@ -140,28 +127,7 @@ TEST_F(Interaction, CancellingTheBrowseDialogChangesNothing)
     EXPECT_FALSE(QFile::exists(SettingsFile()));
 }
 
-TEST_F(Interaction, TickingRogueWhileHipnoticIsTickedUnticksHipnoticAndSaves)
-{
-    TMain& w = OpenWindow();
-    TypeQuakeDirectory(Quake);
-    PressKey(Qt::Key_Tab);
-    w.lbGames->setFocus(Qt::TabFocusReason);
-    QTest::mouseClick(w.lbGames->viewport(), Qt::LeftButton, {},
-                      w.lbGames->RowRect(int(w.lbGames->Texts().indexOf("mymod"))).center());
-    ASSERT_EQ(w.lbGames->SelectedText(), "mymod");
-    ASSERT_TRUE(w.cbHipnotic->isEnabled());
-    ClickButton(w.cbHipnotic);
-    ClickButton(w.cbRogue);
-
-    EXPECT_FALSE(w.cbHipnotic->isChecked());
-    EXPECT_TRUE(w.cbRogue->isChecked());
-    // No engine chosen yet, so the line starts with the first switch.
-    EXPECT_EQ(w.edCmdLine->text(), "-rogue -game mymod " + DesktopSize() + " -bpp 32 +skill 1 +map mymod");
-    const QByteArray saved = ReadSettingsFile();
-    EXPECT_TRUE(saved.contains("RogueChecked=\"True\" HipnoticChecked=\"False\""));
-}
-
-TEST_F(Interaction, EnterInTheFolderFieldRunsWithoutTheLeaveReactionButScansTheFolderFirst)
+TEST_F(Interaction, EnterInTheFolderFieldScansTheFolderWithoutTheLeaveReactionAndShowsItsListsBeforeItStarts)
 {
     // The engine field is filled, but not by the leave reaction's guess, which looks for glquake in the folder.
     const QString engine = WriteFakeEngine(FOther.filePath("engine"));
@@ -170,13 +136,22 @@ TEST_F(Interaction, EnterInTheFolderFieldRunsWithoutTheLeaveReactionButScansTheF
     w.fnEngine->Edit()->setText(engine);
     TModalAnswerer answerer;
     TypeQuakeDirectory(Quake);
+    const QString shown = w.edCmdLine->text();
     PressKey(Qt::Key_Return);
 
-    // The lists must be the folder's that starts: Run scanned it, and the engine starts its start map.
+    // The lists must be the folder's that starts: Run scanned it, and shows what the engine would start before it
+    // starts it.
     EXPECT_EQ(w.lbGames->SelectedText(), "(id1)");
     EXPECT_EQ(w.lbMaps->SelectedText(), "(start)");
     EXPECT_EQ(w.fnEngine->text(), engine);
-    EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
+    EXPECT_EQ(answerer.Texts(), QStringList{"The lists now show the games and maps of \"" + Quake +
+                                            "\". Check the choice and start again."});
+    EXPECT_FALSE(shown.endsWith("+map start")) << shown.toStdString();
+    EXPECT_TRUE(RecordedArguments(engine).isEmpty());
+    EXPECT_EQ(Focused(), w.fnQuakeDir->Edit());
+
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(answerer.Shown().size(), 1) << answerer.Texts().join('|').toStdString();
     const QRect screen = w.screen()->geometry();
     EXPECT_EQ(RecordedArguments(engine),
               (QStringList{"-width", QString::number(screen.width()), "-height", QString::number(screen.height()),
@@ -185,7 +160,7 @@ TEST_F(Interaction, EnterInTheFolderFieldRunsWithoutTheLeaveReactionButScansTheF
     EXPECT_EQ(Focused(), w.fnQuakeDir->Edit());
 }
 
-TEST_F(Interaction, RunAfterAnotherFolderWasTypedStartsThatFoldersGameAndMap)
+TEST_F(Interaction, RunAfterAnotherFolderWasTypedStopsAtThatFoldersListsWhenTheChosenGameIsNotThere)
 {
     // The lists came from one folder; another is typed and started with Enter, never left.
     QTemporaryDir other;
@@ -201,11 +176,20 @@ TEST_F(Interaction, RunAfterAnotherFolderWasTypedStartsThatFoldersGameAndMap)
     TModalAnswerer answerer;
     PressKey(Qt::Key_Return);
 
-    EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
+    EXPECT_EQ(answerer.Texts(), QStringList{"The lists now show the games and maps of \"" + other.path() +
+                                            "\". Check the choice and start again."});
+    EXPECT_TRUE(RecordedArguments(engine).isEmpty());
+    EXPECT_EQ(w.lbGames->Texts(), (QStringList{"(all)", "(id1)", "othermod"}));
+    EXPECT_FALSE(ReadSettingsFile().contains("<LastRun")) << "nothing ran";
+
+    // What the window shows now is what starts, and the last run stored is the new folder's.
+    const QString shown = w.edCmdLine->text();
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(answerer.Shown().size(), 1) << answerer.Texts().join('|').toStdString();
     EXPECT_EQ(QDir(RecordedWorkingDirectory(engine)).canonicalPath(), QDir(other.path()).canonicalPath());
     EXPECT_FALSE(RecordedArguments(engine).contains("mymod"));
-    EXPECT_EQ(w.lbGames->Texts(), (QStringList{"(all)", "(id1)", "othermod"}));
-    // The last run stored is the new folder's.
+    EXPECT_TRUE(shown.endsWith(RecordedArguments(engine).mid(RecordedArguments(engine).size() - 2).join(' ')))
+        << shown.toStdString();
     EXPECT_TRUE(ReadSettingsFile().contains("<LastRun Map=\"e2m1\" Game=\"(id1)\""));
 }
 
@@ -234,72 +218,6 @@ TEST_F(Interaction, ChoosingDefaultModeDropsTheWidthAndLeavingTheBoxSavesIt)
 
     PressKey(Qt::Key_Tab);
     EXPECT_TRUE(ReadSettingsFile().contains("Mode=\"(default)\""));
-}
-
-TEST_F(Interaction, OnlyTheSavePointsWriteTheFile)
-{
-    TMain& w = OpenWindow();
-    TypeQuakeDirectory(Quake);
-    PressKey(Qt::Key_Tab);   // first save of the run
-    ASSERT_FALSE(ReadSettingsFile().isEmpty());
-
-    struct Step {
-        const char* action;
-        std::function<void()> act;
-        bool saves;
-    };
-    const std::vector<Step> steps{
-        {"choose a skill",
-         [&] {
-             PressKey(Qt::Key_S, Qt::AltModifier);
-             PressKey(Qt::Key_Up);
-         },
-         false},
-        {"type an engine",
-         [&] {
-             PressKey(Qt::Key_E, Qt::AltModifier);
-             Type("/usr/games/quake");
-         },
-         false},
-        {"tick 32 bpp", [&] { ClickButton(w.cbBpp); }, false},
-        {"select another map",
-         [&] {
-             w.lbMaps->setFocus();
-             PressKey(Qt::Key_Down);
-         },
-         false},
-        {"type arguments",
-         [&] {
-             PressKey(Qt::Key_A, Qt::AltModifier);
-             Type("-nosound");
-         },
-         false},
-        {"leave the arguments", [&] { PressKey(Qt::Key_Tab); }, true},
-        {"leave the arguments unchanged",
-         [&] {
-             PressKey(Qt::Key_A, Qt::AltModifier);
-             PressKey(Qt::Key_Tab);
-         },
-         false},
-        {"tick Window", [&] { PressKey(Qt::Key_W, Qt::AltModifier); }, true},
-        {"type a mode",
-         [&] {
-             PressKey(Qt::Key_D, Qt::AltModifier);
-             Type("0");
-         },
-         false},
-        {"leave the mode", [&] { PressKey(Qt::Key_Tab); }, true},
-    };
-    for (const Step& step : steps) {
-        const QByteArray before = ReadSettingsFile();
-        step.act();
-        EXPECT_EQ(ReadSettingsFile() != before, step.saves) << step.action;
-    }
-    const QByteArray saved = ReadSettingsFile();
-    EXPECT_TRUE(saved.contains("Arguments=\"-nosound\""));
-    EXPECT_TRUE(saved.contains("EngineExecutable=\"/usr/games/quake\""));
-    EXPECT_TRUE(saved.contains("Skill=\"1\""));
-    EXPECT_TRUE(saved.contains("Bpp32Checked=\"False\""));
 }
 
 TEST_F(Interaction, ClosingSavesWhatNoSavePointHasWrittenYet)
@@ -332,7 +250,7 @@ TEST_F(Interaction, AReadOnlySettingsFileIsReportedOnceAtClosingAndTheWindowClos
     EXPECT_EQ(ReadSettingsFile(), before);
 }
 
-TEST_F(Interaction, CancelInTheErrorBoxEndsTheProgramWithoutWriting)
+TEST_F(Interaction, CancelInTheErrorBoxEndsTheProgramWithAFailureStatusWithoutWriting)
 {
     // A fresh process for the child: forking a running GUI application is not safe.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -347,24 +265,63 @@ TEST_F(Interaction, CancelInTheErrorBoxEndsTheProgramWithoutWriting)
             w.close();
             std::exit(3);
         },
-        ::testing::ExitedWithCode(0), "");
+        ::testing::ExitedWithCode(1), "");
 }
 
-TEST_F(Interaction, StartUpScansAStoredFolderAndTheFirstSaveStoresTheForcedExpansions)
+TEST_F(Interaction, AKeyWithAltOrCtrlThatNoControlTakesTypesNothingIntoAField)
 {
-    WriteSettingsFile(TSettingsText()
-                          .Set("Game/QuakeDirectory", Quake.toUtf8())
-                          .Set("Expansions/HipnoticChecked", "True")
-                          .Set("Expansions/RogueChecked", "True")
-                          .Bytes());
+    WriteSettingsFile(TSettingsText().Set("Game/QuakeDirectory", Quake.toUtf8()).Bytes());
     TMain& w = OpenWindow();
-    EXPECT_EQ(w.lbGames->SelectedText(), "(id1)");
-    EXPECT_FALSE(w.cbHipnotic->isChecked());
-    EXPECT_FALSE(w.cbRogue->isChecked());
-    EXPECT_FALSE(w.cbHipnotic->isEnabled());
-    EXPECT_FALSE(w.cbRogue->isEnabled());
-    EXPECT_TRUE(ReadSettingsFile().contains("RogueChecked=\"False\" HipnoticChecked=\"False\""));
-    EXPECT_EQ(Focused(), w.fnQuakeDir->Edit());
+    ASSERT_EQ(Focused(), w.fnQuakeDir->Edit());
+    const struct {
+        QLineEdit* Field;
+        const char* Name;
+    } fields[] = {{w.fnQuakeDir->Edit(), "Quake directory"},
+                  {w.fnEngine->Edit(), "engine"},
+                  {w.cmbMode->lineEdit(), "mode"},
+                  {w.edArgs, "arguments"}};
+    for (const auto& field : fields) {
+        field.Field->setFocus(Qt::ShortcutFocusReason);
+        field.Field->setText("kept");
+        field.Field->selectAll();
+        QWidget* focus = Focused();
+        // J, K, O and Z are no control's access key, in English, German or French.
+        PressKey(Qt::Key_J, Qt::AltModifier);
+        QTest::keyClick(Focused(), 'k', Qt::AltModifier);
+        QTest::keyClick(Focused(), 'o', Qt::ControlModifier);
+        QTest::keyClick(Focused(), '1', Qt::AltModifier);
+        EXPECT_EQ(field.Field->text(), "kept") << field.Name;
+        EXPECT_EQ(Focused(), focus) << field.Name;
+        // Ctrl and Alt together are AltGr on Windows, which types the characters a keyboard has on a third level.
+        field.Field->end(false);
+        QTest::keyClick(Focused(), '@', Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(Focused(), 'x', Qt::ShiftModifier);
+        EXPECT_EQ(field.Field->text(), "kept@x") << field.Name;
+    }
+    w.fnQuakeDir->Edit()->setFocus(Qt::ShortcutFocusReason);
+    w.fnQuakeDir->Edit()->setText(Quake);
+    w.fnQuakeDir->Edit()->selectAll();
+    PressKey(Qt::Key_J, Qt::AltModifier);
+    PressKey(Qt::Key_Tab);
+    EXPECT_TRUE(ReadSettingsFile().contains(("QuakeDirectory=\"" + Quake + "\"").toUtf8()))
+        << ReadSettingsFile().toStdString();
+}
+
+TEST_F(Interaction, DoubleClickingAMapStartsIt)
+{
+    const QString engine = WriteFakeEngine(FOther.filePath("engine"));
+    TMain& w = OpenWindowOnQuake(engine);
+    const int row = int(w.lbMaps->Texts().indexOf("e1m2"));
+    ASSERT_GE(row, 0);
+    TModalAnswerer answerer;
+    // A double-click reaches the list as a click and then a second press that is the double-click.
+    QTest::mouseClick(w.lbMaps->viewport(), Qt::LeftButton, {}, w.lbMaps->RowRect(row).center());
+    QTest::mouseDClick(w.lbMaps->viewport(), Qt::LeftButton, {}, w.lbMaps->RowRect(row).center());
+    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !RecordedArguments(engine).isEmpty(); }, 60000));
+    EXPECT_TRUE(answerer.Shown().isEmpty()) << answerer.Texts().join('|').toStdString();
+    EXPECT_EQ(w.lbMaps->SelectedText(), "e1m2");
+    EXPECT_EQ(RecordedArguments(engine).mid(RecordedArguments(engine).size() - 2), (QStringList{"+map", "e1m2"}));
 }
 
 }   // namespace

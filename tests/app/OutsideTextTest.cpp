@@ -118,8 +118,7 @@ TEST_F(OutsideText, TheMainWindowsBoxesShowNamesAsTheyStand)
         {
             // The default error box, where whatever escapes a handler ends.
             TModalAnswerer answerer;
-            BeginUserAction();
-            ShowDefaultErrorBox(&w, text);
+            EXPECT_FALSE(ShowDefaultErrorBox(&w, text)) << "OK goes on";
             ASSERT_EQ(answerer.Shown().size(), 1);
             EXPECT_TRUE(answerer.Shown()[0].PlainText);
             EXPECT_EQ(answerer.Shown()[0].Text, DefaultErrorBoxText(text));

@@ -1,5 +1,6 @@
-// Play sessions in the window: the engines offered beside the engine field, each game's own engine, expansion and
-// arguments brought back when the player chooses the game again, and the base mods offered to games that need them.
+// Play sessions in the window: the engines offered beside the engine field, the base mods' boxes shown to games that
+// need them, reached by their access keys, and a window that keeps its size while they come and go. Each game's own
+// values are the choices' (tests/choices/GameMemoryTest.cpp).
 
 #include "QuakeFixture.h"
 #include "WindowHarness.h"
@@ -55,48 +56,6 @@ protected:
 
     QString FFirst, FSecond;
 };
-
-TEST_F(PlaySession, ChoosingAGameBringsBackWhatItLastRanWithAndAGameWithoutAnEntryKeepsTheFields)
-{
-    {
-        TMain& w = OpenWindowOnQuake(FFirst);
-        ClickListEntry(w.lbGames, "mymod");
-        SetArguments(w, "-heapsize 256000");
-        Run(w);
-        EXPECT_TRUE(RecordedArguments(FFirst).contains("256000"));
-
-        // "(id1)" has no entry yet: the fields stay as they are.
-        ClickListEntry(w.lbGames, "(id1)");
-        EXPECT_EQ(w.fnEngine->text(), FFirst);
-        EXPECT_EQ(w.edArgs->text(), "-heapsize 256000");
-        w.fnEngine->Edit()->setText(FSecond);
-        SetArguments(w, "");
-        Run(w);
-
-        ClickListEntry(w.lbGames, "mymod");
-        EXPECT_EQ(w.fnEngine->text(), FFirst);
-        EXPECT_EQ(w.edArgs->text(), "-heapsize 256000");
-        EXPECT_TRUE(w.edCmdLine->text().startsWith(QFileInfo(FFirst).fileName() + " -game mymod"))
-            << w.edCmdLine->text().toStdString();
-        ClickListEntry(w.lbGames, "(id1)");
-        EXPECT_EQ(w.fnEngine->text(), FSecond);
-        EXPECT_EQ(w.edArgs->text(), "");
-        // The engine run last comes first.
-        EXPECT_EQ(Offered(w).mid(0, 2), (QStringList{FSecond, FFirst}));
-
-        // An engine typed and kept without a Run is what the next start shows.
-        w.fnEngine->Edit()->setText(FFirst);
-        w.close();
-    }
-    FWindow.reset();
-    TMain& again = OpenWindow();
-    EXPECT_EQ(again.lbGames->SelectedText(), "(id1)");
-    EXPECT_EQ(again.fnEngine->text(), FFirst);
-    ClickListEntry(again.lbGames, "(id1)");
-    ClickListEntry(again.lbGames, "mymod");
-    EXPECT_EQ(again.edArgs->text(), "-heapsize 256000");
-    EXPECT_EQ(Offered(again).mid(0, 2), (QStringList{FSecond, FFirst}));
-}
 
 TEST_F(PlaySession, TheEngineListDropsDownByKeyAndButtonAndAnEntryChosenIsTheEngine)
 {
@@ -161,6 +120,26 @@ TEST_F(PlaySession, AGameWhoseTextsNameQuothOffersItsBoxUnderTheRuleOfAtMostOne)
     EXPECT_TRUE(w.cbQuoth->isChecked());
     EXPECT_TRUE(ReadSettingsFile().contains("<Game Name=\"udob\" Engine=\"" + FFirst.toUtf8() +
                                             "\" Arguments=\"\" Expansion=\"quoth\"/>"));
+}
+
+TEST_F(PlaySession, TheWindowKeepsItsWidthWhetherABaseModsBoxIsShownOrNot)
+{
+    MakeFolders(Quake + "/quoth");
+    MakeFolders(Quake + "/nehahra");
+    WriteFileBytes(Quake + "/udob/maps/udob1.bsp");
+    WriteFileBytes(Quake + "/udob/readme.txt", "Needs Quoth 2 or Nehahra.");
+    TMain& w = OpenWindowOnQuake(FFirst);
+    const int width = w.width();
+    ClickListEntry(w.lbGames, "udob");
+    ASSERT_FALSE(w.cbQuoth->isHidden());
+    ASSERT_FALSE(w.cbNehahra->isHidden());
+    EXPECT_EQ(w.width(), width);
+    // Both boxes show their whole captions.
+    for (const QCheckBox* box : {w.cbQuoth, w.cbNehahra})
+        EXPECT_GE(box->width(), box->sizeHint().width()) << box->objectName().toStdString();
+    ClickListEntry(w.lbGames, "mymod");
+    ASSERT_TRUE(w.cbQuoth->isHidden());
+    EXPECT_EQ(w.width(), width);
 }
 
 }   // namespace

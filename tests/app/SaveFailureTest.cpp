@@ -1,6 +1,6 @@
-// A settings file that cannot be written: every action completes as it would with a file that can be written, Run
-// still starts the engine, closing still closes, and one user action shows the failure once, however many save
-// points it passes.
+// A settings file that cannot be written: Run still starts the engine, closing still closes, and one user action shows
+// the failure once, however many save points and events it passes. That every action completes alike is the
+// choices' (tests/choices/SavePointsTest.cpp).
 
 #include "QuakeFixture.h"
 #include "WindowHarness.h"
@@ -16,7 +16,6 @@
 #include <QTest>
 
 #include <functional>
-#include <ostream>
 #include <vector>
 
 namespace {
@@ -74,79 +73,10 @@ protected:
     QByteArray FSaved;
 };
 
-// What the window shows after an action: every choice, and the line Run would start.
-struct TWindowState {
-    QString Game, Map, CommandLine;
-    bool Hipnotic, HipnoticEnabled, Rogue, RogueEnabled;
-    friend bool operator==(const TWindowState&, const TWindowState&) = default;
-    friend void PrintTo(const TWindowState& s, std::ostream* out)
-    {
-        *out << s.Game.toStdString() << " / " << s.Map.toStdString() << " / H" << s.Hipnotic << s.HipnoticEnabled
-             << " R" << s.Rogue << s.RogueEnabled << " / " << s.CommandLine.toStdString();
-    }
-};
-
-TWindowState StateOf(const TMain& w)
-{
-    return {w.lbGames->SelectedText(), w.lbMaps->SelectedText(), w.edCmdLine->text(),   w.cbHipnotic->isChecked(),
-            w.cbHipnotic->isEnabled(), w.cbRogue->isChecked(),   w.cbRogue->isEnabled()};
-}
-
 struct TUserAction {
     const char* Name;
     std::function<void()> Act;
 };
-
-TEST_F(SaveFailure, EveryActionCompletesWhateverItsSavesDoAndEachReportsOnce)
-{
-    // Each step is one user action whose handlers set off others; the steps are done once with a settings file
-    // that can be written and once with one that cannot, and must leave the window alike.
-    const struct {
-        const char* Name;
-        std::vector<std::function<void(TMain&)>> Steps;
-    } actions[] = {
-        {"(hipnotic), then a mod",
-         {[](TMain& w) { ClickListEntry(w.lbGames, "(hipnotic)"); },
-          [](TMain& w) { ClickListEntry(w.lbGames, "mymod"); }}},
-        {"a mod with Hipnotic ticked, then (rogue) with the keyboard",
-         {[](TMain& w) { ClickListEntry(w.lbGames, "mymod"); },
-          [this](TMain&) { PressKey(Qt::Key_H, Qt::AltModifier); },
-          [this](TMain&) {
-              PressKey(Qt::Key_G, Qt::AltModifier);
-              PressKey(Qt::Key_Up);   // from mymod, the last row
-          }}},
-        {"Rogue ticked while Hipnotic is",
-         {[](TMain& w) { ClickListEntry(w.lbGames, "mymod"); }, [this](TMain& w) { ClickButton(w.cbHipnotic); },
-          [this](TMain& w) { ClickButton(w.cbRogue); }}},
-        {"a map of an expansion under (all), then a mod's",
-         {[](TMain& w) { ClickListEntry(w.lbGames, "(all)"); },
-          [](TMain& w) { ClickListEntry(w.lbMaps, "hip1m1 of (hipnotic)"); },
-          [](TMain& w) { ClickListEntry(w.lbMaps, "other of mymod"); }}},
-        {"Refresh while (rogue) is chosen",
-         {[](TMain& w) { ClickListEntry(w.lbGames, "(rogue)"); }, [this](TMain& w) { ClickButton(w.btRefresh); }}},
-    };
-    for (const auto& action : actions) {
-        TWindowState states[2];
-        for (const bool writable : {true, false}) {
-            TMain& w = OpenScannedWindow(writable);
-            TModalAnswerer answerer;
-            for (const auto& step : action.Steps)
-                step(w);
-            states[writable] = StateOf(w);
-            if (!writable) {
-                // One report for each user action, and the file as it was.
-                EXPECT_EQ(answerer.Shown().size(), qsizetype(action.Steps.size()))
-                    << action.Name << ": " << answerer.Texts().join('|').toStdString();
-                EXPECT_EQ(ReadSettingsFile(), FSaved) << action.Name;
-            } else {
-                EXPECT_TRUE(answerer.Shown().isEmpty()) << action.Name;
-            }
-            FWindow.reset();
-            ForgetSettingsFile();
-        }
-        EXPECT_EQ(states[false], states[true]) << action.Name;
-    }
-}
 
 TEST_F(SaveFailure, RunShowsTheFailureOnceThenStartsTheEngine)
 {
@@ -236,7 +166,7 @@ TEST_F(SaveFailure, CancelOnRunEndsTheProgramWithoutStartingTheEngine)
             ClickButton(w.btRun);
             std::exit(3);
         },
-        ::testing::ExitedWithCode(0), "");
+        ::testing::ExitedWithCode(1), "");
     EXPECT_TRUE(RecordedArguments(Engine).isEmpty());
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/widgets/SortedListBox.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -62,6 +63,39 @@ TEST_F(CreateShortcut, NoShortcutRunsANameTheConsoleWouldMisread)
     EXPECT_FALSE(QDir(FData.filePath("applications")).exists() &&
                  !QDir(FData.filePath("applications")).isEmpty(QDir::Files))
         << "no shortcut written";
+}
+
+TEST_F(CreateShortcut, AShortcutOfTheSameGameAndMapThatStartsItOtherwiseIsReplacedOnlyWhenThePlayerSaysSo)
+{
+    const QString engine = WriteFakeEngine(Quake + "/engine");
+    TMain& w = OpenWindowOnQuake(engine);
+    ClickListEntry(w.lbGames, "mymod");
+    ClickListEntry(w.lbMaps, "other");
+    w.edCmdLine->setFocus();
+    {
+        TModalAnswerer answerer;
+        PressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(answerer.Shown().size(), 1);
+    }
+    const QString path = FData.filePath("applications/ostryx-quake--mymod--other.desktop");
+    const QByteArray first = ReadFileBytes(path);
+    ASSERT_TRUE(first.contains("--skill=1")) << first.toStdString();
+
+    w.cmbSkill->setCurrentIndex(4);
+    for (const char* answer : {"No", "Yes"}) {
+        w.edCmdLine->setFocus();
+        TModalAnswerer answerer(answer);
+        PressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_GE(answerer.Shown().size(), 1) << answer;
+        EXPECT_EQ(answerer.Texts().first(), "The shortcut \"Quake: mymod, other\" starts this game and map in "
+                                            "another way already. Replace it?")
+            << answer;
+        if (QByteArray(answer) == "No")
+            EXPECT_EQ(ReadFileBytes(path), first);
+        else
+            EXPECT_TRUE(ReadFileBytes(path).contains("--skill=3")) << ReadFileBytes(path).toStdString();
+    }
+    EXPECT_EQ(QDir(FData.filePath("applications")).entryList(QDir::Files).size(), 1);
 }
 
 }   // namespace

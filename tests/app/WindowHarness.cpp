@@ -162,23 +162,35 @@ QWidget* TWindowTest::Focused() const
     return QApplication::focusWidget();
 }
 
+void TWindowTest::WaitForEngine() const
+{
+    // A bound for a stand-in engine's run, never reached.
+    constexpr int kEngineRunMs = 60000;
+    if (FWindow && FWindow->EngineRunning()) {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !FWindow->EngineRunning(); }, kEngineRunMs));
+    }
+}
+
 void TWindowTest::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QWidget* target = Focused() ? Focused() : FWindow.get();
     QTest::keyClick(target, key, modifiers);
     QApplication::processEvents();
+    WaitForEngine();
 }
 
 void TWindowTest::Type(const QString& text)
 {
     QTest::keyClicks(Focused(), text);
     QApplication::processEvents();
+    WaitForEngine();
 }
 
 void TWindowTest::ClickButton(QAbstractButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
     QApplication::processEvents();
+    WaitForEngine();
 }
 
 void TWindowTest::ClickListEntry(TSortedListBox* list, const QString& text)

@@ -61,6 +61,9 @@ protected:
     void WriteSettingsFile(const QByteArray& content) const;
     QByteArray ReadSettingsFile() const;
 
+    // Until an engine the window started has ended and its end is answered, as a player waits before the next key
+    // (the window takes none meanwhile); the keyboard and mouse helpers below wait so after what they do.
+    void WaitForEngine() const;
     // Keyboard helpers acting on whatever has the focus, as a user's keyboard does.
     void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Type(const QString& text);

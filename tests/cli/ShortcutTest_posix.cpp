@@ -27,6 +27,8 @@ TEST(DesktopEntryShortcut, QuotesWhatTheExecKeyReservesAndPassesTheValidator)
                               "\"--engine=/home/p/\\\\$q\\\\\\\\\\\\\"x\\\\`\"\n"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("\nName=Quake: my mod, e1m1\n"));
+    // Read back as written, for the next shortcut to know whose place it is.
+    EXPECT_EQ(ShortcutArgumentsAt(path), std::optional<QStringList>(shortcut.Arguments));
 
     const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
     ASSERT_FALSE(validator.isEmpty()) << "make test installs desktop-file-utils";

@@ -21,6 +21,8 @@ TEST(ShellLinkShortcut, StartsTheLauncherWithTheArgumentsQuoted)
     const QString path = CreateShortcut(shortcut, folder.path());
     EXPECT_EQ(QDir::fromNativeSeparators(path), folder.filePath("Quake- my mod, e1m1.lnk"));
 
+    EXPECT_EQ(ShortcutArgumentsAt(path), std::optional<QStringList>(shortcut.Arguments));
+
     ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
     IShellLinkW* link = nullptr;
     ASSERT_TRUE(SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,

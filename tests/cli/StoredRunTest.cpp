@@ -146,4 +146,14 @@ TEST_F(StoredRun, TheListsAreTheWindowsInListOrder)
     EXPECT_EQ(StoredMaps(Cfg, QString("(id1)")), (QStringList{"(start)", "e1m1"}));
 }
 
+TEST_F(StoredRun, TheBuiltInGamesAreNamedByTheirFoldersToo)
+{
+    EXPECT_EQ(StoredRunCommand(Cfg, {.Game = "hipnotic"}, QSize()).Command.Arguments,
+              (QStringList{"-hipnotic", "-window", "-nosound", "+skill", "1", "+map", "hip1m1"}));
+    EXPECT_EQ(StoredRunCommand(Cfg, {.Game = "ID1", .Map = "e1m1"}, QSize()).Command.Arguments,
+              (QStringList{"-window", "-nosound", "+skill", "1", "+map", "e1m1"}));
+    EXPECT_EQ(StoredMaps(Cfg, QString("id1")), (QStringList{"(start)", "e1m1"}));
+    EXPECT_EQ(StoredMaps(Cfg, QString("Hipnotic")), QStringList{"hip1m1"});
+}
+
 }   // namespace

@@ -13,15 +13,17 @@ protected:
         QString Path;
         bool Folder;
         bool File;
+        bool Entry;   // anything there, a link itself whatever it leads to
     };
 
-    // What FolderExists and FileExists say of each path.
+    // What FolderExists, FileExists and EntryExists say of each path.
     static void ExpectExistence(std::initializer_list<TExistence> cases)
     {
         for (const TExistence& c : cases) {
             SCOPED_TRACE(c.Path.toStdString());
             EXPECT_EQ(FolderExists(c.Path), c.Folder);
             EXPECT_EQ(FileExists(c.Path), c.File);
+            EXPECT_EQ(EntryExists(c.Path), c.Entry);
         }
     }
 };

@@ -10,14 +10,14 @@ TEST_F(FileServices, ExistenceTestsTellFoldersFromFiles)
     MakeFolders(Path("folder"));
     File("file");
     ExpectExistence({
-        {Path("folder"), true, false},
-        {Path("file"), false, true},
-        {Path("missing"), false, false},
-        {Path("missing/file"), false, false},
-        {QString(), false, false},
+        {Path("folder"), true, false, true},
+        {Path("file"), false, true, true},
+        {Path("missing"), false, false, false},
+        {Path("missing/file"), false, false, false},
+        {QString(), false, false, false},
         // A zero character would cut the path short, to an entry that exists.
-        {Path("file") + QChar(u'\0') + "x", false, false},
-        {Path("folder") + QChar(u'\0') + "x", false, false},
+        {Path("file") + QChar(u'\0') + "x", false, false, false},
+        {Path("folder") + QChar(u'\0') + "x", false, false, false},
     });
 }
 

@@ -3,7 +3,7 @@
 
 namespace {
 
-TEST_F(FileServices, ExistenceTestsFollowLinks)
+TEST_F(FileServices, ExistenceTestsFollowLinksButALinkIsThereWhereverItLeads)
 {
     MakeFolders(Path("folder"));
     File("file");
@@ -11,9 +11,9 @@ TEST_F(FileServices, ExistenceTestsFollowLinks)
     MakeLink(Path("file"), Path("fileLink"));
     MakeLink(Path("nowhere"), Path("danglingLink"));
     ExpectExistence({
-        {Path("folderLink"), true, false},
-        {Path("fileLink"), false, true},
-        {Path("danglingLink"), false, false},
+        {Path("folderLink"), true, false, true},
+        {Path("fileLink"), false, true, true},
+        {Path("danglingLink"), false, false, true},
     });
 }
 

@@ -11,11 +11,11 @@ TEST_F(FileServices, ExistenceTestsTakeNativePathsInAnyCase)
     File("File.txt");
     const QString native = QDir::toNativeSeparators(FDir.path());
     ExpectExistence({
-        {native + "\\Folder", true, false},
-        {native + "\\FOLDER\\", true, false},
-        {native + "\\file.TXT", false, true},
-        {native.left(3), true, false},   // the drive's root, "C:\"
-        {native + "\\Folder\\missing", false, false},
+        {native + "\\Folder", true, false, true},
+        {native + "\\FOLDER\\", true, false, true},
+        {native + "\\file.TXT", false, true, true},
+        {native.left(3), true, false, true},   // the drive's root, "C:\"
+        {native + "\\Folder\\missing", false, false, false},
     });
 }
 

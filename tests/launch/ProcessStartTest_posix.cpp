@@ -1,6 +1,7 @@
 #include "ProcessStartFixture.h"
 
 #include "launch/CommandLine.h"
+#include "launch/EngineRun.h"
 #include "launch/EngineStart.h"
 #include "launch/ProcessStart.h"
 
@@ -12,6 +13,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -353,15 +355,32 @@ TEST_F(ProcessStartTest, ProgramWritesToTheLaunchersOwnStreams)
     EXPECT_EQ(errors.readAll(), "complaint");
 }
 
-TEST_F(ProcessStartTest, EventsAreHandledWhileWaiting)
+TEST_F(ProcessStartTest, TheEngineRunsAsAJobWhileTheOwnersEventsGoOn)
 {
-    WriteScript(QuakeDir, "waiter", WaitForRecord("go"));
-    // Only the launcher's event loop can release the program.
+    WriteScript(QuakeDir, "waiter", WaitForRecord("go") + "echo played; exit 3\n");
+    const QString log = Temp.filePath("engine.log");
+    QObject owner;
+    std::optional<TJobEnd<TEngineRun>> end;
+    RunJob(&owner, EngineRunJob({.Program = "waiter", .WorkingDirectory = QuakeDir}, log),
+           [&](TJobEnd<TEngineRun> ended) { end.emplace(std::move(ended)); });
+    // Only the owner's event loop can release the program, and the job's end comes from it too.
     QTimer::singleShot(0, [&] { WriteFileBytes(Records + "/go", "", NotExecutable); });
-
-    ExecuteAndWait({.Program = "waiter", .WorkingDirectory = QuakeDir});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return end.has_value(); }, 30000));
 
     EXPECT_EQ(Record("result"), "released");
+    ASSERT_TRUE(end->Done()) << end->Reason().toStdString();
+    EXPECT_EQ(end->Result().End.ExitCode, 3u);
+    EXPECT_EQ(end->Result().EndMessage, "The engine ended with exit code 3.\n\nplayed");
+    EXPECT_EQ(end->Result().LogFailure, QString());
+    EXPECT_EQ(ReadFileBytes(log), "played\n");
+
+    // A start that fails ends the job failed, with the sentence the player reads.
+    end.reset();
+    RunJob(&owner, EngineRunJob({.Program = "nowhere", .WorkingDirectory = QuakeDir}, log),
+           [&](TJobEnd<TEngineRun> ended) { end.emplace(std::move(ended)); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return end.has_value(); }, 30000));
+    ASSERT_TRUE(end->Failed());
+    EXPECT_EQ(end->Reason(), "Failed to execute \"\"nowhere\"\", error code: 2 (No such file or directory).");
 }
 
 TEST_F(ProcessStartTest, QuakeInjectorWithoutJavaSaysSo)

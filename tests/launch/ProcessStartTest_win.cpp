@@ -6,6 +6,7 @@
 #include "ProcessStartFixture.h"
 
 #include "launch/CommandLine.h"
+#include "launch/EngineRun.h"
 #include "launch/EngineStart.h"
 #include "launch/ProcessStart.h"
 #include "tests/support/TestEngine.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -96,21 +98,23 @@ TEST_F(ProcessStartTest, TheEngineGetsItsArgumentsQuotedOnlyWhereNeededAndRunsIn
     EXPECT_EQ(RecordedArguments(engine), QStringList({"-game", "my mod", "+map", "space map"}));
 }
 
-TEST_F(ProcessStartTest, ReturnsTheExitCodeOnceTheEngineHasEnded)
+TEST_F(ProcessStartTest, ReturnsTheExitCodeOnceTheEngineHasEndedAndItsJobLetsTheOwnersEventsGoOn)
 {
     WriteFakeEngine(QuakeDir + "/myquake");
     const QString release = Temp.filePath("release");
     const TEngineBehaviour waiting({{"OSTRYX_ENGINE_EXIT_CODE", "7"},
                                     {"OSTRYX_ENGINE_WAIT_FOR", QDir::toNativeSeparators(release).toLocal8Bit()}});
-    // Only the launcher's event loop can release the engine.
-    bool released = false;
-    QTimer::singleShot(0, [&] {
-        QFile(release).open(QIODevice::WriteOnly);
-        released = true;
-    });
-
-    EXPECT_EQ(ExecuteAndWait({.Program = "myquake", .Arguments = {"-x"}, .WorkingDirectory = QuakeDir}).ExitCode, 7u);
-    EXPECT_TRUE(released);
+    QObject owner;
+    std::optional<TJobEnd<TEngineRun>> end;
+    RunJob(&owner,
+           EngineRunJob({.Program = "myquake", .Arguments = {"-x"}, .WorkingDirectory = QuakeDir},
+                        Temp.filePath("engine.log")),
+           [&](TJobEnd<TEngineRun> ended) { end.emplace(std::move(ended)); });
+    // Only the owner's event loop can release the engine, and the job's end comes from it too.
+    QTimer::singleShot(0, [&] { QFile(release).open(QIODevice::WriteOnly); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return end.has_value(); }, 60000));
+    ASSERT_TRUE(end->Done()) << end->Reason().toStdString();
+    EXPECT_EQ(end->Result().End.ExitCode, 7u);
 }
 
 // Which of the copies ran: the one that wrote its records.

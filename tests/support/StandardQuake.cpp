@@ -1,4 +1,7 @@
-#include "QuakeFixture.h"
+#include "tests/support/StandardQuake.h"
+
+#include "tests/support/PakArchive.h"
+#include "tests/support/TestFiles.h"
 
 void MakeStandardQuake(const QString& root)
 {
