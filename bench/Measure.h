@@ -19,6 +19,10 @@ TComparison CompareMedians(int runs, const std::function<void()>& ours, const st
 TComparison CompareMedianFigures(int runs, const std::function<double()>& ours,
                                  const std::function<double()>& baseline);
 
+// The CPU time of the whole process, every thread of it, that work takes, in milliseconds: for work that hands
+// parts of itself to other threads.
+double ProcessMillisecondsOf(const std::function<void()>& work);
+
 // Forgets the peak resident memory so far, so the next peak belongs to what runs after.
 void ResetPeakMemory();
 // The peak resident memory since the last reset, in MiB.
