@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -71,6 +72,8 @@ double ProcessMillisecondsOf(const std::function<void()>& work)
 
 void ResetPeakMemory()
 {
+    // What earlier figures freed goes back to the system first, so that the peak starts from what is in use.
+    malloc_trim(0);
     // Linux resets the VmHWM figure when "5" is written here.
     QFile clearRefs("/proc/self/clear_refs");
     if (clearRefs.open(QIODevice::WriteOnly))

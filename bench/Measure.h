@@ -23,7 +23,8 @@ TComparison CompareMedianFigures(int runs, const std::function<double()>& ours,
 // parts of itself to other threads.
 double ProcessMillisecondsOf(const std::function<void()>& work);
 
-// Forgets the peak resident memory so far, so the next peak belongs to what runs after.
+// Forgets the peak resident memory so far, and gives back to the system what was freed, so the next peak belongs to
+// what runs after.
 void ResetPeakMemory();
 // The peak resident memory since the last reset, in MiB.
 double PeakMemoryMiB();
