@@ -157,26 +157,12 @@ bool IsMapName(std::string_view line)
     return true;
 }
 
-// The comment's characters as the list shows them: the engine's '_' turned back into blanks, Quake's characters
-// made plain. A table, as every character of every save's comment passes through it.
-const std::array<char16_t, 256>& CommentCharacters()
-{
-    static const std::array<char16_t, 256> table = [] {
-        std::array<char16_t, 256> plain{};
-        for (std::size_t c = 0; c < plain.size(); ++c)
-            plain[c] = c == '_' ? u' ' : PlainQuakeCharacter(static_cast<unsigned char>(c)).unicode();
-        return plain;
-    }();
-    return table;
-}
-
-// The comment made plain, split at "kills:".
+// The comment with the engine's '_' turned back into blanks and Quake's characters made plain, split at "kills:".
 void ReadComment(std::string_view comment, TSaveHeader& header)
 {
-    const std::array<char16_t, 256>& plainOf = CommentCharacters();
     QVarLengthArray<char16_t, 64> plain(qsizetype(comment.size()));
     std::transform(comment.cbegin(), comment.cend(), plain.begin(),
-                   [&plainOf](char c) { return plainOf[static_cast<unsigned char>(c)]; });
+                   [](char c) { return c == '_' ? u' ' : kPlainQuakeCharacters[static_cast<unsigned char>(c)]; });
     const std::u16string_view text(plain.constData(), std::size_t(plain.size()));
     const std::size_t kills = text.find(kKills);
     header.Title = QStringView(text.substr(0, kills)).trimmed().toString();
