@@ -150,7 +150,8 @@ TComparison RunStartupBench(const QString& launcher, const QString& bareWindow, 
 
     // Both with a runtime folder of their own, as a desktop session gives one.
     const QString runtime = home.filePath(QStringLiteral("runtime"));
-    if (!QDir().mkpath(runtime) || !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+    if (!QDir().mkpath(runtime) ||
+        !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         throw std::runtime_error("cannot make a runtime folder");
     const TEnvironment environment({"QT_QPA_PLATFORM=xcb",
                                     "XDG_CONFIG_HOME=" + QFile::encodeName(home.filePath("config")).toStdString(),
