@@ -78,7 +78,7 @@ private:
 
 QString WriteCatalogue(const QTemporaryDir& folder, int records)
 {
-    const QString path = folder.filePath("catalogue.json");
+    QString path = folder.filePath("catalogue.json");
     WriteFileBytes(path, SyntheticCatalogue(records));
     return path;
 }

@@ -73,18 +73,19 @@ TEST_F(Demos, StartIsReadUpTo64KiB)
 
 TEST_F(Demos, MapsPastTheFirstPageAreFound)
 {
+    constexpr qsizetype kPlayBytes = qsizetype{96} * 1024;
     // Each start runs on past the first read; a block of play follows, as in a recorded demo.
     const auto demo = [](const char* map, qsizetype worldEndsAt) {
         const QByteArray info = ServerInfo(15, "maps/" + QByteArray(map) + ".bsp");
         const qsizetype worldEnd = info.indexOf(".bsp") + 5;
         return "-1\n" + DemoBlock(QByteArray(worldEndsAt - worldEnd - (3 + 16), '\x01') + info) +
-               DemoBlock(QByteArray(96 * 1024, '\x01'));
+               DemoBlock(QByteArray(kPlayBytes, '\x01'));
     };
     const QByteArray info = ServerInfo(15, "maps/long.bsp");
     const QByteArray longPrint = "-1\n" + DemoBlock(StringMessage('\x08', QByteArray(10000, 'x')) + info);
     const QByteArray blocks = "-1\n" + DemoBlock(StringMessage('\x08', QByteArray(3000, 'x'))) +
                               DemoBlock(StringMessage('\x08', QByteArray(3000, 'x'))) +
-                              DemoBlock(ServerInfo(15, "maps/blocks.bsp")) + DemoBlock(QByteArray(96 * 1024, '\x01'));
+                              DemoBlock(ServerInfo(15, "maps/blocks.bsp")) + DemoBlock(QByteArray(kPlayBytes, '\x01'));
     const QByteArray across = demo("across", kDemoFirstReadBytes + 1);
     const QByteArray far = demo("far", 5 * kDemoFirstReadBytes);
     File("quake/id1/a.dem", longPrint);
