@@ -1,7 +1,15 @@
 #include "app/AppIcon.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
 
 QImage DrawOstryxIcon(int size)
 {
@@ -37,10 +45,41 @@ QImage DrawOstryxIcon(int size)
     return image;
 }
 
+namespace {
+
+// A picture that scales: it names no sizes of its own (platforms then ask for the few they use), draws each size
+// asked for once, and leaves the looks of a disabled or selected icon to the style, as Qt's own icons do.
+class TOstryxIconEngine : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new TOstryxIconEngine(*this); }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0)
+            return QPixmap();
+        auto drawn = FDrawn.constFind(side);
+        if (drawn == FDrawn.constEnd())
+            drawn = FDrawn.insert(side, QPixmap::fromImage(DrawOstryxIcon(side)));
+        if (mode == QIcon::Normal || !QApplication::style())
+            return *drawn;
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, *drawn, &option);
+    }
+
+private:
+    QHash<int, QPixmap> FDrawn;   // by side
+};
+
+}   // namespace
+
 QIcon OstryxIcon()
 {
-    QIcon icon;
-    for (int size : kOstryxIconSizes)
-        icon.addPixmap(QPixmap::fromImage(DrawOstryxIcon(size)));
-    return icon;
+    return QIcon(new TOstryxIconEngine);
 }

@@ -7,4 +7,6 @@
 inline constexpr int kOstryxIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 QImage DrawOstryxIcon(int size);
+// The icon at any size, each drawn when it is first asked for: a window's icon is asked for a few sizes as the
+// window is made, so the start draws those alone.
 QIcon OstryxIcon();

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr std::size_t kSaveBytes = 4096;
-constexpr std::size_t kDemoBytes = std::size_t{64} * 1024;
+// A save's header and a demo's map both lie in the first page of the file.
+constexpr std::size_t kPageBytes = 4096;
 
 bool EndsWith(std::string_view name, const char* extension)
 {
@@ -50,7 +50,7 @@ public:
             return;
         struct stat status;
         if (::fstat(file, &status) == 0)
-            Read(file, 0, kSaveBytes);
+            Read(file, 0, kPageBytes);
         ::close(file);
     }
 
@@ -59,7 +59,7 @@ public:
         const int file = ::openat(folder, name, O_RDONLY | O_CLOEXEC);
         if (file < 0)
             return;
-        Read(file, 0, kDemoBytes);
+        Read(file, 0, kPageBytes);
         ::close(file);
     }
 
@@ -85,7 +85,7 @@ public:
                 std::uint32_t dataSize = 0;
                 std::memcpy(&dataOffset, entry + 56, 4);
                 std::memcpy(&dataSize, entry + 60, 4);
-                Read(pak, dataOffset, std::min<std::size_t>(dataSize, kDemoBytes));
+                Read(pak, dataOffset, std::min<std::size_t>(dataSize, kPageBytes));
             }
         }
         ::close(pak);
@@ -94,7 +94,7 @@ public:
 private:
     void Read(int file, off_t offset, std::size_t size)
     {
-        FBuffer.resize(kDemoBytes);
+        FBuffer.resize(kPageBytes);
         const ssize_t got = ::pread(file, FBuffer.data(), size, offset);
         Bytes += got > 0 ? std::size_t(got) : 0;
     }

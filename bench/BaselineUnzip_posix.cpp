@@ -1,5 +1,8 @@
 #include "bench/BaselineUnzip.h"
 
+#include "checksum/FileHash.h"
+#include "checksum/StreamHash.h"
+
 #include <zip.h>
 
 #include <set>
@@ -23,8 +26,10 @@ std::runtime_error Failed(const std::string& what)
 
 }   // namespace
 
-std::size_t BaselineUnzip(const QString& zipPath, const QString& folder)
+TUnzipped BaselineUnzip(const QString& zipPath, const QString& folder)
 {
+    TUnzipped unzipped;
+    unzipped.ZipSha256 = FileChecksum(zipPath, TChecksumKind::Sha256);
     int error = 0;
     zip_t* archive = zip_open(zipPath.toUtf8().constData(), ZIP_RDONLY, &error);
     if (!archive)
@@ -32,7 +37,6 @@ std::size_t BaselineUnzip(const QString& zipPath, const QString& folder)
     const std::string root = folder.toStdString();
     std::set<std::string> made;
     std::vector<char> chunk(kChunkBytes);
-    std::size_t written = 0;
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t index = 0; index < count; ++index) {
         const std::string path = root + '/' + zip_get_name(archive, zip_uint64_t(index), 0);
@@ -46,14 +50,17 @@ std::size_t BaselineUnzip(const QString& zipPath, const QString& folder)
         zip_file_t* entry = zip_fopen_index(archive, zip_uint64_t(index), 0);
         if (out < 0 || !entry)
             throw Failed(path);
+        TStreamHash hash(TChecksumKind::Sha256);
         for (zip_int64_t got; (got = zip_fread(entry, chunk.data(), chunk.size())) > 0;) {
             if (write(out, chunk.data(), std::size_t(got)) != got)
                 throw Failed(path);
-            written += std::size_t(got);
+            hash.Add(chunk.data(), got);
+            unzipped.Bytes += std::size_t(got);
         }
+        unzipped.FileSha256.push_back(hash.HexResult());
         zip_fclose(entry);
         close(out);
     }
     zip_discard(archive);
-    return written;
+    return unzipped;
 }

@@ -1,107 +1,149 @@
 #include "bench/CatalogueBench.h"
 
-#include "app/catalogue/ReleaseFilterModel.h"
-#include "app/catalogue/ReleaseTableModel.h"
-#include "catalogue/CatalogueDocument.h"
+#include "app/catalogue/CatalogueWindow.h"
+#include "bench/SyntheticCatalogue.h"
 #include "catalogue/HtmlSanitiser.h"
-#include "catalogue/ReleaseSearch.h"
+#include "releases/ReleaseSession.h"
+#include "tests/support/TestFiles.h"
 
-#include <QCryptographicHash>
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
 
-QString Hex(int n, const char* salt)
-{
-    return QString::fromLatin1(
-        QCryptographicHash::hash(QByteArray::number(n) + salt, QCryptographicHash::Sha256).toHex());
-}
+// Counts the paints of a widget.
+class TPaintCount : public QObject {
+public:
+    explicit TPaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int Paints = 0;
 
-// A release's description, as the synthetic records carry it.
-QString OrdinaryDescription()
-{
-    return QStringLiteral("<p>A map with <b>many</b> rooms. ").repeated(20) + "</p>";
-}
-
-// Records shaped like the real catalogue's, about 9 KB each: a description, a dozen tags, twenty files.
-QByteArray SyntheticCatalogue(int records)
-{
-    QJsonArray document;
-    for (int n = 0; n < records; ++n) {
-        const QString name = QStringLiteral("release%1").arg(n);
-        QJsonObject files;
-        for (int f = 0; f < 20; ++f)
-            files.insert(QStringLiteral("%1/maps/%1_%2.bsp").arg(name).arg(f),
-                         QJsonObject{{"bytes", 100000 + f},
-                                     {"sha256", Hex(n * 100 + f, "file")},
-                                     {"timestamp", "2020-01-01T00:00:00"}});
-        QJsonArray tags{"title=Release number " + QString::number(n),
-                        "author=Author " + QString::number(n % 300),
-                        "author=Helper " + QString::number(n % 17),
-                        "filename=" + name + ".zip",
-                        n % 3 ? QStringLiteral("type=map") : QStringLiteral("type=mod"),
-                        "game=quake",
-                        "game_mode=singleplayer",
-                        "release_date=20" + QString::number(10 + n % 15) + "-05-17",
-                        "zipbasedir=" + name + "/",
-                        "commandline=-game " + name + " -heapsize 256000",
-                        "startmap=" + name + "_start",
-                        "link:review=https://example.org/" + name};
-        QJsonObject record{
-            {"sha256", Hex(n, "zip")},
-            {"bytes", 2000000 + n},
-            {"description", OrdinaryDescription()},
-            {"notes", QJsonArray{"<p>Needs a modern engine.</p>"}},
-            {"files", files},
-            {"install", QJsonObject{{"extractmapping", QJsonObject{{"/" + name + "/", "/" + name + "/"}}}}},
-            {"urls", QJsonArray{"https://www.quaddicted.com/filebase/" + name + ".zip",
-                                "https://mirror.example.org/" + Hex(n, "zip")}},
-            {"tags", tags}};
-        document.append(record);
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        Paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
     }
-    return QJsonDocument(document).toJson(QJsonDocument::Compact);
+};
+
+// A catalogue window on its own cached document and without a Quake folder, as the player opens it: made, shown,
+// the document read by the session's worker, the rows given to the table, which sorts them by date, sizes its
+// columns and is laid out and painted.
+class TShownCatalogue {
+public:
+    explicit TShownCatalogue(const QString& folder)
+        : FWindow(TCatalogueContext{QDir(folder).filePath("state"), QDir(folder).filePath("catalogue.json"),
+                                    QDir(folder).filePath("downloads"), [] { return QString(); },
+                                    [] { return QUrl(); }})
+    {
+        TPaintCount paints(FWindow.tvReleases->viewport());
+        bool ended = false;
+        QObject::connect(&FWindow.Session(), &TReleaseSession::RequestEnded, &FWindow, [&] { ended = true; });
+        FWindow.ShowCatalogue();
+        while (!ended)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // The layout and the paint the rows asked for.
+        QCoreApplication::processEvents();
+        if (paints.Paints == 0)
+            throw std::runtime_error("the catalogue's table was not painted");
+    }
+
+    int Rows() const { return FWindow.tvReleases->model()->rowCount(); }
+
+    // Wall-clock milliseconds from the typed text until the table knows its rows.
+    double Type(const QString& text)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        FWindow.edSearch->setText(text);
+        (void)Rows();
+        return double(clock.nsecsElapsed()) / 1e6;
+    }
+
+private:
+    TCatalogueWindow FWindow;
+};
+
+QString WriteCatalogue(const QTemporaryDir& folder, int records)
+{
+    QString path = folder.filePath("catalogue.json");
+    WriteFileBytes(path, SyntheticCatalogue(records));
+    return path;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The median time of one letter typed into the search, the field emptied between; the rows it left in rows.
+double OneLetterMs(TShownCatalogue& shown, int runs, int& rows)
+{
+    const QString letter{QChar(kSyntheticSearchLetter)};
+    std::vector<double> times;
+    for (int run = 0; run <= runs; ++run) {
+        const double ms = shown.Type(letter);
+        rows = shown.Rows();
+        if (run > 0)
+            times.push_back(ms);
+        shown.Type(QString());
+    }
+    return Median(times);
 }
 
 }   // namespace
 
-TCatalogueFigures RunCatalogueBench(int records, int runs)
+TCatalogueFigures RunCatalogueBench(int records, int largeRecords, int runs)
 {
-    const QByteArray document = SyntheticCatalogue(records);
-    TReleaseTableModel model;
-    TReleaseFilterModel filter;
-    filter.setSourceModel(&model);
     TCatalogueFigures figures;
-    figures.Time = CompareMedians(
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        throw std::runtime_error("cannot make a temporary folder");
+    const QString path = WriteCatalogue(folder, records);
+    const QByteArray document = ReadFileBytes(path);
+    figures.DocumentMiB = double(document.size()) / (1 << 20);
+
+    std::unique_ptr<TShownCatalogue> shown;
+    figures.Time = CompareMedianFigures(
         runs,
         [&] {
-            TCatalogueReading reading = ReadCatalogue(document);
-            if (!reading.Error.isEmpty() || reading.Releases.size() != records)
-                throw std::runtime_error("the synthetic catalogue did not read");
-            auto releases = std::make_shared<const QVector<TRelease>>(std::move(reading.Releases));
-            filter.SetSearch(std::make_shared<const TReleaseSearch>(*releases));
-            model.SetReleases(std::move(releases));
+            shown.reset();
+            const double ms = ProcessMillisecondsOf([&] { shown = std::make_unique<TShownCatalogue>(folder.path()); });
+            if (shown->Rows() != records)
+                throw std::runtime_error("the catalogue window shows " + std::to_string(shown->Rows()) + " rows");
+            return ms;
         },
-        [&] { QJsonDocument::fromJson(document); });
+        [&] { return ProcessMillisecondsOf([&] { (void)QJsonDocument::fromJson(document); }); });
 
-    std::vector<double> filterTimes;
-    for (int run = 0; run < runs; ++run) {
-        filter.SetTyped(QString());
-        QElapsedTimer clock;
-        clock.start();
-        filter.SetTyped(QStringLiteral("a"));
-        filter.rowCount();   // the proxy filters when asked for its rows
-        filterTimes.push_back(double(clock.nsecsElapsed()) / 1e3);
+    figures.FilterMs = OneLetterMs(*shown, runs, figures.FilterRows);
+    if (figures.FilterRows != SyntheticSearchMatches(records))
+        throw std::runtime_error("one letter left " + std::to_string(figures.FilterRows) + " rows");
+    shown.reset();
+
+    QTemporaryDir largeFolder;
+    if (!largeFolder.isValid())
+        throw std::runtime_error("cannot make a temporary folder");
+    WriteCatalogue(largeFolder, largeRecords);
+    {
+        TShownCatalogue large(largeFolder.path());
+        int rows = 0;
+        figures.LargeFilterMs = OneLetterMs(large, runs, rows);
+        if (rows != SyntheticSearchMatches(largeRecords))
+            throw std::runtime_error("one letter left " + std::to_string(rows) + " rows of the large catalogue");
     }
-    std::sort(filterTimes.begin(), filterTimes.end());
-    figures.FilterMicroseconds = filterTimes[filterTimes.size() / 2];
 
     // Lists in list items 20,000 deep, the text of each item beside the next list: laid out whole, as the pane's
     // scroll bar needs.
@@ -113,6 +155,6 @@ TCatalogueFigures RunCatalogueBench(int records, int runs)
         pane.document()->size();
     };
     figures.Description = CompareMedians(
-        runs, [&] { show(hostile); }, [&] { show(OrdinaryDescription()); });
+        runs, [&] { show(hostile); }, [&] { show(SyntheticDescription()); });
     return figures;
 }

@@ -11,7 +11,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -58,14 +60,23 @@ TInstallFigures RunInstallBench(int files, int fileBytes, int runs)
     const TRelease release = WriteReleaseZip(zipPath, files, fileBytes);
     const QString target = work.filePath(QStringLiteral("quake"));
     const QString state = work.filePath(QStringLiteral("state"));
+    // Each run starts from the same place: an empty Quake folder whose record, opened as the catalogue window
+    // opens it, lists nothing.
+    std::optional<TFolderRecord> record;
     const auto freshTarget = [&] {
+        record.reset();
         QDir(target).removeRecursively();
+        QDir(state).removeRecursively();
         if (!QDir().mkpath(target))
             throw std::runtime_error("cannot make the install folder");
+        record = TFolderRecord::Open(state, target);
     };
+    // As the player's install runs: the preview, then the install with its checks, journal and ledger.
     const auto install = [&] {
-        const TInstallOutcome outcome =
-            TFolderRecord::Open(state, target).Install(zipPath, &release, TInstallDecisions(), TJobCallbacks());
+        const TInstallPreview preview = record->Preview(zipPath, &release);
+        if (!preview.Error.isEmpty() || preview.Targets.size() != files || !preview.Conflicts.isEmpty())
+            throw std::runtime_error("the preview failed: " + preview.Error.toStdString());
+        const TInstallOutcome outcome = record->Install(zipPath, &release, TInstallDecisions(), TJobCallbacks());
         if (outcome.End != TChangeEnd::Ok || outcome.Installed.Files.size() != files)
             throw std::runtime_error("the install failed: " + outcome.Error.toStdString());
     };
@@ -79,10 +90,14 @@ TInstallFigures RunInstallBench(int files, int fileBytes, int runs)
     figures.PeakDuringMiB = PeakMemoryMiB();
     freshTarget();
 
-    std::size_t baselineBytes = 0;
+    TUnzipped unzipped;
     figures.Time = CompareMedians(
-        runs, install, [&] { baselineBytes = BaselineUnzip(zipPath, target); }, freshTarget);
-    if (baselineBytes != std::size_t(files) * std::size_t(fileBytes))
-        throw std::runtime_error("the baseline extraction wrote " + std::to_string(baselineBytes) + " bytes");
+        runs, install, [&] { unzipped = BaselineUnzip(zipPath, target); }, freshTarget);
+    if (unzipped.Bytes != std::size_t(files) * std::size_t(fileBytes) || unzipped.ZipSha256 != release.Checksum)
+        throw std::runtime_error("the baseline extraction wrote " + std::to_string(unzipped.Bytes) + " bytes");
+    for (int file = 0; file < files; ++file) {
+        if (unzipped.FileSha256[std::size_t(file)] != release.Files[file].Sha256)
+            throw std::runtime_error("the baseline extraction hashed a file wrongly");
+    }
     return figures;
 }

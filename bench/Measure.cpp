@@ -6,15 +6,16 @@
 #include <cstdio>
 #include <vector>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 
 namespace {
 
-double ThreadCpuMilliseconds()
+double CpuMilliseconds(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
@@ -22,9 +23,9 @@ double ThreadCpuMilliseconds()
 // call made on the way, the file system's work included, does. The trees are in the cache, so nothing waits.
 double MillisecondsOf(const std::function<void()>& work)
 {
-    const double start = ThreadCpuMilliseconds();
+    const double start = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
     work();
-    return ThreadCpuMilliseconds() - start;
+    return CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - start;
 }
 
 double Median(std::vector<double> values)
@@ -62,8 +63,17 @@ TComparison CompareMedianFigures(int runs, const std::function<double()>& ours, 
     return TComparison{Median(oursMs), Median(baselineMs)};
 }
 
+double ProcessMillisecondsOf(const std::function<void()>& work)
+{
+    const double start = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    work();
+    return CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - start;
+}
+
 void ResetPeakMemory()
 {
+    // What earlier figures freed goes back to the system first, so that the peak starts from what is in use.
+    malloc_trim(0);
     // Linux resets the VmHWM figure when "5" is written here.
     QFile clearRefs("/proc/self/clear_refs");
     if (clearRefs.open(QIODevice::WriteOnly))

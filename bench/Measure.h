@@ -19,7 +19,12 @@ TComparison CompareMedians(int runs, const std::function<void()>& ours, const st
 TComparison CompareMedianFigures(int runs, const std::function<double()>& ours,
                                  const std::function<double()>& baseline);
 
-// Forgets the peak resident memory so far, so the next peak belongs to what runs after.
+// The CPU time of the whole process, every thread of it, that work takes, in milliseconds: for work that hands
+// parts of itself to other threads.
+double ProcessMillisecondsOf(const std::function<void()>& work);
+
+// Forgets the peak resident memory so far, and gives back to the system what was freed, so the next peak belongs to
+// what runs after.
 void ResetPeakMemory();
 // The peak resident memory since the last reset, in MiB.
 double PeakMemoryMiB();

@@ -2,6 +2,7 @@
 
 #include "vocabulary/QuakeCharacters.h"
 
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -28,9 +29,10 @@ public:
         const qsizetype start = FAt;
         const char first = FText[FAt];
         if (first == '"') {
-            const qsizetype end = FText.indexOf('"', start + 1);
-            if (end < 0)
+            const void* quote = std::memchr(FText.data() + start + 1, '"', std::size_t(FText.size() - start - 1));
+            if (!quote)
                 return std::nullopt;
+            const qsizetype end = static_cast<const char*>(quote) - FText.data();
             FAt = end + 1;
             return TToken{FText.sliced(start + 1, end - start - 1), true};
         }
@@ -52,7 +54,7 @@ private:
         for (;;) {
             while (FAt < FText.size() && IsBlank(FText[FAt]))
                 ++FAt;
-            if (!FText.sliced(FAt).startsWith("//"))
+            if (FAt + 1 >= FText.size() || FText[FAt] != '/' || FText[FAt + 1] != '/')
                 return;
             const qsizetype lineEnd = FText.indexOf('\n', FAt);
             FAt = lineEnd < 0 ? FText.size() : lineEnd + 1;
@@ -96,13 +98,13 @@ QString PlainText(QByteArrayView quake)
     QChar* end = start;
     bool blankPending = false;
     for (qsizetype i = 0; i < quake.size(); ++i) {
-        QChar c;
+        char16_t c;
         // The engine turns the two characters \n of a map's text into a line break.
         if (quake[i] == '\\' && i + 1 < quake.size() && quake[i + 1] == 'n') {
             c = u' ';
             ++i;
         } else {
-            c = PlainQuakeCharacter(static_cast<unsigned char>(quake[i]));
+            c = kPlainQuakeCharacters[static_cast<unsigned char>(quake[i])];
         }
         if (c == u' ') {
             blankPending = end != start;
@@ -122,9 +124,8 @@ QString PlainText(QByteArrayView quake)
 QString TitleOfEntities(QByteArrayView entities)
 {
     // The lump is a zero-terminated text.
-    const qsizetype end = entities.indexOf('\0');
-    if (end >= 0)
-        entities = entities.first(end);
+    if (const void* end = std::memchr(entities.data(), '\0', std::size_t(entities.size())))
+        entities = entities.first(static_cast<const char*>(end) - entities.data());
     const std::optional<QByteArrayView> message = WorldspawnMessage(entities);
     return message ? PlainText(*message) : QString();
 }

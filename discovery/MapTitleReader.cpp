@@ -63,7 +63,8 @@ QString TMapTitleReader::Read(const TMapLocation& location)
 
 bool TMapTitleReader::OpenFile(const QString& path)
 {
-    if (path != FOpenPath) {
+    // The maps of one archive come with one shared path, told without comparing its text.
+    if (!path.isSharedWith(FOpenPath) && path != FOpenPath) {
         FOpenPath = path;
         FFile.Open(path);
     }

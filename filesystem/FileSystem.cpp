@@ -2,7 +2,11 @@
 
 QString JoinPath(const QString& dir, const QString& name)
 {
-    return dir + PathSeparator() + name;
+    // One allocation: every file of a listing is joined so.
+    QString joined;
+    joined.reserve(dir.size() + 1 + name.size());
+    joined.append(dir).append(PathSeparator()).append(name);
+    return joined;
 }
 
 QString PathAsPasted(const QString& text)

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 bool IsWindowsDeviceName(QStringView part)
@@ -13,8 +15,8 @@ bool IsWindowsDeviceName(QStringView part)
     QStringView stem = part.left(part.indexOf(u'.'));
     while (stem.endsWith(u' '))
         stem.chop(1);
-    static const QStringList kDevices = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
-    for (const QString& device : kDevices) {
+    static constexpr QStringView kDevices[] = {u"CON", u"PRN", u"AUX", u"NUL", u"CONIN$", u"CONOUT$"};
+    for (const QStringView device : kDevices) {
         if (SameTextIgnoringAsciiCase(stem, device))
             return true;
     }
@@ -25,32 +27,59 @@ bool IsWindowsDeviceName(QStringView part)
            (SameTextIgnoringAsciiCase(stem.left(3), u"COM") || SameTextIgnoringAsciiCase(stem.left(3), u"LPT"));
 }
 
+bool IsRefusedCharacter(char16_t c)
+{
+    switch (c) {
+    case u'<':
+    case u'>':
+    case u':':
+    case u'"':
+    case u'|':
+    case u'?':
+    case u'*':
+    case 0x7F:
+        return true;
+    default:
+        return c < 0x20;
+    }
+}
+
 bool IsSafePart(QStringView part)
 {
     if (part == u".." || part.endsWith(u'.') || part.endsWith(u' ') || IsWindowsDeviceName(part))
         return false;
-    for (const QChar c : part) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || QStringView(u"<>:\"|?*").contains(c))
-            return false;
-    }
-    return true;
+    return std::none_of(part.cbegin(), part.cend(), [](QChar c) { return IsRefusedCharacter(c.unicode()); });
 }
 
 }   // namespace
 
-std::optional<QString> SafeRelativePath(QStringView path)
+std::optional<QString> SafeRelativePath(const QString& path)
 {
-    QString separated = path.toString();
-    separated.replace(u'\\', u'/');
-    if (separated.startsWith(u'/'))
+    if (path.startsWith(u'/') || path.startsWith(u'\\'))
         return std::nullopt;
+    // Each part checked in place; a path already in the form given back (most are) is given back as it is, shared.
+    bool asGiven = true;
+    qsizetype partStart = 0;
+    for (qsizetype at = 0; at <= path.size(); ++at) {
+        const bool partEnds = at == path.size() || path[at] == u'/' || path[at] == u'\\';
+        if (!partEnds)
+            continue;
+        asGiven = asGiven && (at == path.size() || path[at] == u'/');
+        const QStringView part = QStringView(path).sliced(partStart, at - partStart);
+        if (part.isEmpty() || part == u".")
+            asGiven = asGiven && path.isEmpty();
+        else if (!IsSafePart(part))
+            return std::nullopt;
+        partStart = at + 1;
+    }
+    if (asGiven)
+        return path;
+    QString separated = path;
+    separated.replace(u'\\', u'/');
     QStringList kept;
     for (const QString& part : separated.split(u'/', Qt::SkipEmptyParts)) {
-        if (part == u".")
-            continue;
-        if (!IsSafePart(part))
-            return std::nullopt;
-        kept.append(part);
+        if (part != u".")
+            kept.append(part);
     }
     return kept.join(u'/');
 }

@@ -12,7 +12,7 @@
 // letter, a ".." part, a control character, a character Windows refuses in names (<>:"|?*), a part ending in a dot
 // or a blank (which Windows drops), or a device name of Windows with any extension (CON, CONIN$, NUL, COM0 to COM9,
 // COM¹ to COM³, LPT alike, ...). An empty path stays empty.
-std::optional<QString> SafeRelativePath(QStringView path);
+std::optional<QString> SafeRelativePath(const QString& path);
 
 // The path's letters folded, so that two paths one file system could take for the same compare equal.
 QString FoldedPath(const QString& path);

@@ -29,6 +29,15 @@ QString TFolderCase::Apply(const QString& relativePath)
     return spelled;
 }
 
+bool TFolderCase::HoldsFile(const QString& spelledPath)
+{
+    const qsizetype slash = spelledPath.lastIndexOf(u'/');
+    const TFolderListing& parent = ListingOf(slash < 0 ? QString() : spelledPath.left(slash));
+    const QByteArray name = QStringView(spelledPath).mid(slash + 1).toUtf8();
+    const auto entry = parent.Find(std::string_view(name.constData(), std::size_t(name.size())));
+    return entry && parent.IsRegularFile(*entry);
+}
+
 const TFolderListing& TFolderCase::ListingOf(const QString& relativeFolder)
 {
     auto listing = FListings.find(relativeFolder);

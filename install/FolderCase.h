@@ -17,6 +17,9 @@ public:
     // aside; a part with no such entry keeps the spelling that an earlier path gave it, else its own. Each folder
     // is listed once, on first use.
     QString Apply(const QString& relativePath);
+    // Whether the listings hold a file (or a link to one) at the relative path, spelled as Apply gives it: the
+    // folders' listings answer, without a look at the file itself.
+    bool HoldsFile(const QString& spelledPath);
 
 private:
     const TFolderListing& ListingOf(const QString& relativeFolder);

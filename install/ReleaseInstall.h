@@ -73,6 +73,8 @@ struct TUninstallOutcome {
 };
 
 // The Ids of the releases whose files list gives every file's hash and whose files are all where the release puts
-// them with that content: installed by other means, or before the ledger. Cheap when most releases are absent:
-// a file's folder is listed once, sizes are compared first and each candidate file is hashed once.
+// them with that content: installed by other means, or before the ledger. Cheap when most releases are absent: a
+// release its record places is ruled out by its first file before its other files are planned, whether a file is
+// there its folder's listing tells (each folder listed once), sizes are compared first and each candidate file is
+// hashed once.
 QStringList ReleasesFoundInstalled(const QVector<TRelease>& releases, const QString& quakeFolder);

@@ -9,8 +9,8 @@ packages=(
   # lupdate and lrelease for the translations, and Qt's own translations of its dialogs and buttons.
   qt6-l10n-tools qt6-translations-l10n
   libzip-dev libssl-dev
-  # The benchmark hears from the X server when a window shows.
-  libxcb1-dev
+  # The benchmark hears from the X server when a window is first drawn.
+  libxcb1-dev libxcb-damage0-dev
   # libzip-dev's CMake package refuses to load unless the library's three tools are installed too.
   zipcmp zipmerge ziptool
   libgtest-dev googletest

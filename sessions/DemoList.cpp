@@ -34,11 +34,12 @@ private:
         for (std::size_t entry = 0; entry < listing.Count(); ++entry) {
             if (!listing.NameEndsWith(entry, kDemoExtension) || !listing.IsFile(entry))
                 continue;
-            const QString fileName = listing.Name(entry);
+            QString name = listing.Name(entry);
+            QString path = JoinPath(folder.Path, name);
+            name.chop(qsizetype(kDemoExtension.size()));
             TReadOnlyFile file;
-            const QString map = listing.OpenForReading(entry, file) ? MapAt(file, 0, kDemoStartBytes) : QString();
-            FDemos.push_back(
-                TDemo{fileName.chopped(qsizetype(kDemoExtension.size())), JoinPath(folder.Path, fileName), false, map});
+            QString map = listing.OpenForReading(entry, file) ? MapAt(file, 0, kDemoStartBytes) : QString();
+            FDemos.push_back(TDemo{std::move(name), std::move(path), false, std::move(map)});
         }
     }
 
@@ -62,12 +63,22 @@ private:
         }
     }
 
+    // The map from the demo's first page, read further, twice as far each time, while its messages run on past
+    // what is held: most demos are told by one read, a hostile one costs a few reads and parses of at most size.
     QString MapAt(const TReadOnlyFile& file, qint64 offset, qint64 size)
     {
         if (FStart.isEmpty())
             FStart.resize(kDemoStartBytes);
-        const qint64 got = file.ReadAt(offset, FStart.data(), size);
-        return got > 0 ? MapOfDemoStart(QByteArrayView(FStart.constData(), got)) : QString();
+        qint64 held = 0;
+        for (qint64 wanted = std::min(size, kDemoFirstReadBytes);; wanted = std::min(size, 2 * wanted)) {
+            const qint64 got = file.ReadAt(offset + held, FStart.data() + held, wanted - held);
+            if (got < 0)
+                return QString();
+            held += got;
+            const TDemoStart start = ReadDemoStart(QByteArrayView(FStart.constData(), held));
+            if (!start.Cut || held < wanted || wanted == size)
+                return start.Map;
+        }
     }
 
     QByteArray FStart;   // the start of the demo being read, one buffer for all

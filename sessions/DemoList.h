@@ -16,6 +16,6 @@ struct TDemo {
 
 // The demos of the game's folder below quakeDir (its folder names found whatever their letter case): the *.dem files
 // directly in it (letter case aside), in listing order, then the entries named *.dem at any depth of its pak0.pak,
-// pak1.pak, … in archive order and directory order. Each map is read from at most the first kDemoStartBytes of the
-// demo. An archive that cannot be read adds the demos its directory gave before the failure.
+// pak1.pak, … in archive order and directory order. Each map is read from the demo's first kDemoFirstReadBytes, and
+// further only while its messages run on past what was read, never beyond its first kDemoStartBytes. An archive that cannot be read adds the demos its directory gave before the failure.
 std::vector<TDemo> ListDemos(const QString& quakeDir, const QString& game);

@@ -29,29 +29,37 @@ constexpr qint32 kProtocolRmq = 999;   // adds 32 bits of protocol flags
 constexpr QByteArrayView kWorldPrefix = "maps/";
 constexpr QByteArrayView kWorldExtension = ".bsp";
 
-// Reads the messages of a block; every read checks what is left, so a block cut short ends the reading.
+// Reads the messages of a block; every read checks what is left, so a block cut short ends the reading, and says so.
 class TMessages {
 public:
     explicit TMessages(QByteArrayView bytes) : FBytes(bytes) {}
 
     bool AtEnd() const { return FAt >= FBytes.size(); }
+    // A read wanted more than was left.
+    bool RanOut() const { return FRanOut; }
     bool Skip(qsizetype size)
     {
-        if (FBytes.size() - FAt < size)
+        if (FBytes.size() - FAt < size) {
+            FRanOut = true;
             return false;
+        }
         FAt += size;
         return true;
     }
     std::optional<unsigned char> Byte()
     {
-        if (AtEnd())
+        if (AtEnd()) {
+            FRanOut = true;
             return std::nullopt;
+        }
         return static_cast<unsigned char>(FBytes[FAt++]);
     }
     std::optional<qint32> Long()
     {
-        if (FBytes.size() - FAt < 4)
+        if (FBytes.size() - FAt < 4) {
+            FRanOut = true;
             return std::nullopt;
+        }
         const qint32 value = qFromLittleEndian<qint32>(FBytes.data() + FAt);
         FAt += 4;
         return value;
@@ -60,8 +68,10 @@ public:
     std::optional<QByteArrayView> String()
     {
         const qsizetype zero = FBytes.indexOf('\0', FAt);
-        if (zero < 0)
+        if (zero < 0) {
+            FRanOut = true;
             return std::nullopt;
+        }
         const QByteArrayView text = FBytes.sliced(FAt, zero - FAt);
         FAt = zero + 1;
         return text;
@@ -70,6 +80,7 @@ public:
 private:
     QByteArrayView FBytes;
     qsizetype FAt = 0;
+    bool FRanOut = false;
 };
 
 // The map of the server info after its message byte; nothing for an unknown protocol or a cut message.
@@ -93,9 +104,8 @@ std::optional<QString> ServerInfoMap(TMessages& messages)
 
 // The map when the block's messages reach the server info; nothing when they end before it (the next block may
 // hold it), an empty map when a message stands in the way or the server info cannot be read.
-std::optional<QString> BlockMap(QByteArrayView block)
+std::optional<QString> BlockMap(TMessages& messages)
 {
-    TMessages messages(block);
     while (!messages.AtEnd()) {
         bool known = false;
         switch (*messages.Byte()) {
@@ -129,10 +139,12 @@ std::optional<QString> BlockMap(QByteArrayView block)
     return std::nullopt;
 }
 
-// Where the first block starts: after the CD track line; nothing when the start is no such line.
-std::optional<qsizetype> FirstBlock(QByteArrayView start)
+// Where the first block starts: after the CD track line; nothing when the start is no such line, or is cut before
+// its end (then cut).
+std::optional<qsizetype> FirstBlock(QByteArrayView start, bool& cut)
 {
     const qsizetype lineEnd = start.first(std::min(start.size(), kLongestTrackLine)).indexOf('\n');
+    cut = lineEnd < 0 && start.size() < kLongestTrackLine;
     if (lineEnd <= 0)
         return std::nullopt;
     for (const char c : start.first(lineEnd)) {
@@ -144,21 +156,29 @@ std::optional<qsizetype> FirstBlock(QByteArrayView start)
 
 }   // namespace
 
-QString MapOfDemoStart(QByteArrayView start)
+TDemoStart ReadDemoStart(QByteArrayView start)
 {
-    const std::optional<qsizetype> first = FirstBlock(start);
+    bool cut = false;
+    const std::optional<qsizetype> first = FirstBlock(start, cut);
     if (!first)
-        return QString();
+        return {QString(), cut};
     for (qsizetype at = *first; start.size() - at >= kBlockHeaderSize;) {
         const qint32 length = qFromLittleEndian<qint32>(start.data() + at);
         if (length < 0)
-            return QString();
+            return {};
         at += kBlockHeaderSize;
-        // A block that runs past the bytes read is read as far as it goes.
+        // A block that runs past the bytes held is read as far as it goes; where its reading stops for want of
+        // bytes, its rest may tell.
         const qsizetype held = std::min<qsizetype>(length, start.size() - at);
-        if (const std::optional<QString> map = BlockMap(start.sliced(at, held)))
-            return *map;
+        TMessages messages(start.sliced(at, held));
+        const std::optional<QString> map = BlockMap(messages);
+        const bool blockCut = held < length && (!map || (map->isEmpty() && messages.RanOut()));
+        if (blockCut)
+            return {QString(), true};
+        if (map)
+            return {*map, false};
         at += held;
     }
-    return QString();
+    // The next block's header is not held.
+    return {QString(), true};
 }

@@ -1,8 +1,10 @@
 #include "sessions/SaveHeader.h"
 
-#include "filesystem/ReadOnlyFile.h"
 #include "vocabulary/QuakeCharacters.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -14,7 +16,7 @@ constexpr int kMostLeadingLines = 3;   // lines some engines write before the ve
 constexpr int kClassicSpawnParameters = 16;
 constexpr std::size_t kFteSettings = 5;   // the game type, the skill, deathmatch, coop and teamplay, in that order
 constexpr int kLargestSkill = 3;
-constexpr std::string_view kKills = "kills:";
+constexpr std::u16string_view kKills = u"kills:";
 
 // The whole lines of a text one by one, each without its line end ("\n", or "\r\n" as text files are written on
 // Windows); a last line without its end may be cut short, so it does not count.
@@ -34,16 +36,27 @@ public:
         return line;
     }
 
+    // Passes over count lines that each hold a number (IsNumber); false when one does not or the lines end first.
+    bool SkipNumbers(int count);
+
 private:
     std::string_view FRest;
 };
 
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Each of the thousands of short lines of a listing's saves passes here, so by hand: the library's search for any of
+// a set of characters asks for each character of the text.
 std::string_view Trimmed(std::string_view text)
 {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 // The line as a number of that type, blanks around it aside; nothing when it is not one.
@@ -64,25 +77,60 @@ bool IsDigit(char c)
 }
 
 // A number as printf writes one: a sign, digits with at most one point, or "nan" and "inf". Told by its
-// characters alone, as every spawn parameter of every save is asked.
+// characters alone in one pass, as every spawn parameter of every save is asked.
 bool IsNumber(std::string_view line)
 {
     line = Trimmed(line);
-    if (line.starts_with('-') || line.starts_with('+'))
-        line.remove_prefix(1);
-    if (line == "nan" || line == "inf")
-        return true;
-    bool digits = false;
-    bool point = false;
-    for (const char c : line) {
-        if (c == '.' && !point)
-            point = true;
-        else if (IsDigit(c))
-            digits = true;
-        else
+    const char* at = line.data();
+    const char* const end = at + line.size();
+    if (at < end && (*at == '-' || *at == '+'))
+        ++at;
+    const char* const start = at;
+    while (at < end && IsDigit(*at))
+        ++at;
+    qsizetype digits = at - start;
+    if (at < end && *at == '.') {
+        const char* const fraction = ++at;
+        while (at < end && IsDigit(*at))
+            ++at;
+        digits += at - fraction;
+    }
+    if (at == end)
+        return digits > 0;
+    const std::string_view word(start, std::size_t(end - start));
+    return word == "nan" || word == "inf";
+}
+
+bool TLines::SkipNumbers(int count)
+{
+    for (int line = 0; line < count; ++line) {
+        // Engines write each as "%f" does, the form read here in the pass that finds the line's end; every save has
+        // a dozen or more of them. Any other form goes the general way.
+        const char* at = FRest.data();
+        const char* const end = at + FRest.size();
+        if (at < end && *at == '-')
+            ++at;
+        const char* const whole = at;
+        while (at < end && IsDigit(*at))
+            ++at;
+        bool printed = at > whole && at < end && *at == '.';
+        if (printed) {
+            const char* const fraction = ++at;
+            while (at < end && IsDigit(*at))
+                ++at;
+            printed = at > fraction;
+        }
+        if (printed && at < end && *at == '\r')
+            ++at;
+        if (printed && at < end && *at == '\n') {
+            FRest.remove_prefix(std::size_t(at + 1 - FRest.data()));
+            continue;
+        }
+        const std::optional<std::string_view> other = Next();
+        if (!other || !IsNumber(*other))
             return false;
     }
-    return digits;
+    return true;
 }
 
 // The skill as the engine takes it from the line: the number, rounded down once a tenth is added.
@@ -112,17 +160,18 @@ bool IsMapName(std::string_view line)
 // The comment with the engine's '_' turned back into blanks and Quake's characters made plain, split at "kills:".
 void ReadComment(std::string_view comment, TSaveHeader& header)
 {
-    QString text(qsizetype(comment.size()), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char c : comment)
-        *out++ = c == '_' ? QChar(u' ') : PlainQuakeCharacter(static_cast<unsigned char>(c));
-    const qsizetype kills = text.indexOf(QLatin1StringView(kKills.data(), qsizetype(kKills.size())));
-    if (kills < 0) {
-        header.Title = text.trimmed();
+    QVarLengthArray<char16_t, 64> plain(qsizetype(comment.size()));
+    std::transform(comment.cbegin(), comment.cend(), plain.begin(),
+                   [](char c) { return c == '_' ? u' ' : kPlainQuakeCharacters[static_cast<unsigned char>(c)]; });
+    const std::u16string_view text(plain.constData(), std::size_t(plain.size()));
+    const std::size_t kills = text.find(kKills);
+    header.Title = QStringView(text.substr(0, kills)).trimmed().toString();
+    if (kills == std::u16string_view::npos)
         return;
-    }
-    header.Title = text.left(kills).trimmed();
-    header.Kills = text.mid(kills + qsizetype(kKills.size())).remove(u' ');
+    const std::u16string_view count = text.substr(kills + kKills.size());
+    QVarLengthArray<char16_t, 64> digits(qsizetype(count.size()));
+    const auto kept = std::remove_copy(count.cbegin(), count.cend(), digits.begin(), u' ');
+    header.Kills = QStringView(digits.constData(), kept - digits.begin()).toString();
 }
 
 void ReadSkillAndMap(std::string_view skillLine, std::string_view mapLine, TSaveHeader& header)
@@ -136,11 +185,8 @@ void ReadSkillAndMap(std::string_view skillLine, std::string_view mapLine, TSave
 // Versions 5 and 6: the spawn parameters of the one player, the skill, the map.
 void ReadClassicLayout(TLines& lines, TSaveHeader& header)
 {
-    for (int parameter = 0; parameter < kClassicSpawnParameters; ++parameter) {
-        const std::optional<std::string_view> line = lines.Next();
-        if (!line || !IsNumber(*line))
-            return;
-    }
+    if (!lines.SkipNumbers(kClassicSpawnParameters))
+        return;
     const std::optional<std::string_view> skill = lines.Next();
     const std::optional<std::string_view> map = lines.Next();
     if (skill && map)
@@ -192,11 +238,4 @@ TSaveHeader ParseSaveHeader(QByteArrayView start)
         return header;
     }
     return header;
-}
-
-TSaveHeader ReadSaveHeader(const TReadOnlyFile& save)
-{
-    char start[kSaveHeaderBytes];
-    const qint64 got = save.ReadAt(0, start, kSaveHeaderBytes);
-    return got > 0 ? ParseSaveHeader(QByteArrayView(start, got)) : TSaveHeader();
 }

@@ -7,8 +7,6 @@
 
 #include <optional>
 
-class TReadOnlyFile;
-
 // The bytes of a save that are read at most, however large the file.
 inline constexpr qint64 kSaveHeaderBytes = 4096;
 
@@ -25,6 +23,3 @@ struct TSaveHeader {
 // is not understood gives an empty header; a layout that the lines after the comment do not keep gives the
 // comment alone.
 TSaveHeader ParseSaveHeader(QByteArrayView start);
-
-// The header of an open save, from at most its first kSaveHeaderBytes; an empty one when it cannot be read.
-TSaveHeader ReadSaveHeader(const TReadOnlyFile& save);

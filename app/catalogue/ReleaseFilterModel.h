@@ -20,6 +20,9 @@ public:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    // Dates and sizes straight from the records, as the values the sort role gives; the other columns as Qt compares
+    // texts.
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
     std::shared_ptr<const TReleaseSearch> FSearch, FFollowing;

@@ -49,8 +49,8 @@ QVariant TReleaseTableModel::data(const QModelIndex& index, int role) const
         return release.Date.isValid() ? release.Date.toString(Qt::ISODate) : QString();
     case SizeColumn:
         if (role == SortRole)
-            return release.Bytes >= 0 ? release.Bytes : release.MaxBytes;
-        return DataSizeText(release.Bytes >= 0 ? release.Bytes : release.MaxBytes);
+            return ShownBytes(release);
+        return DataSizeText(ShownBytes(release));
     case InstalledColumn:
         return FInstalled.contains(release.Id) ? tr("Yes") : QString();
     }

@@ -21,6 +21,8 @@ public:
     // The rows from catalogueRows on are releases only the Quake folder's record knows; -1: all are the catalogue's.
     void SetReleases(std::shared_ptr<const QVector<TRelease>> releases, qsizetype catalogueRows = -1);
     void SetInstalled(QSet<QString> ids);
+    // The size the table shows and sorts by: the zip's, else the most a download may bring; -1 when neither is known.
+    static qint64 ShownBytes(const TRelease& release) { return release.Bytes >= 0 ? release.Bytes : release.MaxBytes; }
     const QVector<TRelease>& Releases() const { return *FReleases; }
     bool IsInstalled(const QString& id) const { return FInstalled.contains(id); }
 

@@ -46,4 +46,30 @@ TEST_F(TFoundInstalledTest, AReleaseIsFoundWhenEveryFileItPlacesIsThereWithItsCo
     EXPECT_EQ(ReleasesFoundInstalled(releases, Quake()), (QStringList{"found", "mod"}));
 }
 
+TEST_F(TFoundInstalledTest, AReleaseWhoseFirstFileIsNotPlacedIsJudgedByTheFilesItPlaces)
+{
+    // The first file a record lists may be one an install leaves out, or the record may give no folder at all: what
+    // it places decides.
+    File("quake/id1/maps/beside.bsp", "beside");
+    File("quake/id1/maps/beside.txt", "readme");
+    File("quake/id1/maps/Other.BSP", "other");
+    TRelease program =
+        Record("program first", {Listed("setup.exe", "MZ"), Listed("beside.bsp", "beside")}, "{base}/id1/maps/");
+    TRelease leftOut = Record("left out first", {Listed("extra/notes.txt", "notes"), Listed("beside.bsp", "beside")},
+                              "{base}/id1/maps/");
+    leftOut.ExtractMapping = {TExtractRule{"/extra/", std::nullopt}};
+    TRelease byLayout =
+        Record("by layout", {Listed("beside.txt", "readme"), Listed("beside.bsp", "beside")}, QString());
+    const QVector<TRelease> releases = {
+        program,
+        leftOut,
+        byLayout,
+        Record("other case", {Listed("other.bsp", "other")}, "{base}/id1/maps/"),
+        Record("first missing", {Listed("gone.bsp", "gone"), Listed("beside.bsp", "beside")}, "{base}/id1/maps/"),
+    };
+
+    EXPECT_EQ(ReleasesFoundInstalled(releases, Quake()),
+              (QStringList{"program first", "left out first", "by layout", "other case"}));
+}
+
 }   // namespace

@@ -1,5 +1,5 @@
 // Demos loose in the game folder and stored in its numbered pak archives, each with the map its start names, read
-// from at most its first 64 KiB.
+// from its first page and further while its messages run on, at most its first 64 KiB.
 #include "SessionsFixture.h"
 
 #include "sessions/DemoMap.h"
@@ -68,6 +68,43 @@ TEST_F(Demos, StartIsReadUpTo64KiB)
                                       "within e1m1 quake/id1/within.dem",
                                       "within e1m1 quake/id1/pak0.pak [pak]",
                                       "beyond - quake/id1/pak0.pak [pak]",
+                                  }));
+}
+
+TEST_F(Demos, MapsPastTheFirstPageAreFound)
+{
+    constexpr qsizetype kPlayBytes = qsizetype{96} * 1024;
+    // Each start runs on past the first read; a block of play follows, as in a recorded demo.
+    const auto demo = [](const char* map, qsizetype worldEndsAt) {
+        const QByteArray info = ServerInfo(15, "maps/" + QByteArray(map) + ".bsp");
+        const qsizetype worldEnd = info.indexOf(".bsp") + 5;
+        return "-1\n" + DemoBlock(QByteArray(worldEndsAt - worldEnd - (3 + 16), '\x01') + info) +
+               DemoBlock(QByteArray(kPlayBytes, '\x01'));
+    };
+    const QByteArray info = ServerInfo(15, "maps/long.bsp");
+    const QByteArray longPrint = "-1\n" + DemoBlock(StringMessage('\x08', QByteArray(10000, 'x')) + info);
+    const QByteArray blocks = "-1\n" + DemoBlock(StringMessage('\x08', QByteArray(3000, 'x'))) +
+                              DemoBlock(StringMessage('\x08', QByteArray(3000, 'x'))) +
+                              DemoBlock(ServerInfo(15, "maps/blocks.bsp")) + DemoBlock(QByteArray(kPlayBytes, '\x01'));
+    const QByteArray across = demo("across", kDemoFirstReadBytes + 1);
+    const QByteArray far = demo("far", 5 * kDemoFirstReadBytes);
+    File("quake/id1/a.dem", longPrint);
+    File("quake/id1/b.dem", blocks);
+    File("quake/id1/c.dem", across);
+    File("quake/id1/d.dem", far);
+    File("quake/id1/pak0.pak", PakWithFiles({{"a.dem", longPrint, std::nullopt},
+                                             {"b.dem", blocks, std::nullopt},
+                                             {"c.dem", across, std::nullopt},
+                                             {"d.dem", far, std::nullopt}}));
+    EXPECT_EQ(ListedDemos("id1"), QStringList({
+                                      "a long quake/id1/a.dem",
+                                      "b blocks quake/id1/b.dem",
+                                      "c across quake/id1/c.dem",
+                                      "d far quake/id1/d.dem",
+                                      "a long quake/id1/pak0.pak [pak]",
+                                      "b blocks quake/id1/pak0.pak [pak]",
+                                      "c across quake/id1/pak0.pak [pak]",
+                                      "d far quake/id1/pak0.pak [pak]",
                                   }));
 }
 

@@ -2,8 +2,6 @@
 // and the header read from each, never more than its first 4 KiB.
 #include "SessionsFixture.h"
 
-#include "filesystem/ReadOnlyFile.h"
-
 namespace {
 
 TEST_F(Sessions, SavesOfEveryFolderFamilyNewestFirst)
@@ -37,6 +35,11 @@ TEST_F(Sessions, SavesOfOneTimeByNameThenOnlySavFiles)
     FileAt("quake/id1/A.SAV", save, 5);
     FileAt("quake/id1/a2.Sav", save, 5);
     FileAt("home/.ironwail/id1/a2.sav", save, 5);
+    // Names alike in their first letters, and in all but letter case.
+    FileAt("quake/id1/quick10.sav", save, 5);
+    FileAt("quake/id1/QUICK9.sav", save, 5);
+    FileAt("home/.ironwail/id1/quick.sav", save, 5);
+    FileAt("quake/id1/Quick.sav", save, 5);
     FileAt("quake/id1/old.sav", save, 1);
     FileAt("quake/id1/new.sav", save, 9);
     File("quake/id1/notes.txt");
@@ -48,6 +51,10 @@ TEST_F(Sessions, SavesOfOneTimeByNameThenOnlySavFiles)
                                  "a2 ironwail home/.ironwail/id1/a2.sav",
                                  "a2 game quake/id1/a2.Sav",
                                  "b game quake/id1/b.sav",
+                                 "quick ironwail home/.ironwail/id1/quick.sav",
+                                 "Quick game quake/id1/Quick.sav",
+                                 "quick10 game quake/id1/quick10.sav",
+                                 "QUICK9 game quake/id1/QUICK9.sav",
                                  "old game quake/id1/old.sav",
                              }));
 }
@@ -99,12 +106,11 @@ TEST_F(Sessions, HeaderIsReadFromTheFirstFourKiBOnly)
     const qsizetype commentEnd = save.indexOf('\n', save.indexOf("kills"));
     save.insert(save.indexOf('\n', commentEnd + 1), QByteArray(kSaveHeaderBytes, ' '));
     ASSERT_EQ(ParseSaveHeader(save).Map, "e1m1");
-    File("far.sav", save);
-    TReadOnlyFile file;
-    ASSERT_TRUE(file.Open(Path("far.sav")));
-    const TSaveHeader header = ReadSaveHeader(file);
-    EXPECT_EQ(header.Map, "");
-    EXPECT_EQ(header.Title, "Far");
+    File("quake/id1/far.sav", save);
+    const std::vector<TSaveFile> saves = ListSaves(QuakeDir(), "id1", User());
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].Header.Map, "");
+    EXPECT_EQ(saves[0].Header.Title, "Far");
 }
 
 }   // namespace

@@ -20,4 +20,27 @@ TEST_F(Sessions, HugeOrNonFileSavesAreListedFromWhatTheirStartHolds)
     EXPECT_EQ(save.Header.Map, "e2m1");
 }
 
+TEST_F(Sessions, EverySaveOfAFullFolderCarriesItsOwnHeader)
+{
+    // Enough saves to be read in several rounds, a pipe among them that gives no start.
+    for (int number = 0; number < 40; ++number)
+        File(QString("quake/id1/s%1.sav").arg(number),
+             ClassicSave(SaveComment("Level " + QByteArray::number(number), number, 99),
+                         "m" + QByteArray::number(number)));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("quake/id1/s17pipe.sav")).constData(), 0600), 0);
+    const std::vector<TSaveFile> saves = ListSaves(QuakeDir(), "id1", User());
+    ASSERT_EQ(saves.size(), 41u);
+    for (const TSaveFile& save : saves) {
+        SCOPED_TRACE(save.Name.toStdString());
+        if (save.Name == u"s17pipe") {
+            EXPECT_EQ(save.Header.Title, "");
+            continue;
+        }
+        const QString number = save.Name.mid(1);
+        EXPECT_EQ(save.Header.Title, "Level " + number);
+        EXPECT_EQ(save.Header.Kills, number + "/99");
+        EXPECT_EQ(save.Header.Map, "m" + number);
+    }
+}
+
 }   // namespace
